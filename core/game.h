@@ -1,0 +1,78 @@
+// The operations of one game over its session and controls.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "controls.h"
+#include "frontend.h"
+#include "random_source.h"
+#include "session.h"
+
+namespace tw {
+
+enum class MouseButton { Left, Right, Middle };
+
+class Game {
+public:
+    explicit Game(Frontend& frontend, uint64_t seed = RandomSource::clockSeed())
+        : fe(frontend), random(seed) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Frontend& fe;
+    GameSession session;
+    Controls ui;
+    RandomSource random;
+
+    // Turns.
+    void startNewGame();
+    void pressGo();
+    void advanceTurn();
+    void pressEsc();      // the Esc pause, on the key's release in the main window
+    void tickCPUMain();   // a tick of timCPUMain
+    void tickMove();      // a tick of timMove
+
+    // Movement.
+    void showMoveTargets();
+    void MoveToBox(int16_t x, int16_t y);
+    void stepAtRandom();
+    bool isAllowedStep(GridPoint target) const;
+    bool hasAllowedStep() const;
+    void pressBoard(MouseButton button, GridPoint square);  // click-to-move
+    void clickDice();
+    void placePiece(int seat, GridPoint square);
+
+    // Landing.
+    void landOnCell();
+    void landMoney();
+    int32_t drawRandomAmount();
+    void refreshMoneyLabels();
+    Colour paleColourForName(const std::string& text) const;
+    void confirmMoney();    // OK or timCPUEvent of frmMoney
+    void landRest();
+    void confirmRest();     // OK or timCPUEvent of frmAbsence
+    void closeRest();       // the close box of frmAbsence
+    void landWarp();
+    void landEvent();
+    void confirmEvent();    // OK or timCPUEvent of frmEvent
+
+    // Board drawing: the state side, then the frontend paints.
+    void drawBoard();
+    void redrawCell(int16_t x, int16_t y);
+    void drawCellAmount(int16_t x, int16_t y);
+
+    Player& current() { return session.players.at(static_cast<size_t>(session.currentSeat)); }
+    const Player& current() const { return session.players.at(static_cast<size_t>(session.currentSeat)); }
+
+private:
+    void showTurnCaption();
+    void nameNextSeat(int seat);
+    void setMovesLeft(int16_t moves);
+    void rollDie();
+};
+
+// Seat count clamped to the four records, for loops over the seats in play.
+int seatsInPlay(const GameSession& s);
+
+}  // namespace tw

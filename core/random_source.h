@@ -1,0 +1,26 @@
+// The game's one random source: SplitMix64, so a seed gives the same numbers everywhere.
+#pragma once
+
+#include <cstdint>
+
+namespace tw {
+
+class RandomSource {
+public:
+    explicit RandomSource(uint64_t seed = 0) : state_(seed) {}
+    void seed(uint64_t s) { state_ = s; }
+    // r uniform in [0, 1), from the top 53 bits of the next output.
+    double next() { return static_cast<double>(nextBits() >> 11) * 0x1.0p-53; }
+    uint64_t nextBits() {
+        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    static uint64_t clockSeed();
+
+private:
+    uint64_t state_;
+};
+
+}  // namespace tw
