@@ -60,6 +60,7 @@ struct MainWindowModel {
     std::string caption = "Tallowin";
     Button cmdOK{"GO!", true};
     GoKind goKind = GoKind::Turn;
+    GoKind pausedGoKind = GoKind::Turn;  // what GO did before the CPU pause
     Colour backOk = 0x00FF00;
     std::string txtMove = "0";
     int picDice = 0;                     // face 0..5 shown by the die view

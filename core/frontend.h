@@ -13,7 +13,9 @@ enum class Prompt { Money, Absence, Event };
 
 // One notable moment of play, for traces and statistics.
 struct TraceEvent {
-    enum Kind { Turn, Roll, Skip, Step, Money, Rest, Warp, Event } kind;
+    enum Kind { Turn, Roll, Skip, Step, Money, Rest, Warp, Event };
+    TraceEvent(Kind k, int s, int v = 0) : kind(k), seat(s), value(v) {}
+    Kind kind;
     int seat = 0;
     int value = 0;          // Turn: round; Roll: moves; Money: amount; Event: eventKind
     int other = 0;          // Money: owner seat; Event: eventSeat
@@ -27,7 +29,7 @@ class Frontend {
 public:
     virtual ~Frontend() = default;
     virtual void playSound(const std::string& file, int mode) = 0;
-    // Frames 0..49 of a roll go straight to the screen; the lasting face is the model's picDice.
+    // One frame of a roll, drawn at once after a short pause; the lasting face is the model's picDice.
     virtual void showDiceFrame(int face) = 0;
     virtual void drawFieldBackground() = 0;
     // Centre the money prompt and place the main window for a new game.

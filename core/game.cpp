@@ -1,0 +1,245 @@
+// Turns and movement.
+#include "game.h"
+
+#include <algorithm>
+
+namespace tw {
+
+namespace {
+constexpr int kRollFrames = 51;
+constexpr int16_t kMaxTurnNumber = 32767;
+const char* const kFinish = "Finish";
+const char* const kResume = "CPU の再開";
+
+int usedSlots(int16_t count) { return std::clamp<int>(count, 0, kSlots); }
+}  // namespace
+
+int seatsInPlay(const GameSession& s) { return std::clamp<int>(s.rules.seatCount, 1, 4); }
+
+void Game::setMovesLeft(int16_t moves) {
+    session.movesLeft = moves;
+    ui.frmMain.txtMove = std::to_string(moves);
+}
+
+void Game::showTurnCaption() {
+    ui.frmMain.caption = session.captionBase + " 第" + std::to_string(session.turnNumber) + "ﾀｰﾝ";
+}
+
+void Game::nameNextSeat(int seat) {
+    MainWindowModel& m = ui.frmMain;
+    const Player& p = session.players.at(static_cast<size_t>(seat));
+    m.cmdOK.caption = p.name;
+    m.goKind = GoKind::Turn;
+    m.backOk = seatColour(seat);
+    if (p.controller == kCpu) m.timCPUMain.start();
+}
+
+void Game::placePiece(int seat, GridPoint square) {
+    ui.frmMain.unit.at(static_cast<size_t>(seat)).place =
+        TwipsPlace{double(square.x) * cellTwips, double(square.y) * cellTwips - kPieceLiftTwips};
+}
+
+void Game::startNewGame() {
+    fe.drawFieldBackground();
+    fe.placeWindows();
+    session.currentSeat = -1;
+    session.turnNumber = 1;
+    session.phase = 1;
+    MainWindowModel& m = ui.frmMain;
+    for (int i = 0; i < 4; ++i) {
+        if (i >= session.rules.seatCount) m.unit[i].visible = false;
+        m.txtName[i] = session.players[i].name;
+        m.txtMoney[i] = std::to_string(session.players[i].money);
+    }
+    session.captionBase = "Tallowin  <" + session.stageTitle + ">";
+    showTurnCaption();
+    m.picDice = 0;
+    for (int i = 0; i < 4; ++i) placePiece(i, session.startPositions[i]);
+    nameNextSeat(0);
+}
+
+void Game::pressGo() {
+    fe.playSound("begin.wav", 1);
+    MainWindowModel& m = ui.frmMain;
+    switch (m.goKind) {
+    case GoKind::Finish:
+        m.timCPUMain.stop();
+        m.timMove.stop();
+        fe.showResults();
+        return;
+    case GoKind::Resume:
+        m.cmdOK.caption = session.pausedGoCaption;
+        m.cmdOK.enabled = session.pausedGoEnabled != 0;
+        m.goKind = m.pausedGoKind;
+        m.timCPUMain.start();
+        return;
+    case GoKind::Turn:
+        break;
+    }
+    m.cmdOK.enabled = false;
+    advanceTurn();
+    if (current().resting == kFlagSet) {
+        fe.trace(TraceEvent(TraceEvent::Skip, session.currentSeat));
+        session.phase = 0;
+        advanceTurn();
+        return;
+    }
+    rollDie();
+    for (TargetBox& box : m.toBox) box.colour = seatColour(session.currentSeat);
+    if (ui.frmConf.chkUnitMove) m.timMove.start();
+    showMoveTargets();
+    // A walk stopped by a square without an allowed step ends at once (see showMoveTargets).
+    if (session.movesLeft == 0) advanceTurn();
+}
+
+void Game::rollDie() {
+    int face = 0;
+    for (int frame = 0; frame < kRollFrames; ++frame) {
+        face = static_cast<int>(random.next() * 6);
+        fe.showDiceFrame(face);
+    }
+    ui.frmMain.picDice = face;
+    setMovesLeft(static_cast<int16_t>(face + 1));
+    fe.trace(TraceEvent(TraceEvent::Roll, session.currentSeat, session.movesLeft));
+}
+
+void Game::advanceTurn() {
+    GameSession& s = session;
+    MainWindowModel& m = ui.frmMain;
+    const int seats = seatsInPlay(s);
+    if (s.phase == 1) {
+        s.currentSeat = static_cast<int16_t>(s.currentSeat + 1 >= seats ? 0 : s.currentSeat + 1);
+        fe.trace(TraceEvent(TraceEvent::Turn, s.currentSeat, s.turnNumber));
+        return;
+    }
+    if (s.movesLeft != 0) return;
+    for (TargetBox& box : m.toBox) box.visible = false;
+    m.timMove.stop();
+    m.timCPUMain.stop();
+    if (current().resting != 0)
+        current().resting = 0;
+    else
+        landOnCell();
+    s.phase = 1;
+    m.cmdOK.enabled = true;
+    const bool lastSeat = s.currentSeat >= seats - 1;
+    nameNextSeat(lastSeat ? 0 : s.currentSeat + 1);
+    if (!lastSeat) {
+        showTurnCaption();
+        return;
+    }
+    // The round counter stops at 32767; the comparison runs in int, so a limit of 32767
+    // still ends the game after that round.
+    const int next = s.turnNumber + 1;
+    s.turnNumber = static_cast<int16_t>(std::min<int>(next, kMaxTurnNumber));
+    if (next == s.rules.turnLimit + 1) {
+        m.backOk = kButtonFace;
+        m.cmdOK.caption = kFinish;
+        m.goKind = GoKind::Finish;
+    } else {
+        showTurnCaption();
+    }
+}
+
+void Game::pressEsc() {
+    MainWindowModel& m = ui.frmMain;
+    if (!m.timCPUMain.running) return;
+    m.timCPUMain.stop();
+    session.pausedGoCaption = m.cmdOK.caption;
+    m.pausedGoKind = m.goKind;
+    m.cmdOK.caption = kResume;
+    m.goKind = GoKind::Resume;
+    session.pausedGoEnabled = m.cmdOK.enabled ? kFlagSet : 0;
+    m.cmdOK.enabled = true;
+    fe.showMessage("CPU の一時停止", "報告");
+}
+
+void Game::tickCPUMain() {
+    if (session.phase == 0)
+        stepAtRandom();
+    else if (ui.frmConf.chkCpuButton)
+        pressGo();
+}
+
+void Game::tickMove() {
+    if (session.phase == 0) stepAtRandom();
+}
+
+bool Game::isAllowedStep(GridPoint target) const {
+    if (session.currentSeat < 0) return false;
+    const Player& p = current();
+    if (target == p.prevPos) return false;
+    const Cell& c = session.cell(p.pos);
+    const auto end = c.exits.begin() + usedSlots(c.exitCount);
+    return std::find(c.exits.begin(), end, target) != end;
+}
+
+bool Game::hasAllowedStep() const {
+    if (session.currentSeat < 0) return false;
+    const Cell& c = session.cell(current().pos);
+    const auto end = c.exits.begin() + usedSlots(c.exitCount);
+    return std::any_of(c.exits.begin(), end, [&](GridPoint t) { return isAllowedStep(t); });
+}
+
+void Game::showMoveTargets() {
+    GameSession& s = session;
+    MainWindowModel& m = ui.frmMain;
+    const Player& p = current();
+    if (ui.frmConf.chkMapMove) fe.centreView(p.pos.x, p.pos.y);
+    for (int i = 0; i < usedSlots(s.cell(p.prevPos).exitCount); ++i) m.toBox[i].visible = false;
+    const Cell& c = s.cell(p.pos);
+    for (int i = 0; i < usedSlots(c.exitCount); ++i) {
+        m.toBox[i].place = TwipsPlace{double(c.exits[i].x) * cellTwips, double(c.exits[i].y) * cellTwips};
+        m.toBox[i].visible = !(c.exits[i] == p.prevPos);
+    }
+    if (p.controller == kCpu) m.timCPUMain.start();
+    s.phase = 0;
+    // A square with no allowed step ends the walk there: it becomes the landing square.
+    if (s.movesLeft > 0 && !hasAllowedStep()) setMovesLeft(0);
+}
+
+void Game::MoveToBox(int16_t x, int16_t y) {
+    const GridPoint target{x, y};
+    if (!isAllowedStep(target)) return;
+    Player& p = current();
+    p.prevPos = p.pos;
+    placePiece(session.currentSeat, target);
+    p.pos = target;
+    setMovesLeft(static_cast<int16_t>(session.movesLeft - 1));
+    fe.playSound("go.wav", 1);
+    TraceEvent step(TraceEvent::Step, session.currentSeat);
+    step.at = target;
+    fe.trace(step);
+    showMoveTargets();
+    advanceTurn();
+}
+
+void Game::stepAtRandom() {
+    if (!hasAllowedStep()) return;
+    const int16_t noted = session.movesLeft;
+    const Cell& c = session.cell(current().pos);
+    const int n = usedSlots(c.exitCount);
+    while (session.movesLeft == noted) {
+        const int i = static_cast<int>(random.next() * n + 1);
+        MoveToBox(c.exits[i - 1].x, c.exits[i - 1].y);
+    }
+}
+
+void Game::pressBoard(MouseButton button, GridPoint square) {
+    if (session.currentSeat == -1) return;
+    if (button == MouseButton::Left && session.phase == 0 && !ui.frmConf.chkUnitMove &&
+        current().controller == kMan)
+        MoveToBox(square.x, square.y);
+}
+
+void Game::clickDice() {
+    if (session.phase != 0) return;
+    ConfModel& conf = ui.frmConf;
+    conf.chkUnitMove = !conf.chkUnitMove;
+    if (conf.chkUnitMove)
+        ui.frmMain.timMove.start();
+    else
+        ui.frmMain.timMove.stop();
+}
+
+}  // namespace tw
