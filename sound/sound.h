@@ -3,6 +3,8 @@
 
 #include <string>
 
+struct Mix_Chunk;
+
 namespace tw {
 
 // Plays WAV files named relative to the working directory. Without an audio device, or for a
@@ -21,7 +23,7 @@ public:
 
 private:
     bool open_ = false;
-    struct Mix_Chunk* current_ = nullptr;
+    Mix_Chunk* current_ = nullptr;
 };
 
 }  // namespace tw
