@@ -8,4 +8,5 @@ cmake --build build -j "$(nproc 2>/dev/null || echo 2)" --target tallowin
 # Until the setup wizard exists, the game opens the sample stage with four seats.
 export TALLOWIN_DEV_STAGE="${TALLOWIN_DEV_STAGE:-$PWD/stages/sample.TWS}"
 export TALLOWIN_DEV_SEATS="${TALLOWIN_DEV_SEATS:-MCCC}"
-exec ./build/app/tallowin "$@"
+cd build/app  # the sound effects lie beside the program
+exec ./tallowin "$@"
