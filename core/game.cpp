@@ -34,6 +34,11 @@ void Game::nameNextSeat(int seat) {
     if (p.controller == kCpu) m.timCPUMain.start();
 }
 
+TwipsPlace pieceToBoard(const GameSession& s, int seat, double ix, double iy) {
+    const GridPoint pos = s.players.at(static_cast<size_t>(seat)).pos;
+    return TwipsPlace{double(pos.x) * cellTwips + ix, double(pos.y) * cellTwips + iy};
+}
+
 void Game::placePiece(int seat, GridPoint square) {
     ui.frmMain.unit.at(static_cast<size_t>(seat)).place =
         TwipsPlace{double(square.x) * cellTwips, double(square.y) * cellTwips - kPieceLiftTwips};

@@ -72,6 +72,11 @@ private:
     void rollDie();
 };
 
+// A point inside the image of seat `seat`'s piece, as the same point of the board surface over
+// the square the piece stands on. The image stands 100 twips higher than its square, so a press
+// anywhere on a piece lands on the piece's own square.
+TwipsPlace pieceToBoard(const GameSession& s, int seat, double ix, double iy);
+
 // Seat count clamped to the four records, for loops over the seats in play.
 int seatsInPlay(const GameSession& s);
 

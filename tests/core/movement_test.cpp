@@ -105,6 +105,20 @@ TEST_F(MovementTest, BoardPressesOnlyMoveAMansSeatWithTheLeftButton) {
     EXPECT_EQ(g.current().pos, (GridPoint{2, 1}));
 }
 
+TEST_F(MovementTest, PressOnAPieceIsAPressOnItsSquare) {
+    // Seat 1's piece stands on (2, 1), a target square; its image reaches 100 twips into (2, 0).
+    setExits(g.session, {1, 1}, {{2, 1}});
+    setExits(g.session, {2, 1}, {{3, 1}});
+    g.session.players[1].pos = {2, 1};
+    for (double iy : {0.0, 99.0, 479.0}) {
+        const TwipsPlace p = pieceToBoard(g.session, 1, 10, iy);
+        EXPECT_EQ(squareAtTwips(p.left, p.top), (GridPoint{2, 1})) << iy;
+    }
+    const TwipsPlace p = pieceToBoard(g.session, 1, 10, 50);
+    g.pressBoard(MouseButton::Left, squareAtTwips(p.left, p.top));
+    EXPECT_EQ(g.current().pos, (GridPoint{2, 1}));
+}
+
 TEST_F(MovementTest, RandomStepsUseOnlyAllowedExits) {
     // From (1, 1): exits (2, 1) and the way back (0, 1); slot 3 above exitCount names (1, 0).
     setExits(g.session, {1, 1}, {{2, 1}, {0, 1}});
