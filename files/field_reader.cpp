@@ -1,0 +1,145 @@
+#include "field_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "cp932.h"
+
+namespace tw {
+namespace {
+
+constexpr size_t kShownBytes = 60;
+constexpr off_t kMaxFileBytes = off_t{64} << 20;  // far above the largest stage or save
+
+std::string hexBytes(std::string_view bytes) {
+    std::string out;
+    for (unsigned char c : bytes) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "%s%02X", out.empty() ? "" : " ", c);
+        out += buf;
+    }
+    return out;
+}
+
+// A value as a message shows it: in UTF-8, shortened, undecodable bytes as \xNN.
+std::string shown(std::string_view raw) {
+    std::string_view cut = raw.substr(0, kShownBytes);
+    std::string out;
+    while (!cut.empty()) {
+        Conversion c = cp932ToUtf8(cut);
+        out += c.text;
+        if (c.ok()) break;
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned char>(cut[c.failedAt]));
+        out += buf;
+        cut.remove_prefix(c.failedAt + 1);
+    }
+    if (raw.size() > kShownBytes) out += "...";
+    return out;
+}
+
+}  // namespace
+
+bool FieldReader::fail(int line, std::string value, std::string reason) {
+    error_ = FileError{file_, line, std::move(value), std::move(reason)};
+    return false;
+}
+
+bool FieldReader::outOfRange(const std::string& name, int bits, int64_t lo, int64_t hi, int64_t v) {
+    std::string value = shown(last_.raw);
+    bool fitsType = bits == 16 ? v >= INT16_MIN && v <= INT16_MAX : v >= INT32_MIN && v <= INT32_MAX;
+    std::string range = std::to_string(lo) + ".." + std::to_string(hi);
+    std::string why = fitsType ? " is outside " + range
+                               : " does not fit in a " + std::to_string(bits) + "-bit field (" + range + ")";
+    return fail(last_.line, value, name + ": " + value + why);
+}
+
+bool FieldReader::badValue(const std::string& name, const char* wanted) {
+    std::string value = shown(last_.raw);
+    switch (last_.kind) {
+    case RawValue::End:
+        return fail(last_.line, "", "the file ends where " + name + " belongs");
+    case RawValue::Unclosed:
+        return fail(last_.line, value, name + ": broken quote: " + value + " has no closing quote on its line");
+    case RawValue::TextAfterQuote:
+        return fail(last_.line, value, name + ": broken quote: " + value + " has text after its closing quote");
+    case RawValue::Plain:
+        if (last_.raw.empty()) return fail(last_.line, "", name + ": an empty value where a " + wanted + " belongs");
+        [[fallthrough]];
+    case RawValue::Quoted:
+        break;
+    }
+    return fail(last_.line, value, name + ": " + value + " is text where a " + wanted + " belongs");
+}
+
+bool FieldReader::decodeText(std::string& out, const std::string& name) {
+    std::string_view body = last_.raw;
+    std::string unquoted;
+    if (last_.kind == RawValue::Quoted) {
+        unquoted = unquote(body);
+        body = unquoted;
+    }
+    Conversion c = cp932ToUtf8(body);
+    if (!c.ok()) {
+        std::string bad = hexBytes(body.substr(c.failedAt, 2));
+        return fail(last_.line, shown(last_.raw), name + ": the bytes " + bad + " are not Shift-JIS");
+    }
+    out = std::move(c.text);
+    return true;
+}
+
+bool FieldReader::offStage(const GridPoint& p, const GameSession& s, const std::string& name) {
+    std::string at = "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    std::string size = std::to_string(s.boardWidth) + "x" + std::to_string(s.boardHeight);
+    return fail(pointLine_, std::to_string(p.x) + "," + std::to_string(p.y),
+                name + ": " + at + " is outside the " + size + " stage");
+}
+
+Result<std::string> readFileBytes(const std::string& path) {
+    auto failure = [&](const std::string& why) { return FileError{path, 0, "", why}; };
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return failure(std::string("cannot open the file: ") + std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return failure("not a regular file");
+    }
+    if (st.st_size > kMaxFileBytes) {
+        ::close(fd);
+        return failure("larger than 64 MiB; no stage or save file is that large");
+    }
+    std::string bytes(static_cast<size_t>(st.st_size), '\0');
+    size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) bytes.resize(got + 4096);  // the file may have grown
+        ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int err = errno;
+            ::close(fd);
+            return failure(std::string("cannot read the file: ") + std::strerror(err));
+        }
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+        if (got > static_cast<size_t>(kMaxFileBytes)) {
+            ::close(fd);
+            return failure("larger than 64 MiB; no stage or save file is that large");
+        }
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return bytes;
+}
+
+std::string squareName(int x, int y) {
+    return "square (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+std::string seatName(int seat) { return "seat " + std::to_string(seat); }
+
+}  // namespace tw

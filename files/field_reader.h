@@ -1,0 +1,103 @@
+// Typed values of stage and save files, for the readers in files/: each read either stores the
+// value or records an error naming the file, the line, the value and why, and returns false.
+// A field's name is built only when its value fails.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "core/session.h"
+#include "file_error.h"
+#include "value_reader.h"
+
+namespace tw {
+
+class FieldReader {
+public:
+    FieldReader(std::string_view bytes, std::string file) : reader_(bytes), file_(std::move(file)) {}
+
+    template <class Name>
+    bool int16(int16_t& out, Name&& name, int lo = std::numeric_limits<int16_t>::min(),
+               int hi = std::numeric_limits<int16_t>::max()) {
+        int64_t v = 0;
+        if (!number(v, 16, lo, hi, name)) return false;
+        out = static_cast<int16_t>(v);
+        return true;
+    }
+
+    template <class Name>
+    bool int32(int32_t& out, Name&& name) {
+        int64_t v = 0;
+        if (!number(v, 32, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), name))
+            return false;
+        out = static_cast<int32_t>(v);
+        return true;
+    }
+
+    // x, then y; line() is then the line of x.
+    template <class Name>
+    bool point(GridPoint& out, Name&& name) {
+        if (!int16(out.x, [&] { return name() + " x"; })) return false;
+        int line = last_.line;
+        if (!int16(out.y, [&] { return name() + " y"; })) return false;
+        pointLine_ = line;
+        return true;
+    }
+
+    template <class Name>
+    bool text(std::string& out, Name&& name) {
+        last_ = reader_.next();
+        if (last_.kind == RawValue::Plain || last_.kind == RawValue::Quoted) return decodeText(out, name());
+        return badValue(name(), "text");
+    }
+
+    // Refuses the point just read when it is not a square of the stage.
+    template <class Name>
+    bool onStage(const GridPoint& p, const GameSession& s, Name&& name) {
+        return s.onStage(p) || offStage(p, s, name());
+    }
+
+    const FileError& error() const { return error_; }
+
+private:
+    template <class Name>
+    bool number(int64_t& out, int bits, int64_t lo, int64_t hi, Name& name) {
+        last_ = reader_.next();
+        if (last_.kind == RawValue::Plain) {
+            if (auto v = parseWholeNumber(last_.raw)) {
+                if (*v >= lo && *v <= hi) {
+                    out = *v;
+                    return true;
+                }
+                return outOfRange(name(), bits, lo, hi, *v);
+            }
+        }
+        return badValue(name(), "number");
+    }
+
+    bool outOfRange(const std::string& name, int bits, int64_t lo, int64_t hi, int64_t v);
+    bool badValue(const std::string& name, const char* wanted);
+    bool decodeText(std::string& out, const std::string& name);
+    bool offStage(const GridPoint& p, const GameSession& s, const std::string& name);
+    bool fail(int line, std::string value, std::string reason);
+
+    ValueReader reader_;
+    std::string file_;
+    RawValue last_;
+    int pointLine_ = 0;
+    FileError error_;
+};
+
+// The whole file at path, or why it cannot be read.
+Result<std::string> readFileBytes(const std::string& path);
+
+// The stage's values (header and squares) into a fresh session; shared by both readers.
+bool readStageValues(FieldReader& r, GameSession& s);
+
+// "square (x, y)" and "seat n", for the names of fields.
+std::string squareName(int x, int y);
+std::string seatName(int seat);
+
+}  // namespace tw

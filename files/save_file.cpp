@@ -1,0 +1,247 @@
+#include "save_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+#include "cp932.h"
+#include "field_reader.h"
+
+namespace tw {
+namespace {
+
+auto named(const char* name) {
+    return [name] { return std::string(name); };
+}
+
+// Lines of values: commas between them, CR LF after each line.
+class LineWriter {
+public:
+    void number(long long v) {
+        separate();
+        char buf[24];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+        out_.append(buf, end);
+    }
+    bool text(std::string_view utf8, const std::string& name) {
+        if (utf8.find_first_of("\r\n") != std::string_view::npos)
+            return fail(utf8, name + ": a line break cannot be written in a save file");
+        Conversion c = utf8ToCp932(utf8);
+        if (!c.ok()) {
+            std::string_view bad = utf8.substr(c.failedAt, charLength(utf8[c.failedAt]));
+            return fail(utf8, name + ": \"" + std::string(bad) + "\" has no Shift-JIS code");
+        }
+        separate();
+        out_ += '"';
+        for (char ch : c.text) {
+            out_ += ch;
+            if (ch == '"') out_ += '"';
+        }
+        out_ += '"';
+        return true;
+    }
+    void endLine() {
+        out_ += "\r\n";
+        lineStart_ = true;
+    }
+    std::string& bytes() { return out_; }
+    FileError& error() { return error_; }
+
+private:
+    void separate() {
+        if (!lineStart_) out_ += ',';
+        lineStart_ = false;
+    }
+    static size_t charLength(char lead) {
+        auto c = static_cast<unsigned char>(lead);
+        return c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    }
+    bool fail(std::string_view value, std::string reason) {
+        error_ = FileError{"", 0, std::string(value), std::move(reason)};
+        return false;
+    }
+    std::string out_;
+    bool lineStart_ = true;
+    FileError error_;
+};
+
+bool writeStage(LineWriter& w, const GameSession& s) {
+    w.number(s.boardWidth);
+    w.number(s.boardHeight);
+    w.number(s.stageSeats);
+    if (!w.text(s.stageTitle, "stageTitle")) return false;
+    for (const GridPoint& p : s.startPositions) {
+        w.number(p.x);
+        w.number(p.y);
+    }
+    w.endLine();
+    for (const auto& pair : s.stagePairs) {
+        w.number(pair[0]);
+        w.number(pair[1]);
+    }
+    w.endLine();
+    for (int y = 0; y < s.boardHeight; ++y) {
+        for (int x = 0; x < s.boardWidth; ++x) {
+            const Cell& c = s.cell(x, y);
+            w.number(c.kind);
+            w.number(c.sign);
+            w.number(c.amount);
+            w.number(c.exitCount);
+            w.number(c.warpCount);
+            for (size_t k = 0; k < kSlots; ++k) {
+                w.number(c.exits[k].x);
+                w.number(c.exits[k].y);
+                w.number(c.warpTargets[k].x);
+                w.number(c.warpTargets[k].y);
+            }
+            w.endLine();
+        }
+    }
+    return true;
+}
+
+bool writeGame(LineWriter& w, const GameSession& s) {
+    const RuleSettings& u = s.rules;
+    for (long long v : {u.amountMode, u.paymentMode, u.settleAmounts, u.turnLimit, u.amountStep, u.seatCount})
+        w.number(v);
+    w.number(u.maxAmount);
+    w.number(u.minAmount);
+    w.endLine();
+    for (int seat = 0; seat < 4; ++seat) {
+        const Player& p = s.players[static_cast<size_t>(seat)];
+        if (!w.text(p.name, seatName(seat) + " name")) return false;
+        w.number(p.controller);
+        w.number(p.money);
+        w.number(p.pos.x);
+        w.number(p.pos.y);
+        w.number(p.prevPos.x);
+        w.number(p.prevPos.y);
+        w.endLine();
+    }
+    w.number(s.movesLeft);
+    w.number(s.currentSeat);
+    w.number(s.turnNumber);
+    w.number(s.phase);
+    if (!w.text(s.captionBase, "captionBase")) return false;
+    w.endLine();
+    return true;
+}
+
+bool readGameValues(FieldReader& r, GameSession& s) {
+    RuleSettings& u = s.rules;
+    if (!r.int16(u.amountMode, named("amountMode")) || !r.int16(u.paymentMode, named("paymentMode")) ||
+        !r.int16(u.settleAmounts, named("settleAmounts")) || !r.int16(u.turnLimit, named("turnLimit")) ||
+        !r.int16(u.amountStep, named("amountStep")) || !r.int16(u.seatCount, named("seatCount"), 1, 4) ||
+        !r.int32(u.maxAmount, named("maxAmount")) || !r.int32(u.minAmount, named("minAmount")))
+        return false;
+    for (int seat = 0; seat < 4; ++seat) {
+        Player& p = s.players[static_cast<size_t>(seat)];
+        auto field = [seat](const char* what) { return [=] { return seatName(seat) + " " + what; }; };
+        if (!r.text(p.name, field("name")) || !r.int16(p.controller, field("controller")) ||
+            !r.int32(p.money, field("money")) || !r.point(p.pos, field("pos")))
+            return false;
+        if (seat < u.seatCount && !r.onStage(p.pos, s, field("pos"))) return false;
+        if (!r.point(p.prevPos, field("prevPos"))) return false;
+    }
+    if (!r.int16(s.movesLeft, named("movesLeft"), 0, 6)) return false;
+    int lowestSeat = s.movesLeft > 0 ? 0 : -1;  // -1: saved before the first GO
+    return r.int16(s.currentSeat, named("currentSeat"), lowestSeat, u.seatCount - 1) &&
+           r.int16(s.turnNumber, named("turnNumber")) && r.int16(s.phase, named("phase")) &&
+           r.text(s.captionBase, named("captionBase"));
+}
+
+std::string errnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
+bool writeAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// A name beside path that no file has yet; the file is created with the umask's rights.
+int createBeside(const std::string& path, std::string& tempPath) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+void syncFolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);  // the rename itself survives a crash; best effort
+    ::close(fd);
+}
+
+}  // namespace
+
+Result<std::string> formatStage(const GameSession& s) {
+    LineWriter w;
+    if (!writeStage(w, s)) return w.error();
+    return std::move(w.bytes());
+}
+
+Result<std::string> formatSave(const GameSession& s) {
+    LineWriter w;
+    if (!writeStage(w, s) || !writeGame(w, s)) return w.error();
+    return std::move(w.bytes());
+}
+
+std::optional<FileError> saveGame(const GameSession& s, const std::string& path) {
+    auto failure = [&](std::string why) { return FileError{path, 0, "", std::move(why)}; };
+    Result<std::string> bytes = formatSave(s);
+    if (!bytes) {
+        FileError e = bytes.error();
+        e.file = path;
+        e.reason = "cannot save: " + e.reason;
+        return e;
+    }
+    struct stat old {};
+    bool replacing = ::stat(path.c_str(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode)) return failure("cannot save: not a regular file");
+
+    std::string temp;
+    int fd = createBeside(path, temp);
+    if (fd < 0) return failure(errnoText("cannot create the file"));
+    std::string why;
+    if (replacing) ::fchmod(fd, old.st_mode & 07777);
+    if (!writeAll(fd, bytes.value())) why = errnoText("cannot write the file");
+    else if (::fsync(fd) != 0) why = errnoText("cannot write the file to the disk");
+    if (::close(fd) != 0 && why.empty()) why = errnoText("cannot write the file");
+    if (why.empty() && ::rename(temp.c_str(), path.c_str()) != 0) why = errnoText("cannot replace the file");
+    if (!why.empty()) {
+        ::unlink(temp.c_str());
+        return failure(why);
+    }
+    syncFolderOf(path);
+    return std::nullopt;
+}
+
+Result<GameSession> parseSave(std::string_view bytes, const std::string& file) {
+    FieldReader r(bytes, file);
+    GameSession s;
+    if (!readStageValues(r, s) || !readGameValues(r, s)) return r.error();
+    return s;
+}
+
+Result<GameSession> readSave(const std::string& path) {
+    Result<std::string> bytes = readFileBytes(path);
+    if (!bytes) return bytes.error();
+    return parseSave(bytes.value(), path);
+}
+
+}  // namespace tw

@@ -1,0 +1,96 @@
+#include "stage_file.h"
+
+#include "field_reader.h"
+
+namespace tw {
+namespace {
+
+auto named(const char* name) {
+    return [name] { return std::string(name); };
+}
+
+bool readSquare(FieldReader& r, GameSession& s, int16_t x, int16_t y) {
+    Cell& c = s.cell(x, y);
+    auto field = [x, y](const char* what) { return [=] { return squareName(x, y) + " " + what; }; };
+    if (!r.int16(c.kind, field("kind")) || !r.int16(c.sign, field("sign")) ||
+        !r.int32(c.amount, field("amount")) || !r.int16(c.exitCount, field("exitCount"), 0, kSlots) ||
+        !r.int16(c.warpCount, field("warpCount"), 0, kSlots))
+        return false;
+    for (int k = 1; k <= kSlots; ++k) {
+        auto slot = [x, y, k](const char* what) {
+            return [=] { return squareName(x, y) + " " + what + " " + std::to_string(k); };
+        };
+        GridPoint& exit = c.exits[static_cast<size_t>(k - 1)];
+        GridPoint& target = c.warpTargets[static_cast<size_t>(k - 1)];
+        if (!r.point(exit, slot("exit"))) return false;
+        if (k <= c.exitCount && !r.onStage(exit, s, slot("exit"))) return false;
+        if (!r.point(target, slot("warp target"))) return false;
+        if (k == 1 && c.warpCount == 1 && !r.onStage(target, s, slot("warp target"))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool readStageValues(FieldReader& r, GameSession& s) {
+    int16_t w = 0;
+    int16_t h = 0;
+    if (!r.int16(w, named("boardWidth"), 1, kMaxBoardSide) ||
+        !r.int16(h, named("boardHeight"), 1, kMaxBoardSide) ||
+        !r.int16(s.stageSeats, named("stageSeats"), 1, 4) || !r.text(s.stageTitle, named("stageTitle")))
+        return false;
+    s.boardWidth = w;
+    s.boardHeight = h;
+    for (int seat = 0; seat < 4; ++seat) {
+        auto name = [seat] { return "startPositions " + seatName(seat); };
+        GridPoint& p = s.startPositions[static_cast<size_t>(seat)];
+        if (!r.point(p, name)) return false;
+        if (seat < s.stageSeats && !r.onStage(p, s, name)) return false;
+    }
+    for (int pair = 0; pair < 4; ++pair) {
+        for (int i = 0; i < 2; ++i) {
+            auto name = [pair, i] { return "stagePairs " + std::to_string(pair) + " value " + std::to_string(i + 1); };
+            if (!r.int16(s.stagePairs[static_cast<size_t>(pair)][static_cast<size_t>(i)], name)) return false;
+        }
+    }
+    s.resetBoard(w, h);
+    for (int16_t y = 0; y < h; ++y) {
+        for (int16_t x = 0; x < w; ++x) {
+            if (!readSquare(r, s, x, y)) return false;
+        }
+    }
+    return true;
+}
+
+Result<GameSession> parseStage(std::string_view bytes, const std::string& file) {
+    FieldReader r(bytes, file);
+    GameSession s;
+    if (!readStageValues(r, s)) return r.error();
+    return s;
+}
+
+Result<GameSession> readStage(const std::string& path) {
+    Result<std::string> bytes = readFileBytes(path);
+    if (!bytes) return bytes.error();
+    return parseStage(bytes.value(), path);
+}
+
+std::optional<FileError> previewStageHeader(const std::string& path, GameSession& s) {
+    Result<std::string> bytes = readFileBytes(path);
+    if (!bytes) return bytes.error();
+    FieldReader r(bytes.value(), path);
+    std::optional<FileError> first;
+    auto read = [&](bool ok) {
+        if (!ok && !first) first = r.error();
+        return ok;
+    };
+    int16_t v = 0;
+    if (read(r.int16(v, named("boardWidth"), 1, kMaxBoardSide))) s.boardWidth = v;
+    if (read(r.int16(v, named("boardHeight"), 1, kMaxBoardSide))) s.boardHeight = v;
+    if (read(r.int16(v, named("stageSeats"), 1, 4))) s.stageSeats = v;
+    std::string title;
+    if (read(r.text(title, named("stageTitle")))) s.stageTitle = std::move(title);
+    return first;
+}
+
+}  // namespace tw

@@ -1,0 +1,115 @@
+// The values of stage and save files. Values are split by a comma or by a line end (CR LF,
+// and also a lone CR or LF). Blanks around a value and empty lines are skipped; a comma at the
+// end of a line or of the file ends the value before it and adds none. A text may stand in
+// double quotes, inside which a comma is an ordinary character and "" stands for one double
+// quote (how the writer stores a quote in a title or name); a quoted text ends on its line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+struct RawValue {
+    enum Kind {
+        Plain,         // not quoted; may be empty
+        Quoted,        // a closed quoted text
+        Unclosed,      // a quote with no closing quote before the line ends
+        TextAfterQuote,// something other than a separator follows the closing quote
+        End,           // no value left: the file ended
+    };
+    Kind kind = End;
+    std::string_view raw;  // as it stands, blanks around it dropped; quotes included
+    int line = 1;          // 1-based line on which the value starts, or on which the file ended
+};
+
+class ValueReader {
+public:
+    explicit ValueReader(std::string_view bytes) : s_(bytes) {}
+
+    RawValue next() {
+        skipBlanksAndLineEnds();
+        RawValue v;
+        v.line = line_;
+        if (p_ == s_.size()) {
+            v.kind = RawValue::End;
+            v.line = endLine();
+            return v;
+        }
+        const size_t start = p_;
+        if (s_[p_] == '"') {
+            v.kind = scanQuoted();
+        } else {
+            v.kind = RawValue::Plain;
+            while (p_ < s_.size() && s_[p_] != ',' && !isLineEnd(s_[p_])) ++p_;
+        }
+        size_t end = p_;
+        while (end > start && isBlank(s_[end - 1])) --end;
+        v.raw = s_.substr(start, end - start);
+        if (p_ < s_.size() && s_[p_] == ',') ++p_;
+        return v;
+    }
+
+private:
+    static bool isBlank(char c) { return c == ' ' || c == '\t'; }
+    static bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+    void skipBlanksAndLineEnds() {
+        while (p_ < s_.size()) {
+            char c = s_[p_];
+            if (c == '\r') {
+                ++line_;
+                ++p_;
+                if (p_ < s_.size() && s_[p_] == '\n') ++p_;
+            } else if (c == '\n') {
+                ++line_;
+                ++p_;
+            } else if (isBlank(c)) {
+                ++p_;
+            } else {
+                return;
+            }
+        }
+    }
+
+    // From an opening quote: to the closing one, then to the separator after it.
+    RawValue::Kind scanQuoted() {
+        ++p_;
+        for (;;) {
+            if (p_ == s_.size() || isLineEnd(s_[p_])) return RawValue::Unclosed;
+            if (s_[p_] == '"') {
+                if (p_ + 1 < s_.size() && s_[p_ + 1] == '"') {
+                    p_ += 2;
+                    continue;
+                }
+                ++p_;
+                break;
+            }
+            ++p_;
+        }
+        while (p_ < s_.size() && isBlank(s_[p_])) ++p_;
+        if (p_ == s_.size() || s_[p_] == ',' || isLineEnd(s_[p_])) return RawValue::Quoted;
+        while (p_ < s_.size() && s_[p_] != ',' && !isLineEnd(s_[p_])) ++p_;
+        return RawValue::TextAfterQuote;
+    }
+
+    // The last line of the file: a line end at the very end starts no new line.
+    int endLine() const {
+        if (!s_.empty() && isLineEnd(s_.back()) && line_ > 1) return line_ - 1;
+        return line_;
+    }
+
+    std::string_view s_;
+    size_t p_ = 0;
+    int line_ = 1;
+};
+
+// A plain decimal whole number: an optional minus sign and digits, nothing else.
+std::optional<int64_t> parseWholeNumber(std::string_view raw);
+
+// The text of a closed quoted value, "" taken as one double quote.
+std::string unquote(std::string_view raw);
+
+}  // namespace tw

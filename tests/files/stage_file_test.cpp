@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include "core/headless.h"
+#include "file_fixtures.h"
+#include "files/save_file.h"
+#include "files/stage_file.h"
+#include "stage_maker.h"
+#include "temp_dir.h"
+
+namespace tw {
+namespace {
+
+using test::exampleStageLines;
+using test::sjisLines;
+using test::with;
+
+const std::string kSample = std::string(TALLOWIN_SOURCE_DIR) + "/stages/sample.TWS";
+
+GameSession parsed(const std::string& bytes) {
+    Result<GameSession> r = parseStage(bytes, "t.TWS");
+    if (!r) ADD_FAILURE() << r.error().message();
+    return r ? r.value() : GameSession{};
+}
+
+TEST(StageFile, ReadsTheSampleStageAndWritesItBackUnchanged) {
+    Result<GameSession> r = readStage(kSample);
+    ASSERT_TRUE(r) << r.error().message();
+    const GameSession& s = r.value();
+    EXPECT_EQ(s.boardWidth, 12);
+    EXPECT_EQ(s.boardHeight, 9);
+    EXPECT_EQ(s.stageSeats, 4);
+    EXPECT_EQ(s.stageTitle, "ｻﾝﾌﾟﾙ周回ｺｰｽ");
+    EXPECT_EQ(s.startPositions[2], (GridPoint{10, 7}));
+    EXPECT_EQ(s.cell(5, 7).kind, WarpCell);
+    EXPECT_EQ(s.cell(5, 7).warpTargets[0], (GridPoint{9, 1}));
+    EXPECT_EQ(s.cell(6, 4).exitCount, 4);
+    EXPECT_EQ(formatStage(s).value(), test::readBytes(kSample));
+}
+
+TEST(StageFile, TheSameValuesReadTheSameInAnyLayout) {
+    const std::string saveLayout = formatStage(test::gridStage(3, 2)).value();
+    const GameSession want = parsed(saveLayout);
+    ASSERT_EQ(want.boardWidth, 3);
+    for (const char* sep : {"\r\n", ",", "\n", "\r", " ,\t", ",\r\n\r\n"}) {
+        EXPECT_EQ(parsed(test::relayout(saveLayout, sep)), want) << "separator " << testing::PrintToString(sep);
+    }
+    // A save file read as a stage reads as its stage, the lines after the squares unread.
+    Result<GameSession> fromSave = parseStage(formatSave(test::gridGame(3, 2)).value(), "t.TWV");
+    ASSERT_TRUE(fromSave);
+    EXPECT_EQ(fromSave.value(), want);
+}
+
+TEST(StageFile, AQuotedTitleWithCommasLoadsWhole) {
+    GameSession s = parsed(sjisLines(with(exampleStageLines(), 1, "2,2,2,\"a, b,,c\",0,0,0,0,0,0,0,0")));
+    EXPECT_EQ(s.stageTitle, "a, b,,c");
+    EXPECT_EQ(s.startPositions[3], (GridPoint{0, 0}));
+}
+
+TEST(StageFile, TheSpareColumnAndRowAreAllZeroGround) {
+    GameSession s = parsed(formatStage(test::gridStage(4, 3)).value());
+    ASSERT_EQ(s.board.size(), 5u * 4u);
+    for (int y = 0; y <= 3; ++y) EXPECT_EQ(s.cell(4, y), Cell{}) << y;
+    for (int x = 0; x <= 4; ++x) EXPECT_EQ(s.cell(x, 3), Cell{}) << x;
+    EXPECT_NE(s.cell(3, 2), Cell{});
+}
+
+std::string square(const std::string& head, const std::string& tail = "") {
+    // A square's 45 values: head, zeros, then tail at the end.
+    int given = static_cast<int>(std::count(head.begin(), head.end(), ',')) + 1 +
+                (tail.empty() ? 0 : static_cast<int>(std::count(tail.begin(), tail.end(), ',')) + 1);
+    std::string s = head;
+    for (int i = given; i < 45; ++i) s += ",0";
+    if (!tail.empty()) s += "," + tail;
+    return s;
+}
+
+// Exit slots above exitCount, warp slots 2..10, the target of an inert warp, the start squares of
+// seats not in play and stagePairs are never used: kept as they stand, whatever they hold.
+TEST(StageFile, ValuesNeverUsedAreKeptAndWrittenBack) {
+    std::vector<std::string> lines = exampleStageLines();
+    lines[0] = "2,2,2,\"T\",0,0,1,1,-1,70,32767,-32768";
+    lines[1] = "-32768,32767,5,6,7,8,-9,10";
+    lines[2] = square("5,3,-5,1,0,1,0,-7,99,99,-7,12,13", "4,4");
+    lines[3] = square("6,0,0,1,2,0,0,90,90");  // warpCount 2: an inert warp
+    lines[4] = square("6,0,0,1,0,0,0,-1,-1");
+    const std::string bytes = sjisLines(lines);
+    GameSession s = parsed(bytes);
+    EXPECT_EQ(s.startPositions[2], (GridPoint{-1, 70}));
+    EXPECT_EQ(s.stagePairs[0], (std::array<int16_t, 2>{-32768, 32767}));
+    EXPECT_EQ(s.cell(0, 0).exits[1], (GridPoint{99, -7}));
+    EXPECT_EQ(s.cell(1, 0).warpTargets[0], (GridPoint{90, 90}));
+    EXPECT_EQ(formatStage(s).value(), bytes);
+}
+
+class LoadStageTest : public testing::Test {
+protected:
+    LoadStageTest() : h(7) {
+        h.record = true;
+        GameSession& s = h.game.session;
+        s.players[1].name = "B";
+        s.players[1].money = 900;
+        s.rules.amountMode = 1;
+        s.rules.seatCount = 2;
+        s.currentSeat = 1;
+        s.turnNumber = 4;
+        s.captionBase = "Tallowin  <old>";
+    }
+    std::string write(const std::string& name, const std::string& bytes) {
+        std::string path = dir / name;
+        test::writeBytes(path, bytes);
+        return path;
+    }
+    test::TempDir dir;
+    HeadlessGame h;
+};
+
+TEST_F(LoadStageTest, TakesOnlyTheStageAndDrawsTheBoard) {
+    GameSession before = h.game.session;
+    ASSERT_EQ(loadStage(h.game, kSample), std::nullopt);
+    GameSession want = readStage(kSample).value();
+    const GameSession& s = h.game.session;
+    EXPECT_EQ(s.board, want.board);
+    EXPECT_EQ(s.stageTitle, want.stageTitle);
+    EXPECT_EQ(s.startPositions, want.startPositions);
+    GameSession rest = s;  // everything else as it was
+    rest.board = before.board;
+    rest.boardWidth = before.boardWidth;
+    rest.boardHeight = before.boardHeight;
+    rest.stageSeats = before.stageSeats;
+    rest.stageTitle = before.stageTitle;
+    rest.startPositions = before.startPositions;
+    rest.stagePairs = before.stagePairs;
+    EXPECT_EQ(rest, before);
+    EXPECT_EQ(std::count(h.log.begin(), h.log.end(), "board"), 1) << testing::PrintToString(h.log);
+}
+
+TEST_F(LoadStageTest, FixedAmountsAreDrawnForTheNewBoard) {
+    h.game.session.rules = RuleSettings{0, 0, 1, 25, 10, 2, 500, 10};
+    ASSERT_EQ(loadStage(h.game, kSample), std::nullopt);
+    const GameSession& s = h.game.session;
+    EXPECT_EQ(s.cell(10, 3).amount, 150);  // as the stage gives it
+    EXPECT_GT(s.cell(3, 1).amount, 0);     // drawn
+}
+
+TEST_F(LoadStageTest, ASecondLoadLeavesNothingOfTheFirstBoard) {
+    ASSERT_EQ(loadStage(h.game, write("big.TWS", formatStage(test::gridStage(6, 5)).value())), std::nullopt);
+    const std::string small = sjisLines(exampleStageLines());
+    ASSERT_EQ(loadStage(h.game, write("small.TWS", small)), std::nullopt);
+    const GameSession& s = h.game.session;
+    EXPECT_EQ(s.board.size(), 9u);
+    EXPECT_EQ(s.board, parsed(small).board);
+    EXPECT_EQ(s.stagePairs, parsed(small).stagePairs);
+}
+
+struct BadStage {
+    const char* what;
+    std::vector<std::string> lines;
+    std::string message;  // after "FILE:"
+};
+
+TEST_F(LoadStageTest, AFailedLoadReportsWhyAndLeavesTheGameAsItWas) {
+    const std::vector<std::string> good = exampleStageLines();
+    std::vector<std::string> cut = good;
+    cut[3] = "1,0,0,2,0,0,0,0,0,1";
+    cut.resize(4);
+    std::vector<std::string> headerOnly = good;
+    headerOnly.resize(2);
+    const std::vector<BadStage> cases{
+        {"ends in a square", cut, "4: the file ends where square (1, 0) exit 2 y belongs"},
+        {"ends after the header", headerOnly, "2: the file ends where square (0, 0) kind belongs"},
+        {"empty", {}, "1: the file ends where boardWidth belongs"},
+        {"int32 overflow", with(good, 5, square("2,1,2147483648")),
+         "5: square (0, 1) amount: 2147483648 does not fit in a 32-bit field (-2147483648..2147483647)"},
+        {"int16 overflow", with(good, 3, square("-40000")),
+         "3: square (0, 0) kind: -40000 does not fit in a 16-bit field (-32768..32767)"},
+        {"text for a number", with(good, 1, "2,2,two,\"T\",0,0,0,0,0,0,0,0"),
+         "1: stageSeats: two is text where a number belongs"},
+        {"quoted number", with(good, 2, "0,0,0,\"1\",0,0,0,0"),
+         "2: stagePairs 1 value 2: \"1\" is text where a number belongs"},
+        {"empty number", with(good, 6, square("7,,0")), "6: square (1, 1) sign: an empty value where a number belongs"},
+        {"unclosed quote", with(good, 1, "2,2,2,\"ﾀｲﾄﾙ,0,0,0,0,0,0,0,0"),
+         "1: stageTitle: broken quote: \"ﾀｲﾄﾙ,0,0,0,0,0,0,0,0 has no closing quote on its line"},
+        {"text after the quote", with(good, 1, "2,2,2,\"ﾀｲ\"ﾄﾙ,0,0,0,0,0,0,0,0"),
+         "1: stageTitle: broken quote: \"ﾀｲ\"ﾄﾙ has text after its closing quote"},
+        {"width 0", with(good, 1, "0,2,2,\"T\",0,0,0,0,0,0,0,0"), "1: boardWidth: 0 is outside 1..68"},
+        {"width 69", with(good, 1, "69,2,2,\"T\",0,0,0,0,0,0,0,0"), "1: boardWidth: 69 is outside 1..68"},
+        {"height 69", with(good, 1, "2,69,2,\"T\",0,0,0,0,0,0,0,0"), "1: boardHeight: 69 is outside 1..68"},
+        {"no seats", with(good, 1, "2,2,0,\"T\",0,0,0,0,0,0,0,0"), "1: stageSeats: 0 is outside 1..4"},
+        {"five seats", with(good, 1, "2,2,5,\"T\",0,0,0,0,0,0,0,0"), "1: stageSeats: 5 is outside 1..4"},
+        {"eleven exits", with(good, 4, square("1,0,0,11")), "4: square (1, 0) exitCount: 11 is outside 0..10"},
+        {"negative exits", with(good, 4, square("1,0,0,-1")), "4: square (1, 0) exitCount: -1 is outside 0..10"},
+        {"warpCount 11", with(good, 4, square("6,0,0,0,11")), "4: square (1, 0) warpCount: 11 is outside 0..10"},
+        {"exit in the spare column", with(good, 3, square("5,0,0,2,0,1,0,0,0,2,0")),
+         "3: square (0, 0) exit 2: (2, 0) is outside the 2x2 stage"},
+        {"exit 10 in use off the stage", with(good, 3, square("5,0,0,10", "-1,0,0,0")),
+         "3: square (0, 0) exit 10: (-1, 0) is outside the 2x2 stage"},
+        {"working warp off the stage", with(good, 6, square("6,0,0,0,1,0,0,0,-1")),
+         "6: square (1, 1) warp target 1: (0, -1) is outside the 2x2 stage"},
+        {"start of a seat in play", with(good, 1, "2,2,2,\"T\",0,0,5,5,0,0,0,0"),
+         "1: startPositions seat 1: (5, 5) is outside the 2x2 stage"},
+    };
+    ASSERT_EQ(loadStage(h.game, kSample), std::nullopt);
+    const GameSession before = h.game.session;
+    const size_t logged = h.log.size();
+    for (const BadStage& c : cases) {
+        std::string path = write("bad.TWS", sjisLines(c.lines));
+        std::optional<FileError> e = loadStage(h.game, path);
+        ASSERT_TRUE(e) << c.what;
+        EXPECT_EQ(e->message(), path + ":" + c.message) << c.what;
+        EXPECT_EQ(h.game.session, before) << c.what;
+    }
+    EXPECT_EQ(h.log.size(), logged);  // nothing painted
+}
+
+TEST_F(LoadStageTest, BytesThatAreNotShiftJisAndMissingFilesAreReported) {
+    ASSERT_EQ(loadStage(h.game, kSample), std::nullopt);
+    const GameSession before = h.game.session;
+    std::string bad = sjisLines(exampleStageLines());
+    bad.replace(bad.find("\xC0\xB2"), 2, "\x85\x40");
+    std::string path = write("bytes.TWS", bad);
+    std::optional<FileError> e = loadStage(h.game, path);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->message(), path + ":1: stageTitle: the bytes 85 40 are not Shift-JIS");
+    EXPECT_EQ(e->value, "\"\\x85@\xEF\xBE\x84\xEF\xBE\x99\"");  // "\x85@ﾄﾙ"
+    e = loadStage(h.game, dir / "none.TWS");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->message(), dir / "none.TWS" + ": cannot open the file: No such file or directory");
+    EXPECT_EQ(h.game.session, before);
+}
+
+TEST(StagePreview, ReadsTheFourHeaderValuesEvenWhenTheSquaresAreBroken) {
+    test::TempDir dir;
+    std::string path = dir / "p.TWS";
+    test::writeBytes(path, sjisLines({"3,4,2,\"見本, 1\",0,0", "garbage"}));
+    GameSession s;
+    EXPECT_EQ(previewStageHeader(path, s), std::nullopt);
+    EXPECT_EQ(s.boardWidth, 3);
+    EXPECT_EQ(s.boardHeight, 4);
+    EXPECT_EQ(s.stageSeats, 2);
+    EXPECT_EQ(s.stageTitle, "見本, 1");
+    EXPECT_TRUE(s.board.empty());
+}
+
+TEST(StagePreview, AValueThatCannotBeReadKeepsItsOldValue) {
+    test::TempDir dir;
+    std::string path = dir / "p.TWS";
+    GameSession s;
+    s.boardWidth = 7;
+    s.boardHeight = 1;
+    s.stageSeats = 2;
+    s.stageTitle = "old";
+    test::writeBytes(path, "x,3,9,\"new\"\r\n");
+    std::optional<FileError> e = previewStageHeader(path, s);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->message(), path + ":1: boardWidth: x is text where a number belongs");
+    EXPECT_EQ(s.boardWidth, 7);
+    EXPECT_EQ(s.boardHeight, 3);
+    EXPECT_EQ(s.stageSeats, 2);  // 9 is outside 1..4
+    EXPECT_EQ(s.stageTitle, "new");
+
+    test::writeBytes(path, "5,\"open");
+    previewStageHeader(path, s);
+    EXPECT_EQ(s.boardWidth, 5);
+    EXPECT_EQ(s.boardHeight, 3);
+    EXPECT_EQ(s.stageTitle, "new");
+
+    const GameSession before = s;
+    e = previewStageHeader(dir / "none.TWS", s);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(s, before);
+}
+
+}  // namespace
+}  // namespace tw
