@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+
+#include "file_fixtures.h"
+#include "files/save_file.h"
+#include "files/stage_file.h"
+#include "stage_maker.h"
+#include "temp_dir.h"
+
+namespace tw {
+namespace {
+
+using test::exampleSaveLines;
+using test::sjisLines;
+using test::with;
+
+GameSession exampleGame() {
+    GameSession s;
+    s.resetBoard(2, 2);
+    s.stageSeats = 2;
+    s.stageTitle = "ﾀｲﾄﾙ";
+    s.cell(0, 0) = Cell{PathCell, 0, 0, 2, {GridPoint{1, 0}, GridPoint{0, 1}}, 0, {}};
+    s.cell(1, 0) = Cell{1, 0, 0, 2, {GridPoint{0, 0}, GridPoint{1, 1}}, 0, {}};
+    s.cell(0, 1) = Cell{2, 1, 120, 2, {GridPoint{1, 1}, GridPoint{0, 0}}, 0, {}};
+    s.cell(1, 1) = Cell{RestCell, 0, 0, 2, {GridPoint{1, 0}, GridPoint{0, 1}}, 0, {}};
+    s.rules = RuleSettings{1, 0, 1, 25, 10, 2, 500, 10};
+    for (int i = 0; i < 4; ++i) s.players[static_cast<size_t>(i)].name = "ﾌﾟﾚｲﾔｰ " + std::to_string(i + 1);
+    s.players[0].money = 1000;
+    s.players[0].pos = {1, 0};
+    s.players[1].controller = kCpu;
+    s.players[1].money = 1000;
+    s.currentSeat = 0;
+    s.turnNumber = 1;
+    s.phase = 1;
+    s.captionBase = "Tallowin  <ﾀｲﾄﾙ>";
+    return s;
+}
+
+// What reading back can give: the fields the file does not hold are those of a fresh session.
+GameSession asRead(GameSession s) {
+    for (Player& p : s.players) p.resting = 0;
+    s.pausedGoCaption.clear();
+    s.pausedGoEnabled = 0;
+    return s;
+}
+
+TEST(SaveFile, WritesAndReadsTheExampleLayout) {
+    const std::string bytes = sjisLines(exampleSaveLines());
+    EXPECT_EQ(formatSave(exampleGame()).value(), bytes);
+    Result<GameSession> r = parseSave(bytes, "e.TWV");
+    ASSERT_TRUE(r) << r.error().message();
+    EXPECT_EQ(r.value(), exampleGame());
+}
+
+TEST(SaveFile, WhatIsWrittenReadsBackTheSame) {
+    test::TempDir dir;
+    GameSession game = test::gridGame(9, 6);
+    game.players[1].resting = kFlagSet;
+    game.pausedGoCaption = "paused";
+    game.pausedGoEnabled = kFlagSet;
+    // Saved before the first GO, and in the middle of a move.
+    for (auto [seat, moves] : {std::pair<int16_t, int16_t>{-1, 0}, {2, 3}}) {
+        game.currentSeat = seat;
+        game.movesLeft = moves;
+        ASSERT_EQ(saveGame(game, dir / "g.TWV"), std::nullopt);
+        Result<GameSession> r = readSave(dir / "g.TWV");
+        ASSERT_TRUE(r) << r.error().message();
+        EXPECT_EQ(r.value(), asRead(game));
+    }
+    // A save file read as a stage gives its stage, amounts and all.
+    Result<GameSession> stage = readStage(dir / "g.TWV");
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage.value().board, game.board);
+}
+
+TEST(SaveFile, ADoubleQuoteInATextIsWrittenDoubled) {
+    GameSession s = exampleGame();
+    s.players[2].name = "say \"hi\", \"";
+    s.stageTitle = "\"";
+    const std::string bytes = formatSave(s).value();
+    EXPECT_NE(bytes.find("\r\n\"say \"\"hi\"\", \"\"\",0,0,0,0,0,0\r\n"), std::string::npos);
+    EXPECT_EQ(bytes.find("2,2,2,\"\"\"\",0,0"), 0u);
+    Result<GameSession> r = parseSave(bytes, "q.TWV");
+    ASSERT_TRUE(r) << r.error().message();
+    EXPECT_EQ(r.value(), s);
+}
+
+TEST(SaveFile, ASaveOverALongerFileLeavesNothingOfIt) {
+    test::TempDir dir;
+    std::string path = dir / "g.TWV";
+    test::writeBytes(path, formatSave(test::gridGame(20, 20)).value());
+    ASSERT_EQ(saveGame(exampleGame(), path), std::nullopt);
+    EXPECT_EQ(test::readBytes(path), sjisLines(exampleSaveLines()));
+}
+
+// The folder holds exactly these files: no temporary file is left behind.
+std::vector<std::string> filesIn(const test::TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Writes beyond a file size limit fail with EFBIG, for root too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = old_;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    sighandler_t oldHandler_;
+};
+
+TEST(SaveFile, AFailedWriteLeavesTheOldFileWhole) {
+    test::TempDir dir;
+    const std::string path = dir / "g.TWV";
+    const std::string old = sjisLines(exampleSaveLines());
+    test::writeBytes(path, old);
+    std::optional<FileError> e;
+    {
+        FileSizeLimit limit(4096);
+        e = saveGame(test::gridGame(10, 10), path);
+    }
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->message(), path + ": cannot write the file: File too large");
+    EXPECT_EQ(test::readBytes(path), old);
+    EXPECT_EQ(filesIn(dir), std::vector<std::string>{"g.TWV"});
+}
+
+TEST(SaveFile, SavesThatCannotBeMadeAreReportedAndChangeNothing) {
+    test::TempDir dir;
+    const std::string old = sjisLines(exampleSaveLines());
+    test::writeBytes(dir / "g.TWV", old);
+    std::filesystem::create_directory(dir / "folder.TWV");
+
+    std::optional<FileError> e = saveGame(exampleGame(), dir / "g.TWV/x.TWV");  // under a file
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->message(), dir / "g.TWV/x.TWV" + ": cannot create the file: Not a directory");
+
+    e = saveGame(exampleGame(), dir / "folder.TWV");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->message(), dir / "folder.TWV" + ": cannot save: not a regular file");
+
+    GameSession emoji = exampleGame();
+    emoji.players[1].name = "ab\xF0\x9F\x98\x80";
+    e = saveGame(emoji, dir / "g.TWV");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->message(), dir / "g.TWV" + ": cannot save: seat 1 name: \"\xF0\x9F\x98\x80\" has no Shift-JIS code");
+
+    GameSession lineBreak = exampleGame();
+    lineBreak.captionBase = "a\nb";
+    e = saveGame(lineBreak, dir / "g.TWV");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->message(), dir / "g.TWV" + ": cannot save: captionBase: a line break cannot be written in a save file");
+
+    EXPECT_EQ(test::readBytes(dir / "g.TWV"), old);
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"folder.TWV", "g.TWV"}));
+}
+
+TEST(SaveFile, BadSavesAreRefusedWithTheirLine) {
+    const std::vector<std::string> good = exampleSaveLines();
+    std::vector<std::string> cut = good;
+    cut.resize(9);
+    cut[8] = "\"ﾌﾟﾚｲﾔｰ 2\",1,1000";
+    struct Case {
+        std::vector<std::string> lines;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {cut, "9: the file ends where seat 1 pos x belongs"},
+        {with(good, 7, "1,0,1,25,10,0,500,10"), "7: seatCount: 0 is outside 1..4"},
+        {with(good, 7, "1,0,1,25,10,5,500,10"), "7: seatCount: 5 is outside 1..4"},
+        {with(good, 7, "1,0,1,25,10,2,5000000000,10"),
+         "7: maxAmount: 5000000000 does not fit in a 32-bit field (-2147483648..2147483647)"},
+        {with(good, 9, "\"ﾌﾟﾚｲﾔｰ 2\",1,1000,2,0,0,0"), "9: seat 1 pos: (2, 0) is outside the 2x2 stage"},
+        {with(good, 8, "\"ﾌﾟﾚｲﾔｰ 1,0,1000,1,0,0,0"),
+         "8: seat 0 name: broken quote: \"ﾌﾟﾚｲﾔｰ 1,0,1000,1,0,0,0 has no closing quote on its line"},
+        {with(good, 12, "7,0,1,1,\"C\""), "12: movesLeft: 7 is outside 0..6"},
+        {with(good, 12, "0,-2,1,1,\"C\""), "12: currentSeat: -2 is outside -1..1"},
+        {with(good, 12, "0,2,1,1,\"C\""), "12: currentSeat: 2 is outside -1..1"},
+        {with(good, 12, "3,-1,1,1,\"C\""), "12: currentSeat: -1 is outside 0..1"},
+        {with(good, 12, "0,0,1,1"), "12: the file ends where captionBase belongs"},
+    };
+    for (const Case& c : cases) {
+        Result<GameSession> r = parseSave(sjisLines(c.lines), "b.TWV");
+        ASSERT_FALSE(r) << c.message;
+        EXPECT_EQ(r.error().message(), "b.TWV:" + c.message);
+    }
+    // Seats not in play may stand anywhere; they never move.
+    Result<GameSession> r = parseSave(sjisLines(with(good, 11, "\"ﾌﾟﾚｲﾔｰ 4\",0,0,-9,99,0,0")), "b.TWV");
+    ASSERT_TRUE(r) << r.error().message();
+    EXPECT_EQ(r.value().players[3].pos, (GridPoint{-9, 99}));
+}
+
+}  // namespace
+}  // namespace tw
