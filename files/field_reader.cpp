@@ -51,53 +51,60 @@ bool FieldReader::fail(int line, std::string value, std::string reason) {
 }
 
 bool FieldReader::outOfRange(const std::string& name, int bits, int64_t lo, int64_t hi, int64_t v) {
-    std::string value = shown(last_.raw);
+    const RawValue& last = reader_.last();
+    std::string value = shown(last.raw);
     bool fitsType = bits == 16 ? v >= INT16_MIN && v <= INT16_MAX : v >= INT32_MIN && v <= INT32_MAX;
     std::string range = std::to_string(lo) + ".." + std::to_string(hi);
     std::string why = fitsType ? " is outside " + range
                                : " does not fit in a " + std::to_string(bits) + "-bit field (" + range + ")";
-    return fail(last_.line, value, name + ": " + value + why);
+    return fail(last.line, value, name + ": " + value + why);
 }
 
 bool FieldReader::badValue(const std::string& name, const char* wanted) {
-    std::string value = shown(last_.raw);
-    switch (last_.kind) {
+    const RawValue& last = reader_.last();
+    std::string value = shown(last.raw);
+    switch (last.kind) {
     case RawValue::End:
-        return fail(last_.line, "", "the file ends where " + name + " belongs");
+        return fail(last.line, "", "the file ends where " + name + " belongs");
     case RawValue::Unclosed:
-        return fail(last_.line, value, name + ": broken quote: " + value + " has no closing quote on its line");
+        return fail(last.line, value, name + ": broken quote: " + value + " has no closing quote on its line");
     case RawValue::TextAfterQuote:
-        return fail(last_.line, value, name + ": broken quote: " + value + " has text after its closing quote");
+        return fail(last.line, value, name + ": broken quote: " + value + " has text after its closing quote");
     case RawValue::Plain:
-        if (last_.raw.empty()) return fail(last_.line, "", name + ": an empty value where a " + wanted + " belongs");
+        if (last.raw.empty()) return fail(last.line, "", name + ": an empty value where a " + wanted + " belongs");
         [[fallthrough]];
     case RawValue::Quoted:
         break;
     }
-    return fail(last_.line, value, name + ": " + value + " is text where a " + wanted + " belongs");
+    return fail(last.line, value, name + ": " + value + " is text where a " + wanted + " belongs");
 }
 
 bool FieldReader::decodeText(std::string& out, const std::string& name) {
-    std::string_view body = last_.raw;
+    const RawValue& last = reader_.last();
+    std::string_view body = last.raw;
     std::string unquoted;
-    if (last_.kind == RawValue::Quoted) {
+    if (last.kind == RawValue::Quoted) {
         unquoted = unquote(body);
         body = unquoted;
     }
     Conversion c = cp932ToUtf8(body);
     if (!c.ok()) {
         std::string bad = hexBytes(body.substr(c.failedAt, 2));
-        return fail(last_.line, shown(last_.raw), name + ": the bytes " + bad + " are not Shift-JIS");
+        return fail(last.line, shown(last.raw), name + ": the bytes " + bad + " are not Shift-JIS");
     }
     out = std::move(c.text);
     return true;
 }
 
 bool FieldReader::offStage(const GridPoint& p, const GameSession& s, const std::string& name) {
-    std::string at = "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
-    std::string size = std::to_string(s.boardWidth) + "x" + std::to_string(s.boardHeight);
-    return fail(pointLine_, std::to_string(p.x) + "," + std::to_string(p.y),
-                name + ": " + at + " is outside the " + size + " stage");
+    // Appended piece by piece: g++ 12 at -O3 warns wrongly on "(" + std::to_string(...).
+    std::string x = std::to_string(p.x);
+    std::string y = std::to_string(p.y);
+    std::string reason = name;
+    reason.append(": (").append(x).append(", ").append(y).append(") is outside the ");
+    reason.append(std::to_string(s.boardWidth)).append("x").append(std::to_string(s.boardHeight));
+    reason.append(" stage");
+    return fail(pointLine_, x + "," + y, reason);
 }
 
 Result<std::string> readFileBytes(const std::string& path) {

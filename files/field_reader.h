@@ -40,7 +40,7 @@ public:
     template <class Name>
     bool point(GridPoint& out, Name&& name) {
         if (!int16(out.x, [&] { return name() + " x"; })) return false;
-        int line = last_.line;
+        int line = reader_.last().line;
         if (!int16(out.y, [&] { return name() + " y"; })) return false;
         pointLine_ = line;
         return true;
@@ -48,8 +48,8 @@ public:
 
     template <class Name>
     bool text(std::string& out, Name&& name) {
-        last_ = reader_.next();
-        if (last_.kind == RawValue::Plain || last_.kind == RawValue::Quoted) return decodeText(out, name());
+        RawValue::Kind kind = reader_.next().kind;
+        if (kind == RawValue::Plain || kind == RawValue::Quoted) return decodeText(out, name());
         return badValue(name(), "text");
     }
 
@@ -64,17 +64,17 @@ public:
 private:
     template <class Name>
     bool number(int64_t& out, int bits, int64_t lo, int64_t hi, Name& name) {
-        last_ = reader_.next();
-        if (last_.kind == RawValue::Plain) {
-            if (auto v = parseWholeNumber(last_.raw)) {
-                if (*v >= lo && *v <= hi) {
-                    out = *v;
-                    return true;
-                }
-                return outOfRange(name(), bits, lo, hi, *v);
-            }
+        int64_t v = 0;
+        if (!reader_.nextNumber(v)) {
+            const RawValue& raw = reader_.next();
+            std::optional<int64_t> parsed;
+            if (raw.kind == RawValue::Plain) parsed = parseWholeNumber(raw.raw);
+            if (!parsed) return badValue(name(), "number");
+            v = *parsed;
         }
-        return badValue(name(), "number");
+        if (v < lo || v > hi) return outOfRange(name(), bits, lo, hi, v);
+        out = v;
+        return true;
     }
 
     bool outOfRange(const std::string& name, int bits, int64_t lo, int64_t hi, int64_t v);
@@ -85,7 +85,6 @@ private:
 
     ValueReader reader_;
     std::string file_;
-    RawValue last_;
     int pointLine_ = 0;
     FileError error_;
 };

@@ -29,12 +29,14 @@ class ValueReader {
 public:
     explicit ValueReader(std::string_view bytes) : s_(bytes) {}
 
-    RawValue next() {
+    // The next value; it stays readable as last() until the next read.
+    const RawValue& next() {
         skipBlanksAndLineEnds();
-        RawValue v;
+        RawValue& v = last_;
         v.line = line_;
         if (p_ == s_.size()) {
             v.kind = RawValue::End;
+            v.raw = {};
             v.line = endLine();
             return v;
         }
@@ -50,6 +52,34 @@ public:
         v.raw = s_.substr(start, end - start);
         if (p_ < s_.size() && s_[p_] == ',') ++p_;
         return v;
+    }
+
+    const RawValue& last() const { return last_; }
+
+    // The common case in one pass: a plain whole number and its separator. Returns false,
+    // having read nothing, for anything else; next() then reads it.
+    bool nextNumber(int64_t& out) {
+        skipBlanksAndLineEnds();
+        const size_t n = s_.size();
+        size_t p = p_;
+        const bool negative = p < n && s_[p] == '-';
+        if (negative) ++p;
+        const size_t digits = p;
+        int64_t v = 0;
+        while (p < n && static_cast<unsigned char>(s_[p] - '0') <= 9 && p - digits < 12) {
+            v = v * 10 + (s_[p] - '0');
+            ++p;
+        }
+        if (p == digits || p - digits >= 12) return false;
+        const size_t end = p;
+        while (p < n && isBlank(s_[p])) ++p;
+        if (p < n && s_[p] != ',' && !isLineEnd(s_[p])) return false;
+        last_.kind = RawValue::Plain;
+        last_.raw = s_.substr(p_, end - p_);
+        last_.line = line_;
+        p_ = p < n && s_[p] == ',' ? p + 1 : p;
+        out = negative ? -v : v;
+        return true;
     }
 
 private:
@@ -102,6 +132,7 @@ private:
     }
 
     std::string_view s_;
+    RawValue last_;
     size_t p_ = 0;
     int line_ = 1;
 };

@@ -1,0 +1,49 @@
+// drawBoard of the largest stage, 68 x 68 squares, money boxes and amounts on half of them.
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include "view/board_renderer.h"
+
+namespace {
+
+tw::GameSession largestBoard() {
+    tw::GameSession s;
+    s.resetBoard(68, 68);
+    int n = 0;
+    for (int y = 0; y < 68; ++y) {
+        for (int x = 0; x < 68; ++x, ++n) {
+            tw::Cell& c = s.cell(x, y);
+            if (n % 2 == 0) {
+                c.kind = int16_t(1 + n / 2 % 4);
+                c.sign = int16_t(n / 8 % 2);
+                c.amount = 10 + n * 37 % 99990;
+            } else {
+                c.kind = int16_t(5 + n % 5);
+            }
+        }
+    }
+    return s;
+}
+
+void BM_DrawBoard68x68(benchmark::State& state) {
+    const tw::GameSession s = largestBoard();
+    tw::view::BoardRenderer r;
+    for (auto _ : state) {
+        r.drawBoard(s);
+        benchmark::DoNotOptimize(r.surface().constBits());
+    }
+}
+BENCHMARK(BM_DrawBoard68x68)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);  // text needs the font database
+    tw::view::installFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
