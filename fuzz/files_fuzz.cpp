@@ -1,0 +1,46 @@
+// Any bytes through the value reader and both file readers. What reads must write back and
+// read again to the same values.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "files/save_file.h"
+#include "files/stage_file.h"
+#include "files/value_reader.h"
+
+namespace {
+
+void require(bool ok) {
+    if (!ok) std::abort();
+}
+
+template <class Parse, class Format>
+void roundTrip(std::string_view bytes, Parse parse, Format format) {
+    tw::Result<tw::GameSession> read = parse(bytes, "fuzz");
+    if (!read) {
+        require(!read.error().message().empty());
+        return;
+    }
+    tw::Result<std::string> written = format(read.value());
+    require(static_cast<bool>(written));
+    tw::Result<tw::GameSession> again = parse(written.value(), "fuzz");
+    require(again && again.value() == read.value());
+    require(format(again.value()).value() == written.value());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    tw::ValueReader values(bytes);
+    for (size_t count = 0;; ++count) {
+        const tw::RawValue& v = values.next();
+        if (v.kind == tw::RawValue::End) break;
+        require(count <= size);  // every value takes at least one byte
+        if (v.kind == tw::RawValue::Plain) tw::parseWholeNumber(v.raw);
+        if (v.kind == tw::RawValue::Quoted) tw::unquote(v.raw);
+    }
+    roundTrip(bytes, tw::parseStage, tw::formatStage);
+    roundTrip(bytes, tw::parseSave, tw::formatSave);
+    return 0;
+}
