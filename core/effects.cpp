@@ -210,15 +210,16 @@ void Game::confirmEvent() {
     if (!m.shown) return;
     TraceEvent e(TraceEvent::Event, session.currentSeat, captionValue(m.eventKind));
     e.other = captionValue(m.eventWho);
-    for (int y = 0; y <= session.boardHeight; ++y)
-        for (int x = 0; x <= session.boardWidth; ++x) {
-            Cell& c = session.cell(x, y);
-            if (!eventClears(e.value, e.other, c)) continue;
-            c.amount = 0;
-            const GridPoint at{static_cast<int16_t>(x), static_cast<int16_t>(y)};
-            redrawCell(at.x, at.y);
-            e.cleared.push_back(at);
-        }
+    // The whole grid, spare column and row included, row by row: the order of the board's cells.
+    const size_t columns = static_cast<size_t>(session.boardWidth) + 1;
+    for (size_t i = 0; i < session.board.size(); ++i) {
+        Cell& c = session.board[i];
+        if (!eventClears(e.value, e.other, c)) continue;
+        c.amount = 0;
+        const GridPoint at{static_cast<int16_t>(i % columns), static_cast<int16_t>(i / columns)};
+        redrawCell(at.x, at.y);
+        e.cleared.push_back(at);
+    }
     m.timCPUEvent.stop();
     m.shown = false;
     fe.trace(e);

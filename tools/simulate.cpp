@@ -1,0 +1,163 @@
+// tallowin-tool simulate: whole games of CPU seats on a stage, with statistics and a trace.
+#include <charconv>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "command.h"
+#include "core/random_source.h"
+#include "files/stage_file.h"
+#include "simulation.h"
+
+namespace tw::tool {
+namespace {
+
+const char* kHelp =
+    "Usage: tallowin-tool simulate STAGE [--games N] [--seed S] [--turns L] [--money M]\n"
+    "                              [--fixed] [--no-settle] [--min A] [--max B] [--step C]\n"
+    "                              [--trace FILE]\n"
+    "\n"
+    "Plays N games on the stage file STAGE, every seat of the stage a CPU seat that also presses\n"
+    "the buttons, through the game's own turns, timers and prompts. The stage is read once; each\n"
+    "game starts from it as read. One random source, seeded once with S, runs on from game to\n"
+    "game, so the same options give the same games.\n"
+    "\n"
+    "  --games N     games to play (default 1)\n"
+    "  --seed S      seed of the random source, 0..18446744073709551615 (default: from the clock;\n"
+    "                the seed used is printed)\n"
+    "  --turns L     rounds per game, 1..32767 (default 25)\n"
+    "  --money M     starting money of every seat (default 0)\n"
+    "  --fixed       fixed amounts (定額制): every money square without an amount gets one when\n"
+    "                the board is drawn (default: random amounts, ﾗﾝﾀﾞﾑ)\n"
+    "  --no-settle   a drawn amount does not stay on its square (default: it stays, 金額の定着)\n"
+    "  --min A       lowest amount setting (default 10)\n"
+    "  --max B       highest amount setting (default 500)\n"
+    "  --step C      step of drawn amounts, -32768..32767; 0 draws as 1 (default 10)\n"
+    "  --trace FILE  write every event of every game to FILE, one JSON object per line\n"
+    "\n"
+    "Prints, for each seat, the mean, lowest and highest money at the end and in how many games\n"
+    "it ended richest (a tie counts for each seat in it), and the mean number of walks per game\n"
+    "that ended on each kind of square.\n"
+    "Exit status: 0 done, 1 bad STAGE (printed as FILE:LINE: message) or trace not written,\n"
+    "2 usage error.\n";
+
+const char* const kKindNames[10] = {"Ground", "OwnedCell 1", "OwnedCell 2", "OwnedCell 3", "OwnedCell 4",
+                                    "PathCell", "WarpCell", "RestCell", "EventCell", "BlankCell"};
+
+template <class T>
+bool parseNumber(const std::string& text, T& out, T lowest = std::numeric_limits<T>::min(),
+                 T highest = std::numeric_limits<T>::max()) {
+    T v{};
+    const char* end = text.data() + text.size();
+    const auto [p, ec] = std::from_chars(text.data(), end, v);
+    if (ec != std::errc() || p != end || v < lowest || v > highest) return false;
+    out = v;
+    return true;
+}
+
+int usage(const std::string& problem) {
+    std::fprintf(stderr, "tallowin-tool simulate: %s\n\n%s", problem.c_str(), kHelp);
+    return kExitUsage;
+}
+
+int simulateCommand(const Args& args) {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::fputs(kHelp, stdout);
+        return kExitOk;
+    }
+    SimOptions o;
+    o.seed = RandomSource::clockSeed();
+    std::string stagePath, tracePath;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--fixed") {
+            o.fixed = true;
+            continue;
+        }
+        if (a == "--no-settle") {
+            o.settle = false;
+            continue;
+        }
+        if (a.rfind("--", 0) != 0) {
+            if (!stagePath.empty()) return usage("more than one STAGE: " + a);
+            stagePath = a;
+            continue;
+        }
+        if (i + 1 >= args.size()) return usage(a + " needs a value");
+        const std::string& v = args[++i];
+        bool ok = true;
+        if (a == "--games")
+            ok = parseNumber<int64_t>(v, o.games, 1);
+        else if (a == "--seed")
+            ok = parseNumber<uint64_t>(v, o.seed);
+        else if (a == "--turns")
+            ok = parseNumber<int16_t>(v, o.turns, 1);
+        else if (a == "--money")
+            ok = parseNumber<int32_t>(v, o.money);
+        else if (a == "--min")
+            ok = parseNumber<int32_t>(v, o.minAmount);
+        else if (a == "--max")
+            ok = parseNumber<int32_t>(v, o.maxAmount);
+        else if (a == "--step")
+            ok = parseNumber<int16_t>(v, o.step);
+        else if (a == "--trace")
+            tracePath = v;
+        else
+            return usage("unknown option " + a);
+        if (!ok) return usage("bad value for " + a + ": " + v);
+    }
+    if (stagePath.empty()) return usage("no STAGE given");
+
+    Result<GameSession> stage = readStage(stagePath);
+    if (!stage) {
+        std::fprintf(stderr, "%s\n", stage.error().message().c_str());
+        return kExitBad;
+    }
+    std::FILE* trace = nullptr;
+    if (!tracePath.empty() && !(trace = std::fopen(tracePath.c_str(), "wb"))) {
+        std::fprintf(stderr, "%s: cannot be written\n", tracePath.c_str());
+        return kExitBad;
+    }
+    SimResult r;
+    const std::optional<std::string> failed = simulate(stage.value(), o, r, trace);
+    bool traceWritten = true;
+    if (trace) {
+        traceWritten = std::ferror(trace) == 0;
+        traceWritten = std::fclose(trace) == 0 && traceWritten;
+    }
+    if (failed) {
+        std::fprintf(stderr, "tallowin-tool simulate: %s\n", failed->c_str());
+        return kExitBad;
+    }
+    if (!traceWritten) {
+        std::fprintf(stderr, "%s: cannot be written\n", tracePath.c_str());
+        return kExitBad;
+    }
+
+    const GameSession& s = stage.value();
+    const double games = static_cast<double>(o.games);
+    std::printf("\"%s\" %dx%d, %d seats; %lld games of %d rounds, seed %llu\n", s.stageTitle.c_str(),
+                s.boardWidth, s.boardHeight, r.seats, static_cast<long long>(o.games), o.turns,
+                static_cast<unsigned long long>(o.seed));
+    std::printf("%-12s %14s %12s %12s %9s\n", "seat", "mean", "min", "max", "richest");
+    for (int i = 0; i < r.seats; ++i) {
+        const SeatStats& st = r.seat[static_cast<size_t>(i)];
+        std::printf("ﾌﾟﾚｲﾔｰ %-6d %14.2f %12d %12d %9lld\n", i + 1, static_cast<double>(st.sum) / games, st.min,
+                    st.max, static_cast<long long>(st.richest));
+    }
+    std::printf("landings per game\n");
+    for (int k = 0; k < 10; ++k) {
+        const auto it = r.landings.find(k);
+        std::printf("  %d %-12s %9.3f\n", k, kKindNames[k],
+                    it == r.landings.end() ? 0.0 : static_cast<double>(it->second) / games);
+    }
+    for (const auto& [kind, n] : r.landings)
+        if (kind < 0 || kind > 9) std::printf("  %d %-12s %9.3f\n", kind, "other", static_cast<double>(n) / games);
+    return kExitOk;
+}
+
+const RegisterCommand reg{{"simulate", "play CPU games on a stage; statistics and a JSON Lines trace",
+                           simulateCommand}};
+
+}  // namespace
+}  // namespace tw::tool

@@ -1,0 +1,47 @@
+// Whole games of CPU seats on one stage, played headless through the game's own operations.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "core/session.h"
+
+namespace tw::tool {
+
+// The wizard's defaults, but for the seed.
+struct SimOptions {
+    int64_t games = 1;
+    uint64_t seed = 0;
+    int16_t turns = 25;
+    int32_t money = 0;
+    bool fixed = false;    // 定額制 instead of ﾗﾝﾀﾞﾑ
+    bool settle = true;    // 金額の定着
+    int32_t minAmount = 10;
+    int32_t maxAmount = 500;
+    int16_t step = 10;
+};
+
+struct SeatStats {
+    int64_t sum = 0;
+    int32_t min = 0;
+    int32_t max = 0;
+    int64_t richest = 0;  // games the seat ended with the most money, ties counting for each
+};
+
+struct SimResult {
+    int seats = 0;
+    std::array<SeatStats, 4> seat{};
+    std::map<int, int64_t> landings;  // walks ended on each kind of square, over all games
+};
+
+// Plays opts.games games on `stage` (a session holding only a stage, as readStage gives it).
+// One random source, seeded once with opts.seed, runs on from game to game. With `trace`, writes
+// one JSON object per line for every event. Returns an error text when a game cannot finish.
+std::optional<std::string> simulate(const GameSession& stage, const SimOptions& opts, SimResult& result,
+                                    std::FILE* trace = nullptr);
+
+}  // namespace tw::tool
