@@ -49,19 +49,21 @@ bool HeadlessGame::runUntilResults(long maxTicks) {
     return resultsShown;
 }
 
-void HeadlessGame::playSound(const std::string& file, int) { note("sound " + file); }
+void HeadlessGame::playSound(const std::string& file, int) {
+    if (record) note("sound " + file);
+}
 void HeadlessGame::showDiceFrame(int) {}
 void HeadlessGame::drawFieldBackground() { note("field"); }
 void HeadlessGame::placeWindows() { note("place"); }
 void HeadlessGame::paintBoard() { note("board"); }
 void HeadlessGame::paintCell(int16_t x, int16_t y) {
-    note("cell " + std::to_string(x) + "," + std::to_string(y));
+    if (record) note("cell " + std::to_string(x) + "," + std::to_string(y));
 }
 void HeadlessGame::paintCellAmount(int16_t x, int16_t y) {
-    note("amount " + std::to_string(x) + "," + std::to_string(y));
+    if (record) note("amount " + std::to_string(x) + "," + std::to_string(y));
 }
 void HeadlessGame::centreView(int16_t x, int16_t y) {
-    note("centre " + std::to_string(x) + "," + std::to_string(y));
+    if (record) note("centre " + std::to_string(x) + "," + std::to_string(y));
 }
 
 void HeadlessGame::runModal(Prompt prompt) {
@@ -83,7 +85,7 @@ void HeadlessGame::runModal(Prompt prompt) {
 }
 
 void HeadlessGame::showMessage(const std::string& text, const std::string& title) {
-    note("message " + text + "|" + title);
+    if (record) note("message " + text + "|" + title);
 }
 
 void HeadlessGame::showResults() {

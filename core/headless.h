@@ -45,6 +45,7 @@ public:
 private:
     Timer& timer(int i);
     void fire(int i);
+    // Callers that build their line check `record` first, so an unrecorded game pays nothing.
     void note(std::string line) {
         if (record) log.push_back(std::move(line));
     }
