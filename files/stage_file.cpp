@@ -80,16 +80,16 @@ std::optional<FileError> previewStageHeader(const std::string& path, GameSession
     if (!bytes) return bytes.error();
     FieldReader r(bytes.value(), path);
     std::optional<FileError> first;
-    auto read = [&](bool ok) {
+    auto note = [&](bool ok) {
         if (!ok && !first) first = r.error();
         return ok;
     };
     int16_t v = 0;
-    if (read(r.int16(v, named("boardWidth"), 1, kMaxBoardSide))) s.boardWidth = v;
-    if (read(r.int16(v, named("boardHeight"), 1, kMaxBoardSide))) s.boardHeight = v;
-    if (read(r.int16(v, named("stageSeats"), 1, 4))) s.stageSeats = v;
+    if (note(r.int16(v, named("boardWidth"), 1, kMaxBoardSide))) s.boardWidth = v;
+    if (note(r.int16(v, named("boardHeight"), 1, kMaxBoardSide))) s.boardHeight = v;
+    if (note(r.int16(v, named("stageSeats"), 1, 4))) s.stageSeats = v;
     std::string title;
-    if (read(r.text(title, named("stageTitle")))) s.stageTitle = std::move(title);
+    if (note(r.text(title, named("stageTitle")))) s.stageTitle = std::move(title);
     return first;
 }
 
