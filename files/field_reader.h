@@ -37,7 +37,7 @@ public:
         return true;
     }
 
-    // x, then y; line() is then the line of x.
+    // x, then y; a refusal of the point by onStage() names the line of x.
     template <class Name>
     bool point(GridPoint& out, Name&& name) {
         if (!int16(out.x, [&] { return name() + " x"; })) return false;
