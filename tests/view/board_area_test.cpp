@@ -1,0 +1,151 @@
+// The board area: dragging the view, double-clicks and presses handed on by the pieces.
+#include <QtTest>
+
+#include "view/board_area.h"
+
+using namespace tw;
+using tw::view::BoardArea;
+
+class BoardAreaTest : public QObject {
+    Q_OBJECT
+
+    GameSession session;
+    MainWindowModel model;
+    std::unique_ptr<BoardArea> area;
+    QList<QPair<MouseButton, GridPoint>> presses;
+
+    QWindow* window() { return area->windowHandle(); }
+    QPoint onSurface(QPoint p) { return area->surface()->mapTo(area.get(), p); }
+    QPointF offsetPx() { return QPointF(area->viewOffset().left / 15, area->viewOffset().top / 15); }
+
+private slots:
+    void init() {
+        session = GameSession{};
+        session.resetBoard(10, 10);
+        session.phase = 1;
+        model = MainWindowModel{};
+        area = std::make_unique<BoardArea>();
+        area->setSession(&session);
+        area->boardPressed = [this](MouseButton b, GridPoint sq) { presses << qMakePair(b, sq); };
+        area->renderer().drawBoard(session);
+        area->resize(400, 300);
+        area->showModel(model);
+        area->show();
+        QVERIFY(QTest::qWaitForWindowExposed(area.get()));
+        presses.clear();
+    }
+    void cleanup() { area.reset(); }
+
+    void shiftLeftDrags_data() {
+        QTest::addColumn<Qt::KeyboardModifiers>("mods");
+        QTest::addColumn<bool>("drags");
+        QTest::newRow("Shift") << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+        QTest::newRow("Shift+Meta") << (Qt::ShiftModifier | Qt::MetaModifier) << true;
+        QTest::newRow("Ctrl+Shift") << (Qt::ControlModifier | Qt::ShiftModifier) << false;
+        QTest::newRow("Alt+Shift") << (Qt::AltModifier | Qt::ShiftModifier) << false;
+        QTest::newRow("none") << Qt::KeyboardModifiers() << false;
+    }
+    // Only Shift alone with the left button drags; the grabbed point follows the pointer, also
+    // when it leaves the surface, and the press goes on to click-to-move all the same.
+    void shiftLeftDrags() {
+        QFETCH(Qt::KeyboardModifiers, mods);
+        QFETCH(bool, drags);
+        const QPoint start = onSurface(QPoint(300, 250));
+        QTest::mousePress(window(), Qt::LeftButton, mods, start);
+        QCOMPARE(area->dragging(), drags);
+        QTest::mouseMove(window(), start + QPoint(20, 10));
+        QTest::mouseMove(window(), start + QPoint(60, 30));  // past the surface's right edge
+        QCOMPARE(offsetPx(), drags ? QPointF(60, 30) : QPointF(0, 0));
+        QTest::mouseRelease(window(), Qt::LeftButton, mods, start + QPoint(60, 30));
+        QVERIFY(!area->dragging());
+        QCOMPARE(presses.size(), 1);
+        QCOMPARE(presses[0].second, (GridPoint{9, 7}));
+    }
+
+    // A right press starts no drag, and its release ends a left drag.
+    void rightButtonEndsALeftDrag() {
+        const QPoint start = onSurface(QPoint(100, 100));
+        QTest::mousePress(window(), Qt::RightButton, Qt::ShiftModifier, start);
+        QVERIFY(!area->dragging());
+        QTest::mouseRelease(window(), Qt::RightButton, Qt::ShiftModifier, start);
+
+        QTest::mousePress(window(), Qt::LeftButton, Qt::ShiftModifier, start);
+        QTest::mouseMove(window(), start + QPoint(10, 0));
+        QCOMPARE(offsetPx(), QPointF(10, 0));
+        const QPoint here = onSurface(QPoint(100, 100));
+        QTest::mousePress(window(), Qt::RightButton, Qt::ShiftModifier, here);
+        QTest::mouseRelease(window(), Qt::RightButton, Qt::ShiftModifier, here);
+        QVERIFY(!area->dragging());
+        QTest::mouseMove(window(), here + QPoint(25, 25));
+        QCOMPARE(offsetPx(), QPointF(10, 0));
+        QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, here + QPoint(25, 25));
+        QCOMPARE(presses.size(), 3);
+        QCOMPARE(presses[0].first, MouseButton::Right);
+        QCOMPARE(presses[1].first, MouseButton::Left);
+    }
+
+    void doubleClickOnTheBoard_data() {
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<bool>("resets");
+        QTest::newRow("waiting for GO") << 1 << true;
+        QTest::newRow("moving") << 0 << false;
+    }
+    // On the board the view goes home only while waiting for GO; on the empty area always.
+    void doubleClickOnTheBoard() {
+        QFETCH(int, phase);
+        QFETCH(bool, resets);
+        session.phase = int16_t(phase);
+        area->setViewOffset(TwipsPlace{-600, -900});
+        QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, onSurface(QPoint(120, 130)));
+        QCOMPARE(area->viewOffset(), (resets ? TwipsPlace{0, 0} : TwipsPlace{-600, -900}));
+
+        area->setViewOffset(TwipsPlace{1500, 1500});  // the board leaves the top-left corner bare
+        QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+        QCOMPARE(area->viewOffset(), (TwipsPlace{0, 0}));
+    }
+
+    // A piece stands 100 twips above its square; a press on its top is a press on its own square.
+    // Target boxes let presses through to the surface.
+    void piecesHandOnTheirSquare() {
+        session.players[1].pos = GridPoint{2, 3};
+        model.unit[1].place = TwipsPlace{2 * 480.0, 3 * 480.0 - 100};
+        model.toBox[0].place = TwipsPlace{5 * 480.0, 5 * 480.0};
+        model.toBox[0].visible = true;
+        area->showModel(model);
+        QWidget* piece = area->piece(1);
+        QCOMPARE(piece->pos(), QPoint(64, 89));
+        const QPoint top = piece->mapTo(area.get(), QPoint(10, 2));  // over square (2, 2) of the surface
+        QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, top);
+        QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, top);
+        QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, onSurface(QPoint(170, 170)));
+        QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, onSurface(QPoint(170, 170)));
+        QCOMPARE(presses.size(), 2);
+        QCOMPARE(presses[0].second, (GridPoint{2, 3}));
+        QCOMPARE(presses[1].second, (GridPoint{5, 5}));
+    }
+
+    // A drag that starts on a piece moves the view as one on the bare board does.
+    void dragFromAPiece() {
+        session.players[0].pos = GridPoint{1, 1};
+        model.unit[0].place = TwipsPlace{480, 380};
+        area->showModel(model);
+        const QPoint start = area->piece(0)->mapTo(area.get(), QPoint(8, 8));
+        QTest::mousePress(window(), Qt::LeftButton, Qt::ShiftModifier, start);
+        QTest::mouseMove(window(), start + QPoint(-30, 12));
+        QTest::mouseRelease(window(), Qt::LeftButton, Qt::ShiftModifier, start + QPoint(-30, 12));
+        QCOMPARE(offsetPx(), QPointF(-30, 12));
+        QCOMPARE(presses.size(), 1);
+        QCOMPARE(presses[0].second, (GridPoint{1, 1}));
+    }
+
+    // Centring puts the square's middle at the area's middle, unrounded.
+    void centreViewOnASquare() {
+        area->centreView(9, 0);
+        const QSize inner = area->inner()->size();
+        QCOMPARE(area->viewOffset().left, -480.0 * 9 + inner.width() * 15 / 2.0 - 240);
+        QCOMPARE(area->viewOffset().top, inner.height() * 15 / 2.0 - 240);
+    }
+};
+
+QTEST_MAIN(BoardAreaTest)
+#include "board_area_test.moc"

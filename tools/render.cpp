@@ -1,0 +1,140 @@
+// tallowin-tool render: the board surface of a stage or save file, drawn by the game's own
+// renderer, as a PNG.
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "command.h"
+#include "core/game.h"
+#include "files/save_file.h"
+#include "files/stage_file.h"
+#include "view/board_renderer.h"
+
+namespace tw::tool {
+namespace {
+
+const char* kHelp =
+    "Usage: tallowin-tool render FILE --out PNG [--fixed] [--seed S]\n"
+    "\n"
+    "Draws the board of FILE as the game draws it, one 32 x 32 tile per square, into PNG\n"
+    "(boardWidth x 32 by boardHeight x 32 pixels). FILE is a save file when its name ends in\n"
+    ".TWV (any case), otherwise a stage file.\n"
+    "\n"
+    "  --out PNG   the picture to write\n"
+    "  --fixed     fixed amounts: every money square without an amount gets one drawn, row by\n"
+    "              row, as when the game draws the board (a stage uses the wizard's amounts:\n"
+    "              minimum 10, maximum 500, step 10; a save its own)\n"
+    "  --seed S    seed of the random source for --fixed (default: from the clock)\n"
+    "\n"
+    "Without --fixed a stage shows the amounts it holds; a save file follows its own rules.\n"
+    "Needs no display. Exit status: 0 written, 1 bad FILE or PNG not written, 2 usage error.\n";
+
+bool isSaveName(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string ext = path.substr(path.size() - 4);
+    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return ext == ".TWV";
+}
+
+// Paints into a renderer and nothing else: no windows, no sound.
+class RenderFrontend : public Frontend {
+public:
+    GameSession* session = nullptr;
+    view::BoardRenderer renderer;
+    void paintBoard() override { renderer.drawBoard(*session); }
+    void paintCell(int16_t x, int16_t y) override { renderer.redrawCell(*session, x, y); }
+    void paintCellAmount(int16_t x, int16_t y) override { renderer.drawCellAmount(*session, x, y); }
+    void playSound(const std::string&, int) override {}
+    void showDiceFrame(int) override {}
+    void drawFieldBackground() override {}
+    void placeWindows() override {}
+    void centreView(int16_t, int16_t) override {}
+    void runModal(Prompt) override {}
+    void showMessage(const std::string&, const std::string&) override {}
+    void showResults() override {}
+};
+
+int usage(const char* problem) {
+    std::fprintf(stderr, "tallowin-tool render: %s\n\n%s", problem, kHelp);
+    return kExitUsage;
+}
+
+int render(const Args& args) {
+    std::string file, out;
+    bool fixed = false;
+    uint64_t seed = RandomSource::clockSeed();
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            std::fputs(kHelp, stdout);
+            return kExitOk;
+        } else if (a == "--fixed") {
+            fixed = true;
+        } else if (a == "--out" || a == "--seed") {
+            if (i + 1 >= args.size()) return usage((a + " needs a value").c_str());
+            const std::string& v = args[++i];
+            if (a == "--out") {
+                out = v;
+            } else {
+                char* end = nullptr;
+                seed = std::strtoull(v.c_str(), &end, 10);
+                if (v.empty() || *end || v[0] == '-') return usage("--seed takes a whole number of 0 or more");
+            }
+        } else if (!a.empty() && a[0] == '-') {
+            return usage(("unknown option " + a).c_str());
+        } else if (file.empty()) {
+            file = a;
+        } else {
+            return usage("only one FILE");
+        }
+    }
+    if (file.empty()) return usage("FILE missing");
+    if (out.empty()) return usage("--out PNG missing");
+
+    const bool save = isSaveName(file);
+    Result<GameSession> read = save ? readSave(file) : readStage(file);
+    if (!read) {
+        std::fprintf(stderr, "%s\n", read.error().message().c_str());
+        return kExitBad;
+    }
+
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tallowin-tool";
+    static char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+
+    RenderFrontend fe;
+    Game game(fe, seed);
+    fe.session = &game.session;
+    game.session = std::move(read.value());
+    RuleSettings& rules = game.session.rules;
+    if (!save) {
+        rules.amountMode = 1;
+        rules.minAmount = 10;
+        rules.maxAmount = 500;
+        rules.amountStep = 10;
+    }
+    if (fixed) rules.amountMode = 0;
+    game.drawBoard();
+
+    // Written beside and renamed over, so a failure leaves any old picture whole.
+    QSaveFile target(QString::fromStdString(out));
+    QImageWriter writer(&target, "png");
+    if (!target.open(QIODevice::WriteOnly) || !writer.write(fe.renderer.surface()) || !target.commit()) {
+        const QString why = target.error() != QFileDevice::NoError ? target.errorString() : writer.errorString();
+        std::fprintf(stderr, "%s: %s\n", out.c_str(), qPrintable(why));
+        return kExitBad;
+    }
+    return kExitOk;
+}
+
+const RegisterCommand reg({"render", "draw the board of a stage or save file into a PNG", render});
+
+}  // namespace
+}  // namespace tw::tool

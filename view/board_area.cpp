@@ -1,0 +1,206 @@
+#include "view/board_area.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+#include "assets/assets.h"
+
+namespace tw::view {
+
+namespace {
+constexpr int kSquarePx = cellTwips / kTwipsPerPixel;
+
+int toPx(double twips) { return int(std::lround(twips / kTwipsPerPixel)); }
+double toTwips(double px) { return px * kTwipsPerPixel; }
+
+bool exactlyShift(Qt::KeyboardModifiers mods) {
+    return (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ShiftModifier;
+}
+}  // namespace
+
+// --- the board surface ---
+
+BoardSurface::BoardSurface(BoardArea& area, QWidget* parent) : QWidget(parent), area_(area) {
+    setObjectName("Main");
+}
+
+void BoardSurface::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.drawImage(e->rect(), area_.renderer().surface(), e->rect());
+}
+
+void BoardSurface::mousePressEvent(QMouseEvent* e) {
+    area_.surfacePress(toTwips(e->position().x()), toTwips(e->position().y()), e->button(), e->modifiers());
+}
+
+void BoardSurface::mouseMoveEvent(QMouseEvent* e) {
+    area_.surfaceMove(toTwips(e->position().x()), toTwips(e->position().y()));
+}
+
+void BoardSurface::mouseReleaseEvent(QMouseEvent*) { area_.surfaceRelease(); }
+
+// The second press of a double-click is no press of its own.
+void BoardSurface::mouseDoubleClickEvent(QMouseEvent*) { area_.surfaceDoubleClick(); }
+
+// --- the pieces ---
+
+PieceImage::PieceImage(BoardArea& area, int seat, QWidget* parent)
+    : QWidget(parent), area_(area), seat_(seat), image_(assets::piece(seat)) {
+    setObjectName(QString("Unit%1").arg(seat));
+    resize(kSquarePx, kSquarePx);
+}
+
+void PieceImage::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, image_);
+}
+
+void PieceImage::mousePressEvent(QMouseEvent* e) {
+    const QPointF at = area_.handedOn(seat_, e->position());
+    area_.surfacePress(at.x(), at.y(), e->button(), e->modifiers());
+}
+
+void PieceImage::mouseMoveEvent(QMouseEvent* e) {
+    const QPointF at = area_.handedOn(seat_, e->position());
+    area_.surfaceMove(at.x(), at.y());
+}
+
+void PieceImage::mouseReleaseEvent(QMouseEvent*) { area_.surfaceRelease(); }
+
+// A double-click on a piece does nothing, and does not reach the surface either.
+void PieceImage::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
+
+// --- the target boxes ---
+
+TargetOutline::TargetOutline(QWidget* parent) : QWidget(parent), colour_(Qt::blue) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(kSquarePx, kSquarePx);
+    hide();
+}
+
+void TargetOutline::setColour(Colour c) {
+    const QColor next = QColor::fromRgb(QRgb(c));
+    if (next == colour_) return;
+    colour_ = next;
+    update();
+}
+
+void TargetOutline::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int w = width(), h = height();
+    p.fillRect(0, 0, w, 3, colour_);
+    p.fillRect(0, h - 3, w, 3, colour_);
+    p.fillRect(0, 3, 3, h - 6, colour_);
+    p.fillRect(w - 3, 3, 3, h - 6, colour_);
+}
+
+// --- the board area ---
+
+BoardArea::BoardArea(QWidget* parent) : QFrame(parent) {
+    setObjectName("Field");
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    inner_ = new QWidget(this);
+    inner_->installEventFilter(this);
+    surface_ = new BoardSurface(*this, inner_);
+    for (int i = 0; i < 4; ++i) pieces_[size_t(i)] = new PieceImage(*this, i, surface_);
+    for (auto& box : boxes_) box = new TargetOutline(surface_);
+    renderer_.present = [this](const QRect& r) { present(r); };
+    placeSurface();
+}
+
+void BoardArea::resizeEvent(QResizeEvent* e) {
+    QFrame::resizeEvent(e);
+    inner_->setGeometry(contentsRect());
+}
+
+bool BoardArea::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != inner_) return QFrame::eventFilter(watched, event);
+    if (event->type() == QEvent::Paint) {
+        QPainter p(inner_);
+        p.drawImage(0, 0, background_);
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        setViewOffset(TwipsPlace{0, 0});  // outside the surface: always back home
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void BoardArea::drawFieldBackground() {
+    if (!background_.isNull()) return;
+    background_ = fieldBackground(renderer_.tiles());
+    inner_->update();
+}
+
+void BoardArea::placeSurface() { surface_->move(toPx(offset_.left), toPx(offset_.top)); }
+
+void BoardArea::setViewOffset(TwipsPlace p) {
+    offset_ = p;
+    placeSurface();
+}
+
+void BoardArea::centreView(int16_t x, int16_t y) {
+    const double w = toTwips(inner_->width()), h = toTwips(inner_->height());
+    setViewOffset(TwipsPlace{-double(cellTwips) * x + w / 2 - cellTwips / 2.0,
+                             -double(cellTwips) * y + h / 2 - cellTwips / 2.0});
+}
+
+void BoardArea::showModel(const MainWindowModel& m) {
+    const QSize size = renderer_.surface().size();
+    if (surface_->size() != size) surface_->resize(size);
+    for (int i = 0; i < 4; ++i) {
+        PieceImage* piece = pieces_[size_t(i)];
+        const PieceView& v = m.unit[size_t(i)];
+        piece->move(toPx(v.place.left), toPx(v.place.top));
+        piece->setVisible(v.visible);
+    }
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+        const TargetBox& b = m.toBox[i];
+        boxes_[i]->move(toPx(b.place.left), toPx(b.place.top));
+        boxes_[i]->setColour(b.colour);
+        boxes_[i]->setVisible(b.visible);
+    }
+}
+
+void BoardArea::present(const QRect& r) {
+    if (surface_->size() != renderer_.surface().size()) surface_->resize(renderer_.surface().size());
+    surface_->update(r);
+}
+
+QPointF BoardArea::handedOn(int seat, QPointF inImagePx) const {
+    const TwipsPlace at = pieceToBoard(*session_, seat, toTwips(inImagePx.x()), toTwips(inImagePx.y()));
+    return QPointF(at.left, at.top);
+}
+
+void BoardArea::surfacePress(double x, double y, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
+    MouseButton b;
+    switch (button) {
+    case Qt::LeftButton: b = MouseButton::Left; break;
+    case Qt::RightButton: b = MouseButton::Right; break;
+    case Qt::MiddleButton: b = MouseButton::Middle; break;
+    default: return;  // the game knows three buttons
+    }
+    if (b == MouseButton::Left && exactlyShift(mods)) {
+        dragging_ = true;
+        dragStartX_ = x;
+        dragStartY_ = int16_t(std::nearbyint(y));
+    }
+    if (boardPressed) boardPressed(b, squareAtTwips(x, y));
+}
+
+void BoardArea::surfaceMove(double x, double y) {
+    if (!dragging_) return;
+    setViewOffset(TwipsPlace{offset_.left + x - dragStartX_, offset_.top + y - dragStartY_});
+}
+
+void BoardArea::surfaceRelease() { dragging_ = false; }
+
+void BoardArea::surfaceDoubleClick() {
+    if (session_ && session_->phase == 1) setViewOffset(TwipsPlace{0, 0});
+}
+
+}  // namespace tw::view

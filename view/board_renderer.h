@@ -1,0 +1,61 @@
+// Paints the board surface: a tile per square and, on money squares, the money box and amount.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "core/session.h"
+
+namespace tw::view {
+
+// Maps the game's font names to the installed Japanese Gothic faces. Call before any QFont of
+// the game is made; calling it again does nothing.
+void installFontSubstitutions();
+
+constexpr QRgb kSurfaceBack = 0xFFFF80FF;
+constexpr QRgb kPlusBox = 0xFF3C64FF;
+constexpr QRgb kMinusBox = 0xFFFF2D2D;
+
+// The amount as drawn in a money box: right-aligned in five characters, or empty when its
+// decimal text has six characters or more.
+QString amountText(int32_t amount);
+
+class BoardRenderer {
+public:
+    BoardRenderer();
+
+    // Paints every square of the stage, row by row. Sizes the surface to the board first.
+    // The amounts on it are the session's: any drawing of fixed amounts is the game's, before.
+    void drawBoard(const GameSession& s);
+    // Paints one square again; a box with a sign of no colour of its own is black here.
+    void redrawCell(const GameSession& s, int16_t x, int16_t y);
+    // Writes the square's amount over its money box, without clearing what lies beneath.
+    void drawCellAmount(const GameSession& s, int16_t x, int16_t y);
+
+    const QImage& surface() const { return surface_; }
+    const QImage& tiles() const { return tiles_; }
+    const QFont& font() const { return font_; }
+    // Told of every change, with the pixels that changed, so a view can show them at once.
+    std::function<void(const QRect&)> present;
+
+private:
+    void paintSquare(class QPainter& p, const Cell& c, int x, int y, QRgb& boxColour);
+    void writeAmount(QPainter& p, const Cell& c, int x, int y);
+    void show(const QRect& r);
+
+    QImage tiles_;
+    QImage surface_;
+    QFont font_;
+    std::array<QImage, 11> glyphs_;  // '-' and the digits in the surface's font
+};
+
+// The board area's background: 101 x 76 copies of the tile strip's top-left 16 x 16 pixels.
+QImage fieldBackground(const QImage& tiles);
+
+}  // namespace tw::view
