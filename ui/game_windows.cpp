@@ -1,0 +1,145 @@
+#include "ui/game_windows.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QThread>
+
+#include "ui/layout.h"
+
+namespace tw::ui {
+
+namespace {
+constexpr int kDieFramePauseMs = 8;
+}
+
+GameWindows::GameWindows(uint64_t seed) : money(&main), event(&main), game(*this, seed) {
+    main.field()->setSession(&game.session);
+    main.field()->boardPressed = [this](MouseButton b, GridPoint sq) { act([&] { game.pressBoard(b, sq); }); };
+    connect(&main, &MainWindow::goPressed, this, [this] { act([&] { game.pressGo(); }); });
+    connect(&main, &MainWindow::escReleased, this, [this] { act([&] { game.pressEsc(); }); });
+    connect(main.dice(), &DieBox::clicked, this, [this] { act([&] { game.clickDice(); }); });
+    connect(&money, &LandingPrompt::confirmed, this, [this] { act([&] { game.confirmMoney(); }); });
+    connect(&event, &LandingPrompt::confirmed, this, [this] { act([&] { game.confirmEvent(); }); });
+    makeAbsencePrompt();
+
+    Controls& ui = game.ui;
+    bindPacer(pacers_[0], ui.frmMain.timCPUMain, &Game::tickCPUMain);
+    bindPacer(pacers_[1], ui.frmMain.timMove, &Game::tickMove);
+    bindPacer(pacers_[2], ui.frmMoney.timCPUEvent, &Game::confirmMoney);
+    bindPacer(pacers_[3], ui.frmAbsence.timCPUEvent, &Game::confirmRest);
+    bindPacer(pacers_[4], ui.frmEvent.timCPUEvent, &Game::confirmEvent);
+}
+
+GameWindows::~GameWindows() {
+    for (Pacer& p : pacers_) p.timer.stop();
+}
+
+void GameWindows::bindPacer(Pacer& p, Timer& model, void (Game::*tick)()) {
+    p.model = &model;
+    connect(&p.timer, &QTimer::timeout, this, [this, tick] { act([&] { (game.*tick)(); }); });
+}
+
+void GameWindows::makeAbsencePrompt() {
+    absence = std::make_unique<AbsencePrompt>(&main);
+    connect(absence.get(), &LandingPrompt::confirmed, this, [this] { act([&] { game.confirmRest(); }); });
+    connect(absence.get(), &AbsencePrompt::closeBoxPressed, this, [this] {
+        absenceClosed_ = true;
+        act([&] { game.closeRest(); });
+    });
+}
+
+void GameWindows::sync() {
+    const Controls& ui = game.ui;
+    main.showModel(ui.frmMain, seatsInPlay(game.session));
+    if (ui.frmMoney.shown) money.showModel(ui.frmMoney);
+    if (ui.frmAbsence.shown) absence->showModel(ui.frmAbsence);
+    if (ui.frmEvent.shown) event.showModel(ui.frmEvent);
+    for (Prompt p : {Prompt::Money, Prompt::Absence, Prompt::Event}) {
+        QDialog& d = dialogFor(p);
+        if (!shown(p) && d.isVisible()) d.done(QDialog::Accepted);
+    }
+    for (Pacer& p : pacers_) {
+        const Timer& t = *p.model;
+        if (!t.running) {
+            p.timer.stop();
+            continue;
+        }
+        if (!p.timer.isActive() || t.starts != p.seenStarts || p.timer.interval() != t.intervalMs) {
+            p.seenStarts = t.starts;
+            p.timer.start(t.intervalMs);
+        }
+    }
+}
+
+QDialog& GameWindows::dialogFor(Prompt p) {
+    switch (p) {
+    case Prompt::Money: return money;
+    case Prompt::Absence: return *absence;
+    case Prompt::Event: break;
+    }
+    return event;
+}
+
+bool GameWindows::shown(Prompt p) const {
+    switch (p) {
+    case Prompt::Money: return game.ui.frmMoney.shown;
+    case Prompt::Absence: return game.ui.frmAbsence.shown;
+    case Prompt::Event: break;
+    }
+    return game.ui.frmEvent.shown;
+}
+
+void GameWindows::playSound(const std::string& file, int mode) { sound_.play(file, mode); }
+
+// Frames of a roll go straight to the screen, with a short pause before each.
+void GameWindows::showDiceFrame(int face) {
+    QThread::msleep(kDieFramePauseMs);
+    main.dice()->showFace(face);
+    main.dice()->repaint();
+}
+
+void GameWindows::drawFieldBackground() { main.field()->drawFieldBackground(); }
+
+void GameWindows::placeWindows() {
+    centreOnScreen(&money);
+    main.placeForNewGame();
+}
+
+void GameWindows::paintBoard() { main.field()->renderer().drawBoard(game.session); }
+void GameWindows::paintCell(int16_t x, int16_t y) { main.field()->renderer().redrawCell(game.session, x, y); }
+void GameWindows::paintCellAmount(int16_t x, int16_t y) {
+    main.field()->renderer().drawCellAmount(game.session, x, y);
+}
+void GameWindows::centreView(int16_t x, int16_t y) { main.field()->centreView(x, y); }
+
+void GameWindows::runModal(Prompt prompt) {
+    if (prompt == Prompt::Absence && absenceClosed_) {
+        absenceClosed_ = false;
+        makeAbsencePrompt();
+    }
+    sync();
+    QDialog& d = dialogFor(prompt);
+    while (shown(prompt)) d.exec();
+}
+
+void GameWindows::showMessage(const std::string& text, const std::string& title) {
+    sync();
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::Ok, &main);
+    box.exec();
+}
+
+// Until the results form exists: every seat's name and money, then the program ends.
+void GameWindows::showResults() {
+    sync();
+    QString text;
+    for (int i = 0; i < seatsInPlay(game.session); ++i) {
+        const Player& p = game.session.players[size_t(i)];
+        text += QString("%1  %2 Gold\n").arg(QString::fromStdString(p.name)).arg(p.money);
+    }
+    QMessageBox box(QMessageBox::NoIcon, "Tallowin", text, QMessageBox::Ok, &main);
+    box.exec();
+    QApplication::quit();
+}
+
+}  // namespace tw::ui

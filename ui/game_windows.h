@@ -1,0 +1,66 @@
+// The game's windows: the Qt side of the frontend. It shows the core's models after every
+// event, runs a QTimer for each of the core's timers and feeds clicks, keys and ticks back in.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+
+#include "core/game.h"
+#include "sound/sound.h"
+#include "ui/main_window.h"
+#include "ui/prompts.h"
+
+namespace tw::ui {
+
+class GameWindows : public QObject, public Frontend {
+    Q_OBJECT
+public:
+    explicit GameWindows(uint64_t seed = RandomSource::clockSeed());
+    ~GameWindows() override;
+
+    MainWindow main;
+    MoneyPrompt money;
+    std::unique_ptr<AbsencePrompt> absence;  // made anew after its close box was used
+    EventPrompt event;
+    Game game;
+
+    // Copies every model into its widgets and starts or stops the QTimers to match.
+    void sync();
+
+    void playSound(const std::string& file, int mode) override;
+    void showDiceFrame(int face) override;
+    void drawFieldBackground() override;
+    void placeWindows() override;
+    void paintBoard() override;
+    void paintCell(int16_t x, int16_t y) override;
+    void paintCellAmount(int16_t x, int16_t y) override;
+    void centreView(int16_t x, int16_t y) override;
+    void runModal(Prompt prompt) override;
+    void showMessage(const std::string& text, const std::string& title) override;
+    void showResults() override;
+
+private:
+    struct Pacer {
+        Timer* model = nullptr;
+        QTimer timer;
+        uint32_t seenStarts = 0;
+    };
+    // Runs `op` on the game, then shows what it changed.
+    template <class Op> void act(Op op) {
+        op();
+        sync();
+    }
+    void bindPacer(Pacer& p, Timer& model, void (Game::*tick)());
+    void makeAbsencePrompt();
+    QDialog& dialogFor(Prompt p);
+    bool shown(Prompt p) const;
+
+    SoundPlayer sound_;
+    std::array<Pacer, 5> pacers_;
+    bool absenceClosed_ = false;
+};
+
+}  // namespace tw::ui

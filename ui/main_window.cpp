@@ -1,0 +1,167 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "assets/assets.h"
+#include "ui/layout.h"
+
+namespace tw::ui {
+
+namespace {
+constexpr int kStripTwips = 1140;        // the board area starts here
+constexpr int kMinInnerHeightTwips = 1260;
+
+QFrame* makeFrame(QWidget* parent, const char* name, QRect place) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    f->setGeometry(place);
+    return f;
+}
+
+bool isMainWindowKey(QObject* watched, QWidget* main) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    return w && w->window() == main;
+}
+}  // namespace
+
+DieBox::DieBox(QWidget* parent) : QFrame(parent), strip_(assets::dieStrip()) {
+    setObjectName("picDice");
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setBack(this, 0xFFFFFF);
+}
+
+void DieBox::showFace(int face) {
+    if (face == face_) return;
+    face_ = face;
+    update();
+}
+
+void DieBox::paintEvent(QPaintEvent* e) {
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    p.drawImage(contentsRect().topLeft(), strip_, QRect(0, 32 * face_, 32, 32));
+}
+
+void DieBox::mousePressEvent(QMouseEvent*) { emit clicked(); }
+
+MainWindow::MainWindow() {
+    setObjectName("frmMain");
+    setWindowTitle("Tallowin");
+    setWindowIcon(assets::windowIcon());
+    setFont(pGothic(9));
+    inner_ = new QWidget(this);
+    setCentralWidget(inner_);
+
+    QFrame* frame3 = makeFrame(inner_, "Frame3", twipsRect(0, -90, 3315, 1215));
+    for (int i = 0; i < 4; ++i) {
+        txtName_[size_t(i)] = makeLabel(frame3, "", twipsRect(60, 180 + 240 * i, 2235, 240), true);
+        txtMoney_[size_t(i)] = makeLabel(frame3, "", twipsRect(2340, 180 + 240 * i, 900, 240), true);
+        txtMoney_[size_t(i)]->setFont(gothic(9, true));
+        setBack(txtName_[size_t(i)], seatPaleColour(i));
+        setBack(txtMoney_[size_t(i)], seatPaleColour(i));
+        txtName_[size_t(i)]->setObjectName(QString("txtName%1").arg(i));
+        txtMoney_[size_t(i)]->setObjectName(QString("txtMoney%1").arg(i));
+    }
+
+    QFrame* frame2 = makeFrame(inner_, "Frame2", twipsRect(3360, -90, 975, 1215));
+    QLabel* label2 = makeLabel(frame2, "あと", twipsRect(120, 720, 300, 195), false);
+    label2->adjustSize();
+    txtMove_ = makeLabel(frame2, "0", twipsRect(480, 360, 405, 570), true);
+    txtMove_->setObjectName("txtMove");
+    txtMove_->setFont(pGothic(27.75, true));
+    setBack(txtMove_, 0xFFFFFF);
+
+    QFrame* frame1 = makeFrame(inner_, "Frame1", twipsRect(4380, -90, 975, 1215));
+    dice_ = new DieBox(frame1);
+    dice_->setGeometry(twipsRect(210, 390, 540, 540));
+
+    backOk_ = makeFrame(inner_, "BackOk", twipsRect(5400, -90, 1860, 1215));
+    setBack(backOk_, 0x00FF00);
+    cmdOK_ = new QPushButton("GO!", backOk_);
+    cmdOK_->setObjectName("cmdOK");
+    cmdOK_->setGeometry(twipsRect(180, 195, 1515, 915));
+    cmdOK_->setDefault(true);
+    connect(cmdOK_, &QPushButton::clicked, this, &MainWindow::goPressed);
+
+    field_ = new view::BoardArea(inner_);
+    field_->move(0, px(kStripTwips));
+
+    resize(px(kDesignTwips.width()), px(kDesignTwips.height()));
+    qApp->installEventFilter(this);
+}
+
+void MainWindow::showModel(const MainWindowModel& m, int seatsShown) {
+    setWindowTitle(QString::fromStdString(m.caption));
+    cmdOK_->setText(QString::fromStdString(m.cmdOK.caption));
+    cmdOK_->setEnabled(m.cmdOK.enabled);
+    setBack(backOk_, m.backOk);
+    txtMove_->setText(QString::fromStdString(m.txtMove));
+    dice_->showFace(m.picDice);
+    for (int i = 0; i < 4; ++i) {
+        txtName_[size_t(i)]->setText(QString::fromStdString(m.txtName[size_t(i)]));
+        txtMoney_[size_t(i)]->setText(QString::fromStdString(m.txtMoney[size_t(i)]));
+        txtName_[size_t(i)]->setVisible(i < seatsShown);
+        txtMoney_[size_t(i)]->setVisible(i < seatsShown);
+    }
+    field_->showModel(m);
+}
+
+// The window sees keys before its controls: Enter presses GO, the release of Esc pauses.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && isMainWindowKey(watched, this)) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (enter && type == QEvent::KeyPress) {
+            if (!k->isAutoRepeat() && cmdOK_->isEnabled()) emit goPressed();
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape) {
+            if (type == QEvent::KeyRelease && !k->isAutoRepeat()) emit escReleased();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::placeForNewGame() {
+    const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize design(px(kDesignTwips.width()), px(kDesignTwips.height()));
+    move(screen.x() + (screen.width() - design.width()) / 2, screen.y() + (screen.height() - design.height()) / 2);
+    resize(px(kMinWidthTwips) - frame.width(), design.height() - frame.height());
+}
+
+void MainWindow::applyResizeRule() {
+    const Qt::WindowStates state = windowState();
+    const bool normal = !(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    const int outerWidth = frameGeometry().width();
+    if (normal && outerWidth < px(kMinWidthTwips)) resize(width() + px(kMinWidthTwips) - outerWidth, height());
+    const QSize inner = inner_->size();
+    int fieldHeight = field_->height();
+    if (inner.height() > px(kMinInnerHeightTwips) && !(state & Qt::WindowMinimized))
+        fieldHeight = inner.height() - px(kStripTwips);
+    field_->resize(inner.width(), fieldHeight);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    applyResizeRule();
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) applyResizeRule();
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    applyResizeRule();
+}
+
+}  // namespace tw::ui
