@@ -118,12 +118,14 @@ void GameWindows::runModal(Prompt prompt) {
         makeAbsencePrompt();
     }
     sync();
+    main.field()->surfaceRelease();  // the modal window takes the pointer, and the release with it
     QDialog& d = dialogFor(prompt);
     while (shown(prompt)) d.exec();
 }
 
 void GameWindows::showMessage(const std::string& text, const std::string& title) {
     sync();
+    main.field()->surfaceRelease();
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::Ok, &main);
     box.exec();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -47,7 +48,10 @@ void DieBox::paintEvent(QPaintEvent* e) {
     p.drawImage(contentsRect().topLeft(), strip_, QRect(0, 32 * face_, 32, 32));
 }
 
-void DieBox::mousePressEvent(QMouseEvent*) { emit clicked(); }
+// A click: the left button pressed and released over the box.
+void DieBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}
 
 MainWindow::MainWindow() {
     setObjectName("frmMain");

@@ -40,7 +40,6 @@ class PieceImage : public QWidget {
     Q_OBJECT
 public:
     PieceImage(BoardArea& area, int seat, QWidget* parent);
-    int seat() const { return seat_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

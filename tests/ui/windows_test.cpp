@@ -116,6 +116,25 @@ private slots:
         QCOMPARE(w->main.findChild<QLabel*>("txtMoney1")->text(), QString("-120"));
     }
 
+    // A Shift+left press on the last step both drags and moves; the prompt that opens takes the
+    // pointer and its release, so the drag ends there.
+    void promptEndsADrag() {
+        start("MM");
+        standOn(w->game, 0, 0);
+        w->game.session.movesLeft = 1;
+        QWidget* surface = w->main.field()->surface();
+        bool dragging = true;
+        whenModal([&](QWidget*) {
+            dragging = w->main.field()->dragging();
+            QTest::mouseClick(w->money.okButton(), Qt::LeftButton);
+        });
+        QTest::mousePress(w->main.windowHandle(), Qt::LeftButton, Qt::ShiftModifier,
+                          surface->mapTo(&w->main, QPoint(40, 10)));
+        QCOMPARE(w->game.session.players[0].pos, (GridPoint{1, 0}));
+        QVERIFY(!dragging);
+        QVERIFY(!w->main.field()->dragging());
+    }
+
     // A person's prompt waits: Esc leaves it open, Enter confirms it.
     void manConfirmsWithEnter() {
         start("MM");
