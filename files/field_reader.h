@@ -65,16 +65,22 @@ public:
 private:
     template <class Name>
     bool number(int64_t& out, int bits, int64_t lo, int64_t hi, Name& name) {
-        int64_t v = 0;
-        if (!reader_.nextNumber(v)) {
+        const bool read = reader_.nextNumber(out);
+        if (read && out >= lo && out <= hi) return true;
+        return otherNumber(out, read, bits, lo, hi, name);
+    }
+
+    // Anything but a plain number in range; kept out of line so that the common case stays small.
+    template <class Name>
+    [[gnu::noinline]] bool otherNumber(int64_t& out, bool read, int bits, int64_t lo, int64_t hi, Name& name) {
+        if (!read) {
             const RawValue& raw = reader_.next();
             std::optional<int64_t> parsed;
             if (raw.kind == RawValue::Plain) parsed = parseWholeNumber(raw.raw);
             if (!parsed) return badValue(name(), "number");
-            v = *parsed;
+            out = *parsed;
         }
-        if (v < lo || v > hi) return outOfRange(name(), bits, lo, hi, v);
-        out = v;
+        if (out < lo || out > hi) return outOfRange(name(), bits, lo, hi, out);
         return true;
     }
 

@@ -60,25 +60,29 @@ public:
     // having read nothing, for anything else; next() then reads it.
     bool nextNumber(int64_t& out) {
         skipBlanksAndLineEnds();
-        const size_t n = s_.size();
-        size_t p = p_;
-        const bool negative = p < n && s_[p] == '-';
+        const char* const first = s_.data() + p_;
+        const char* const last = s_.data() + s_.size();
+        const char* p = first;
+        const bool negative = p != last && *p == '-';
         if (negative) ++p;
-        const size_t digits = p;
-        int64_t v = 0;
-        while (p < n && static_cast<unsigned char>(s_[p] - '0') <= 9 && p - digits < 12) {
-            v = v * 10 + (s_[p] - '0');
+        const char* const digits = p;
+        uint64_t v = 0;  // wraps on a long run of digits, which is refused below
+        while (p != last && static_cast<unsigned char>(*p - '0') <= 9) v = v * 10 + static_cast<unsigned>(*p++ - '0');
+        const size_t count = static_cast<size_t>(p - digits);
+        if (count == 0 || count >= 12) return false;
+        const char* const end = p;
+        if (p != last && *p == ',') {
             ++p;
+        } else {
+            while (p != last && isBlank(*p)) ++p;
+            if (p != last && *p == ',') ++p;
+            else if (p != last && !isLineEnd(*p)) return false;
         }
-        if (p == digits || p - digits >= 12) return false;
-        const size_t end = p;
-        while (p < n && isBlank(s_[p])) ++p;
-        if (p < n && s_[p] != ',' && !isLineEnd(s_[p])) return false;
         last_.kind = RawValue::Plain;
-        last_.raw = s_.substr(p_, end - p_);
+        last_.raw = std::string_view(first, static_cast<size_t>(end - first));
         last_.line = line_;
-        p_ = p < n && s_[p] == ',' ? p + 1 : p;
-        out = negative ? -v : v;
+        p_ = static_cast<size_t>(p - s_.data());
+        out = negative ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
         return true;
     }
 
@@ -89,6 +93,7 @@ private:
     void skipBlanksAndLineEnds() {
         while (p_ < s_.size()) {
             char c = s_[p_];
+            if (static_cast<unsigned char>(c) > ' ') return;  // most often at once
             if (c == '\r') {
                 ++line_;
                 ++p_;
