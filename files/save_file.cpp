@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -242,6 +243,13 @@ Result<GameSession> readSave(const std::string& path) {
     Result<std::string> bytes = readFileBytes(path);
     if (!bytes) return bytes.error();
     return parseSave(bytes.value(), path);
+}
+
+bool isSaveFileName(std::string_view path) {
+    if (path.size() < 4) return false;
+    std::string ext(path.substr(path.size() - 4));
+    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return ext == ".TWV";
 }
 
 }  // namespace tw

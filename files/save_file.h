@@ -26,6 +26,9 @@ Result<std::string> formatSave(const GameSession& s);
 // fails leaves any old file whole. Returns what failed.
 std::optional<FileError> saveGame(const GameSession& s, const std::string& path);
 
+// True when the name ends in ".TWV" in any case: the tools read such a file as a save file.
+bool isSaveFileName(std::string_view path);
+
 // Reads a save file into a fresh session: the stage as readStage reads it, then the rest.
 // Besides the stage's ranges it refuses what the game cannot go on with: seatCount outside
 // 1..4, the pos of a seat in play off the stage, movesLeft outside 0..6, currentSeat outside

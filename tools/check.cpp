@@ -1,5 +1,4 @@
 // tallowin-tool check and resave: the game's own file readers and writer, on the command line.
-#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -11,13 +10,6 @@ namespace tw::tool {
 namespace {
 
 bool isHelp(const Args& args) { return args.size() == 1 && (args[0] == "--help" || args[0] == "-h"); }
-
-bool isSaveName(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string ext = path.substr(path.size() - 4);
-    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return ext == ".TWV";
-}
 
 const char* kCheckHelp =
     "Usage: tallowin-tool check FILE...\n"
@@ -39,7 +31,7 @@ int check(const Args& args) {
     }
     int status = kExitOk;
     for (const std::string& path : args) {
-        bool save = isSaveName(path);
+        bool save = isSaveFileName(path);
         Result<GameSession> r = save ? readSave(path) : readStage(path);
         if (r) {
             const GameSession& s = r.value();

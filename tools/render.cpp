@@ -4,7 +4,6 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -33,13 +32,6 @@ const char* kHelp =
     "\n"
     "Without --fixed a stage shows the amounts it holds; a save file follows its own rules.\n"
     "Needs no display. Exit status: 0 written, 1 bad FILE or PNG not written, 2 usage error.\n";
-
-bool isSaveName(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string ext = path.substr(path.size() - 4);
-    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return ext == ".TWV";
-}
 
 // Paints into a renderer and nothing else: no windows, no sound.
 class RenderFrontend : public Frontend {
@@ -96,7 +88,7 @@ int render(const Args& args) {
     if (file.empty()) return usage("FILE missing");
     if (out.empty()) return usage("--out PNG missing");
 
-    const bool save = isSaveName(file);
+    const bool save = isSaveFileName(file);
     Result<GameSession> read = save ? readSave(file) : readStage(file);
     if (!read) {
         std::fprintf(stderr, "%s\n", read.error().message().c_str());
