@@ -133,7 +133,7 @@ void Game::confirmMoney() {
     e.other = owner;
     e.at = at;
     e.drawn = drawn;
-    e.settled = settled;
+    e.settled = settled && amount > 0;  // 0 or below still counts as no amount
     fe.trace(e);
 }
 

@@ -52,7 +52,9 @@ bool HeadlessGame::runUntilResults(long maxTicks) {
 void HeadlessGame::playSound(const std::string& file, int) {
     if (record) note("sound " + file);
 }
-void HeadlessGame::showDiceFrame(int) {}
+void HeadlessGame::showDiceFrame(int face) {
+    if (record) note("dice " + std::to_string(face));
+}
 void HeadlessGame::drawFieldBackground() { note("field"); }
 void HeadlessGame::placeWindows() { note("place"); }
 void HeadlessGame::paintBoard() { note("board"); }

@@ -20,7 +20,7 @@ public:
     int64_t nowMs = 0;
     bool resultsShown = false;
     bool record = false;          // keep a log of the frontend calls below
-    std::vector<std::string> log;  // "sound go.wav", "centre 3,4", "modal money", ...
+    std::vector<std::string> log;  // "sound go.wav", "dice 4", "centre 3,4", "modal money", ...
     std::function<void(const TraceEvent&)> onTrace;
 
     // Fires the running timer that is due first. False when no timer runs.

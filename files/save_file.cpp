@@ -147,6 +147,7 @@ bool readGameValues(FieldReader& r, GameSession& s) {
             return false;
         if (seat < u.seatCount && !r.onStage(p.pos, s, field("pos"))) return false;
         if (!r.point(p.prevPos, field("prevPos"))) return false;
+        if (seat < u.seatCount && !r.onStage(p.prevPos, s, field("prevPos"))) return false;
     }
     if (!r.int16(s.movesLeft, named("movesLeft"), 0, 6)) return false;
     int lowestSeat = s.movesLeft > 0 ? 0 : -1;  // -1: saved before the first GO

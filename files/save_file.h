@@ -31,7 +31,7 @@ bool isSaveFileName(std::string_view path);
 
 // Reads a save file into a fresh session: the stage as readStage reads it, then the rest.
 // Besides the stage's ranges it refuses what the game cannot go on with: seatCount outside
-// 1..4, the pos of a seat in play off the stage, movesLeft outside 0..6, currentSeat outside
+// 1..4, the pos or prevPos of a seat in play off the stage, movesLeft outside 0..6, currentSeat outside
 // -1..seatCount-1 (0..seatCount-1 while a move is in progress). Not in the file, and so left
 // as a fresh session has them: resting, pausedGoCaption, pausedGoEnabled.
 Result<GameSession> readSave(const std::string& path);

@@ -142,7 +142,7 @@ int simulateCommand(const Args& args) {
     std::printf("%-12s %14s %12s %12s %9s\n", "seat", "mean", "min", "max", "richest");
     for (int i = 0; i < r.seats; ++i) {
         const SeatStats& st = r.seat[static_cast<size_t>(i)];
-        std::printf("ﾌﾟﾚｲﾔｰ %-6d %14.2f %12d %12d %9lld\n", i + 1, static_cast<double>(st.sum) / games, st.min,
+        std::printf("ﾌﾟﾚｲﾔｰ %-5d %14.2f %12d %12d %9lld\n", i + 1, static_cast<double>(st.sum) / games, st.min,
                     st.max, static_cast<long long>(st.richest));
     }
     std::printf("landings per game\n");

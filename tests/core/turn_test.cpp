@@ -48,6 +48,9 @@ TEST_F(TurnTest, FirstGoRollsForSeatZero) {
     EXPECT_EQ(m.toBox[0].colour, seatColour(0));
     EXPECT_TRUE(m.toBox[0].visible);
     EXPECT_EQ(h.log[2], "sound begin.wav");
+    // 51 frames, the last one the face that stays.
+    EXPECT_EQ(std::count_if(h.log.begin(), h.log.end(), [](const std::string& l) { return l.rfind("dice ", 0) == 0; }), 51);
+    EXPECT_EQ(h.log[3 + 50], "dice " + std::to_string(m.picDice));
 }
 
 TEST_F(TurnTest, CpuSeatZeroStartsItsTimerAtOnce) {
@@ -202,6 +205,17 @@ TEST_F(TurnTest, EscPausesAndGoResumesTheCpuMove) {
     EXPECT_EQ(h.log.back(), "sound begin.wav");
     h.fireNextTimer();
     EXPECT_EQ(g.session.movesLeft, moves - 1);
+}
+
+TEST_F(TurnTest, EscWhileWaitingForACpuGoResumesEnabled) {
+    start("CM");
+    ASSERT_TRUE(m.timCPUMain.running);
+    g.pressEsc();
+    g.pressGo();
+    EXPECT_EQ(g.session.currentSeat, -1);  // the resume press rolls nothing
+    EXPECT_EQ(m.cmdOK.caption, "ﾌﾟﾚｲﾔｰ 1");
+    EXPECT_TRUE(m.cmdOK.enabled);
+    EXPECT_TRUE(m.timCPUMain.running);
 }
 
 TEST_F(TurnTest, EscWithoutRunningCpuDoesNothing) {

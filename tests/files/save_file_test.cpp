@@ -186,6 +186,7 @@ TEST(SaveFile, BadSavesAreRefusedWithTheirLine) {
         {with(good, 7, "1,0,1,25,10,2,5000000000,10"),
          "7: maxAmount: 5000000000 does not fit in a 32-bit field (-2147483648..2147483647)"},
         {with(good, 9, "\"ﾌﾟﾚｲﾔｰ 2\",1,1000,2,0,0,0"), "9: seat 1 pos: (2, 0) is outside the 2x2 stage"},
+        {with(good, 9, "\"ﾌﾟﾚｲﾔｰ 2\",1,1000,0,0,0,-1"), "9: seat 1 prevPos: (0, -1) is outside the 2x2 stage"},
         {with(good, 8, "\"ﾌﾟﾚｲﾔｰ 1,0,1000,1,0,0,0"),
          "8: seat 0 name: broken quote: \"ﾌﾟﾚｲﾔｰ 1,0,1000,1,0,0,0 has no closing quote on its line"},
         {with(good, 12, "7,0,1,1,\"C\""), "12: movesLeft: 7 is outside 0..6"},

@@ -174,7 +174,7 @@ TEST_F(SimulateTool, SummaryAgreesWithTheTrace) {
             richest += finals[i][g] == best[g];
         }
         char row[128];
-        std::snprintf(row, sizeof row, "ﾌﾟﾚｲﾔｰ %-6d %14.2f %12lld %12lld %9lld\n", i + 1, double(sum) / 5, lo, hi,
+        std::snprintf(row, sizeof row, "ﾌﾟﾚｲﾔｰ %-5d %14.2f %12lld %12lld %9lld\n", i + 1, double(sum) / 5, lo, hi,
                       richest);
         EXPECT_NE(r.out.find(row), std::string::npos) << row << r.out;
     }
