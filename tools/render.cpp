@@ -4,6 +4,7 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -73,9 +74,9 @@ int render(const Args& args) {
             if (a == "--out") {
                 out = v;
             } else {
-                char* end = nullptr;
-                seed = std::strtoull(v.c_str(), &end, 10);
-                if (v.empty() || *end || v[0] == '-') return usage("--seed takes a whole number of 0 or more");
+                const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+                if (v.empty() || ec != std::errc() || end != v.data() + v.size())
+                    return usage("--seed takes a whole number from 0 to 18446744073709551615");
             }
         } else if (!a.empty() && a[0] == '-') {
             return usage(("unknown option " + a).c_str());

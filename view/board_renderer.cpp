@@ -91,7 +91,9 @@ void BoardRenderer::drawBoard(const GameSession& s) {
             for (int x = 0; x < s.boardWidth; ++x) {
                 const Cell& c = s.cell(x, y);
                 paintSquare(p, c, x, y, boxColour);
-                if (isOwnedKind(c.kind) && c.amount > 0) {
+                // With fixed amounts every owned square has just been given its amount, which is
+                // written even when the rules draw 0 or less.
+                if (isOwnedKind(c.kind) && (c.amount > 0 || s.rules.amountMode == 0)) {
                     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
                     writeAmount(p, c, x, y);
                     p.setCompositionMode(QPainter::CompositionMode_Source);

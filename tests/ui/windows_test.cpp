@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(w->game.session.players[0].resting, int16_t(kFlagSet));
     }
 
-    // The event prompt shows its message; OK clears the squares it names and they are drawn again.
+    // The event prompt shows its message and OK closes it.
     void eventPromptClearsOnOk() {
         start("MM");
         standOn(w->game, 0, 3);

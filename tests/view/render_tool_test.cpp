@@ -68,6 +68,7 @@ private slots:
 
         tw::Result<tw::GameSession> read = tw::readStage(stage.toStdString());
         QVERIFY(bool(read));
+        read.value().rules.amountMode = 1;  // without --fixed a stage draws with random amounts
         tw::view::BoardRenderer r;
         r.drawBoard(read.value());
         QCOMPARE(png.convertToFormat(QImage::Format_RGB32), r.surface());
@@ -94,6 +95,7 @@ private slots:
         QTest::newRow("no --out") << QStringList{"x.TWS"} << 2;
         QTest::newRow("--out without a value") << QStringList{"x.TWS", "--out"} << 2;
         QTest::newRow("bad seed") << QStringList{"x.TWS", "--out", "y.png", "--seed", "-3"} << 2;
+        QTest::newRow("seed too big") << QStringList{"x.TWS", "--out", "y.png", "--seed", "18446744073709551616"} << 2;
         QTest::newRow("unknown option") << QStringList{"x.TWS", "--out", "y.png", "--big"} << 2;
         QTest::newRow("two files") << QStringList{"x.TWS", "z.TWS", "--out", "y.png"} << 2;
         QTest::newRow("missing file") << QStringList{"no-such.TWS", "--out", "y.png"} << 1;

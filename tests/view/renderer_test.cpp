@@ -13,9 +13,11 @@ namespace {
 constexpr QRgb kBlack = 0xFF000000;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 
+// A board of random amounts, the wizard's default: drawBoard writes only amounts above 0.
 GameSession board(int16_t w, int16_t h) {
     GameSession s;
     s.resetBoard(w, h);
+    s.rules.amountMode = 1;
     return s;
 }
 
@@ -164,6 +166,18 @@ private slots:
         QCOMPARE(inkedCells(square(r.surface(), 0, 0)), QString("..xxx"));
         QCOMPARE(inkedCells(square(r.surface(), 1, 0)), QString("....."));
         QCOMPARE(inkedCells(square(r.surface(), 2, 0)), QString("....."));
+    }
+
+    // With fixed amounts drawBoard writes every owned square's amount, one of 0 or below too.
+    void drawBoardWritesFixedAmounts() {
+        GameSession s = board(2, 1);
+        s.rules.amountMode = 0;
+        setCell(s, 0, 0, 1, 0, -90);
+        setCell(s, 1, 0, 5, 0, -90);
+        BoardRenderer r;
+        r.drawBoard(s);
+        QCOMPARE(inkedCells(square(r.surface(), 0, 0)), QString("..xxx"));
+        QCOMPARE(square(r.surface(), 1, 0), tile(5));
     }
 
     // A square whose amount was cleared shows its tile, separator and box, and no number.
