@@ -129,7 +129,4 @@ constexpr int kPieceLiftTwips = 100;
 // whole twip (halves to even), then divided by 480 with the remainder dropped.
 GridPoint squareAtTwips(double px, double py);
 
-// Integer helpers shared by the game and the files.
-inline std::string decimal(long long v) { return std::to_string(v); }
-
 }  // namespace tw

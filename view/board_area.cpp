@@ -149,9 +149,13 @@ void BoardArea::centreView(int16_t x, int16_t y) {
                              -double(cellTwips) * y + h / 2 - cellTwips / 2.0});
 }
 
+// The surface widget takes the size of the renderer's image.
+void BoardArea::fitSurface() {
+    if (surface_->size() != renderer_.surface().size()) surface_->resize(renderer_.surface().size());
+}
+
 void BoardArea::showModel(const MainWindowModel& m) {
-    const QSize size = renderer_.surface().size();
-    if (surface_->size() != size) surface_->resize(size);
+    fitSurface();
     for (int i = 0; i < 4; ++i) {
         PieceImage* piece = pieces_[size_t(i)];
         const PieceView& v = m.unit[size_t(i)];
@@ -167,7 +171,7 @@ void BoardArea::showModel(const MainWindowModel& m) {
 }
 
 void BoardArea::present(const QRect& r) {
-    if (surface_->size() != renderer_.surface().size()) surface_->resize(renderer_.surface().size());
+    fitSurface();
     surface_->update(r);
 }
 

@@ -32,6 +32,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
+    void fitSurface();
     BoardArea& area_;
 };
 
