@@ -32,7 +32,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
-    void fitSurface();
     BoardArea& area_;
 };
 
@@ -111,6 +110,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitSurface();
     void placeSurface();
 
     const GameSession* session_ = nullptr;
