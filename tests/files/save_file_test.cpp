@@ -8,7 +8,7 @@
 #include "files/save_file.h"
 #include "files/stage_file.h"
 #include "stage_maker.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace tw {
 namespace {

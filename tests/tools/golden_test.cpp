@@ -1,0 +1,49 @@
+// Whole games pinned by the hash of their trace and printed statistics: any change to the
+// rules' behaviour, or to the order in which they draw random numbers, changes a hash.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+
+#include "support/tool_run.h"
+
+namespace tw::test {
+namespace {
+
+uint64_t fnv1a(const std::string& bytes) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : bytes) h = (h ^ c) * 0x100000001b3ull;
+    return h;
+}
+
+struct Golden {
+    const char* stage;  // under the source folder
+    std::vector<std::string> options;
+    uint64_t hash;
+};
+
+// sample.TWS is a copy of the first sample stage, kept here so the stages folder may change.
+// forks.TWS has a fork into a two-way spur with dead ends (one warps out, one has no exits),
+// a join, warps (one into a dead end, one inert with two targets), rest and event squares.
+const Golden kGames[] = {
+    {"tests/tools/data/sample.TWS", {"--games", "3", "--seed", "1"}, 0x010c425debf49e39ull},
+    {"tests/tools/data/sample.TWS", {"--games", "3", "--seed", "2", "--fixed"}, 0x00525479a9bd926dull},
+    {"tests/tools/data/forks.TWS", {"--games", "5", "--seed", "3"}, 0x877d13a864b9ba86ull},
+    {"tests/tools/data/forks.TWS", {"--games", "5", "--seed", "4", "--fixed", "--no-settle", "--money", "500"}, 0xb48f8719e71f574aull},
+};
+
+TEST(Golden, SimulatedGamesKeepTheirTraces) {
+    TempDir dir;
+    for (const Golden& g : kGames) {
+        std::vector<std::string> args{"simulate", std::string(TALLOWIN_SOURCE_DIR) + "/" + g.stage};
+        args.insert(args.end(), g.options.begin(), g.options.end());
+        args.insert(args.end(), {"--trace", dir / "trace"});
+        const ToolRun r = runTool(dir, args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const uint64_t hash = fnv1a(readBytes(dir / "trace") + r.out);
+        EXPECT_EQ(hash, g.hash) << g.stage << " " << g.options[3] << std::hex << ": 0x" << hash;
+    }
+}
+
+}  // namespace
+}  // namespace tw::test
