@@ -13,50 +13,25 @@
 
 namespace {
 
-// The wizard's defaults for a new game.
-void setWizardDefaults(tw::GameSession& s) {
-    for (int i = 0; i < 4; ++i) {
-        tw::Player& p = s.players[size_t(i)];
-        p.name = "ﾌﾟﾚｲﾔｰ " + std::to_string(i + 1);
-        p.controller = tw::kMan;
-        p.money = 0;
-    }
-    tw::RuleSettings& r = s.rules;
-    r.amountMode = 1;
-    r.paymentMode = 0;
-    r.settleAmounts = 1;
-    r.turnLimit = 25;
-    r.amountStep = 10;
-    r.maxAmount = 500;
-    r.minAmount = 10;
-}
-
-// Developer start, until the wizard exists: TALLOWIN_DEV_STAGE names a stage file and
-// TALLOWIN_DEV_SEATS gives each seat's controller, M or C, seat 0 first (missing seats: M).
-// Follows the wizard's completion: rules, stage, start squares, new game, show.
+// Developer start: TALLOWIN_DEV_STAGE names a stage file and TALLOWIN_DEV_SEATS gives each
+// seat's controller, M or C, seat 0 first (missing seats: M). The rest are the wizard's defaults.
 int startFromStage(tw::ui::GameWindows& w, const std::string& path, const std::string& seats) {
-    tw::Game& g = w.game;
-    tw::GameSession& s = g.session;
-    setWizardDefaults(s);
+    tw::NewGame setup = tw::kWizardDefaults;
     for (size_t i = 0; i < seats.size(); ++i) {
         if (i >= 4 || (seats[i] != 'M' && seats[i] != 'C')) {
             std::fprintf(stderr, "tallowin: TALLOWIN_DEV_SEATS takes up to four letters M or C, not '%s'\n",
                          seats.c_str());
             return 2;
         }
-        s.players[i].controller = seats[i] == 'C' ? tw::kCpu : tw::kMan;
+        setup.seats[i].controller = seats[i] == 'C' ? tw::Controller::Cpu : tw::Controller::Man;
     }
-    if (auto err = tw::previewStageHeader(path, s)) {
-        std::fprintf(stderr, "tallowin: %s\n", err->message().c_str());
+    tw::Result<tw::Stage> stage = tw::readStage(path);
+    if (!stage) {
+        std::fprintf(stderr, "tallowin: %s\n", stage.error().message().c_str());
         return 1;
     }
-    s.rules.seatCount = s.stageSeats;
-    if (auto err = tw::loadStage(g, path)) {
-        std::fprintf(stderr, "tallowin: %s\n", err->message().c_str());
-        return 1;
-    }
-    for (int i = 0; i < 4; ++i) s.players[size_t(i)].pos = s.startPositions[size_t(i)];
-    g.startNewGame();
+    setup.stage = std::move(stage.value());
+    w.game.startGame(setup);
     w.sync();
     w.main.show();
     return 0;

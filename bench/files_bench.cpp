@@ -59,7 +59,7 @@ BENCHMARK(BM_ScanStageBytes)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadStage68(benchmark::State& state) {
     for (auto _ : state) {
-        Result<GameSession> r = readStage(files().stage);
+        Result<Stage> r = readStage(files().stage);
         if (!r) state.SkipWithError("read failed");
         benchmark::DoNotOptimize(r.value().board.data());
     }

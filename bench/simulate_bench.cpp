@@ -10,7 +10,7 @@ namespace tw {
 namespace {
 
 void BM_Simulate1000Games(benchmark::State& state) {
-    const GameSession stage = test::gridStage(68, 68);
+    const Stage stage = test::gridStage(68, 68);
     tool::SimOptions o;
     o.games = 1000;
     o.seed = 2024;

@@ -13,7 +13,7 @@ namespace tw {
 // timer (a QTimer or the headless clock) can tell a restart and count its interval afresh.
 struct Timer {
     bool running = false;
-    int32_t intervalMs = 1000;
+    int32_t intervalMs = 1000;  // 0 or less: never ticks, even while running
     uint32_t starts = 0;
     void start() {
         if (!running) {
@@ -22,6 +22,7 @@ struct Timer {
         }
     }
     void stop() { running = false; }
+    bool ticks() const { return running && intervalMs > 0; }
 };
 
 struct Button {
@@ -83,7 +84,7 @@ struct MoneyPromptModel {
     Timer timCPUEvent;
 };
 
-struct AbsencePromptModel {
+struct RestPromptModel {
     bool shown = false;
     Label txtName{"わたし", 0x80FFFF};
     Timer timCPUEvent;
@@ -107,7 +108,7 @@ struct ConfModel {
 struct Controls {
     MainWindowModel frmMain;
     MoneyPromptModel frmMoney;
-    AbsencePromptModel frmAbsence;
+    RestPromptModel frmAbsence;
     EventPromptModel frmEvent;
     ConfModel frmConf;
 };

@@ -98,7 +98,7 @@ void Game::landMoney() {
         m.txtRight.visible = m.txtMoney[1].visible = false;
         m.lblPlusVisible = m.lblMinusVisible = m.lblYenVisible[1] = false;
     }
-    if (lander.controller == kCpu && ui.frmConf.chkCpuButton) m.timCPUEvent.start();
+    if (lander.controller == Controller::Cpu && ui.frmConf.chkCpuButton) m.timCPUEvent.start();
     m.shown = true;
     fe.runModal(Prompt::Money);
 }
@@ -148,25 +148,25 @@ Colour Game::paleColourForName(const std::string& text) const {
 }
 
 void Game::landRest() {
-    AbsencePromptModel& m = ui.frmAbsence;
+    RestPromptModel& m = ui.frmAbsence;
     m.txtName.caption = current().name;
     m.txtName.back = paleColourForName(m.txtName.caption);
-    if (current().controller == kCpu && ui.frmConf.chkCpuButton) m.timCPUEvent.start();
+    if (current().controller == Controller::Cpu && ui.frmConf.chkCpuButton) m.timCPUEvent.start();
     m.shown = true;
-    fe.runModal(Prompt::Absence);
+    fe.runModal(Prompt::Rest);
 }
 
 void Game::confirmRest() {
-    AbsencePromptModel& m = ui.frmAbsence;
+    RestPromptModel& m = ui.frmAbsence;
     if (!m.shown) return;
-    current().resting = kFlagSet;
+    current().resting = true;
     m.timCPUEvent.stop();
     m.shown = false;
     fe.trace(TraceEvent(TraceEvent::Rest, session.currentSeat));
 }
 
 void Game::closeRest() {
-    AbsencePromptModel& m = ui.frmAbsence;
+    RestPromptModel& m = ui.frmAbsence;
     m.timCPUEvent.stop();
     m.shown = false;
 }
@@ -200,7 +200,7 @@ void Game::landEvent() {
         m.eventKind = std::to_string(k + 3);
     }
     m.eventWho = std::to_string(w + 1);
-    if (current().controller == kCpu && ui.frmConf.chkCpuButton) m.timCPUEvent.start();
+    if (current().controller == Controller::Cpu && ui.frmConf.chkCpuButton) m.timCPUEvent.start();
     m.shown = true;
     fe.runModal(Prompt::Event);
 }
@@ -227,7 +227,7 @@ void Game::confirmEvent() {
 
 void Game::drawBoard() {
     // In fixed mode the missing amounts are drawn row by row, before the board is painted.
-    if (session.rules.amountMode == 0)
+    if (session.rules.amountMode == AmountMode::Fixed)
         for (int y = 0; y < session.boardHeight; ++y)
             for (int x = 0; x < session.boardWidth; ++x) {
                 Cell& c = session.cell(x, y);

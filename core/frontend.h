@@ -9,7 +9,7 @@
 
 namespace tw {
 
-enum class Prompt { Money, Absence, Event };
+enum class Prompt { Money, Rest, Event };
 
 // One notable moment of play, for traces and statistics.
 struct TraceEvent {
@@ -30,7 +30,7 @@ public:
     virtual ~Frontend() = default;
     virtual void playSound(const std::string& file, int mode) = 0;
     // One frame of a roll, drawn at once after a short pause; the lasting face is the model's picDice.
-    virtual void showDiceFrame(int face) = 0;
+    virtual void showDieFrame(int face) = 0;
     virtual void drawFieldBackground() = 0;
     // Centre the money prompt and place the main window for a new game.
     virtual void placeWindows() = 0;
@@ -45,6 +45,22 @@ public:
     virtual void showMessage(const std::string& text, const std::string& title) = 0;
     virtual void showResults() = 0;
     virtual void trace(const TraceEvent&) {}
+};
+
+// A frontend that does nothing; one that shows or records only some effects overrides those.
+class BaseFrontend : public Frontend {
+public:
+    void playSound(const std::string&, int) override {}
+    void showDieFrame(int) override {}
+    void drawFieldBackground() override {}
+    void placeWindows() override {}
+    void paintBoard() override {}
+    void paintCell(int16_t, int16_t) override {}
+    void paintCellAmount(int16_t, int16_t) override {}
+    void centreView(int16_t, int16_t) override {}
+    void runModal(Prompt) override {}
+    void showMessage(const std::string&, const std::string&) override {}
+    void showResults() override {}
 };
 
 }  // namespace tw

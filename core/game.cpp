@@ -16,6 +16,65 @@ int usedSlots(int16_t count) { return std::clamp<int>(count, 0, kSlots); }
 
 int seatsInPlay(const GameSession& s) { return std::clamp<int>(s.rules.seatCount, 1, 4); }
 
+const NewGame kWizardDefaults = [] {
+    NewGame g;
+    for (size_t i = 0; i < 4; ++i) g.seats[i] = SeatSetup{"ﾌﾟﾚｲﾔｰ " + std::to_string(i + 1), Controller::Man, 0};
+    RuleSettings& r = g.rules;
+    r.amountMode = AmountMode::Random;
+    r.paymentMode = 0;
+    r.settleAmounts = 1;
+    r.turnLimit = 25;
+    r.amountStep = 10;
+    r.maxAmount = 500;
+    r.minAmount = 10;
+    return g;
+}();
+
+const std::array<TimerSlot, 5> kTimerSlots{{
+    {[](Controls& c) -> Timer& { return c.frmMain.timCPUMain; }, &Game::tickCPUMain},
+    {[](Controls& c) -> Timer& { return c.frmMain.timMove; }, &Game::tickMove},
+    {[](Controls& c) -> Timer& { return c.frmMoney.timCPUEvent; }, &Game::confirmMoney},
+    {[](Controls& c) -> Timer& { return c.frmAbsence.timCPUEvent; }, &Game::confirmRest},
+    {[](Controls& c) -> Timer& { return c.frmEvent.timCPUEvent; }, &Game::confirmEvent},
+}};
+
+const PromptSlot& promptSlot(Prompt prompt) {
+    static const std::array<PromptSlot, 3> slots{{
+        {[](const Controls& c) { return c.frmMoney.shown; }, &Game::confirmMoney},
+        {[](const Controls& c) { return c.frmAbsence.shown; }, &Game::confirmRest},
+        {[](const Controls& c) { return c.frmEvent.shown; }, &Game::confirmEvent},
+    }};
+    return slots[static_cast<size_t>(prompt)];
+}
+
+std::array<bool, 4> richestSeats(const GameSession& s) {
+    const int seats = seatsInPlay(s);
+    int32_t best = s.players[0].money;
+    for (int i = 1; i < seats; ++i) best = std::max(best, s.players[static_cast<size_t>(i)].money);
+    std::array<bool, 4> out{};
+    for (int i = 0; i < seats; ++i) out[static_cast<size_t>(i)] = s.players[static_cast<size_t>(i)].money == best;
+    return out;
+}
+
+void Game::applyStage(Stage stage) {
+    static_cast<Stage&>(session) = std::move(stage);
+    drawBoard();
+}
+
+void Game::startGame(const NewGame& setup) {
+    for (size_t i = 0; i < 4; ++i) {
+        Player& p = session.players[i];
+        p.name = setup.seats[i].name;
+        p.money = setup.seats[i].money;
+        p.controller = setup.seats[i].controller;
+    }
+    session.rules = setup.rules;
+    session.rules.seatCount = setup.stage.stageSeats;
+    applyStage(setup.stage);
+    for (size_t i = 0; i < 4; ++i) session.players[i].pos = session.startPositions[i];
+    startNewGame();
+}
+
 void Game::setMovesLeft(int16_t moves) {
     session.movesLeft = moves;
     ui.frmMain.txtMove = std::to_string(moves);
@@ -31,7 +90,7 @@ void Game::nameNextSeat(int seat) {
     m.cmdOK.caption = p.name;
     m.goKind = GoKind::Turn;
     m.backOk = seatColour(seat);
-    if (p.controller == kCpu) m.timCPUMain.start();
+    if (p.controller == Controller::Cpu) m.timCPUMain.start();
 }
 
 TwipsPlace pieceToBoard(const GameSession& s, int seat, double ix, double iy) {
@@ -49,7 +108,7 @@ void Game::startNewGame() {
     fe.placeWindows();
     session.currentSeat = -1;
     session.turnNumber = 1;
-    session.phase = 1;
+    session.phase = Phase::Waiting;
     MainWindowModel& m = ui.frmMain;
     for (int i = 0; i < 4; ++i) {
         if (i >= session.rules.seatCount) m.unit[i].visible = false;
@@ -74,7 +133,7 @@ void Game::pressGo() {
         return;
     case GoKind::Resume:
         m.cmdOK.caption = session.pausedGoCaption;
-        m.cmdOK.enabled = session.pausedGoEnabled != 0;
+        m.cmdOK.enabled = session.pausedGoEnabled;
         m.goKind = m.pausedGoKind;
         m.timCPUMain.start();
         return;
@@ -83,9 +142,9 @@ void Game::pressGo() {
     }
     m.cmdOK.enabled = false;
     advanceTurn();
-    if (current().resting == kFlagSet) {
+    if (current().resting) {
         fe.trace(TraceEvent(TraceEvent::Skip, session.currentSeat));
-        session.phase = 0;
+        session.phase = Phase::Moving;
         advanceTurn();
         return;
     }
@@ -101,7 +160,7 @@ void Game::rollDie() {
     int face = 0;
     for (int frame = 0; frame < kRollFrames; ++frame) {
         face = static_cast<int>(random.next() * 6);
-        fe.showDiceFrame(face);
+        fe.showDieFrame(face);
     }
     ui.frmMain.picDice = face;
     setMovesLeft(static_cast<int16_t>(face + 1));
@@ -112,7 +171,7 @@ void Game::advanceTurn() {
     GameSession& s = session;
     MainWindowModel& m = ui.frmMain;
     const int seats = seatsInPlay(s);
-    if (s.phase == 1) {
+    if (s.phase == Phase::Waiting) {
         s.currentSeat = static_cast<int16_t>(s.currentSeat + 1 >= seats ? 0 : s.currentSeat + 1);
         fe.trace(TraceEvent(TraceEvent::Turn, s.currentSeat, s.turnNumber));
         return;
@@ -121,11 +180,11 @@ void Game::advanceTurn() {
     for (TargetBox& box : m.toBox) box.visible = false;
     m.timMove.stop();
     m.timCPUMain.stop();
-    if (current().resting != 0)
-        current().resting = 0;
+    if (current().resting)
+        current().resting = false;
     else
         landOnCell();
-    s.phase = 1;
+    s.phase = Phase::Waiting;
     m.cmdOK.enabled = true;
     const bool lastSeat = s.currentSeat >= seats - 1;
     nameNextSeat(lastSeat ? 0 : s.currentSeat + 1);
@@ -154,20 +213,20 @@ void Game::pressEsc() {
     m.pausedGoKind = m.goKind;
     m.cmdOK.caption = kResume;
     m.goKind = GoKind::Resume;
-    session.pausedGoEnabled = m.cmdOK.enabled ? kFlagSet : 0;
+    session.pausedGoEnabled = m.cmdOK.enabled;
     m.cmdOK.enabled = true;
     fe.showMessage("CPU の一時停止", "報告");
 }
 
 void Game::tickCPUMain() {
-    if (session.phase == 0)
+    if (session.phase == Phase::Moving)
         stepAtRandom();
     else if (ui.frmConf.chkCpuButton)
         pressGo();
 }
 
 void Game::tickMove() {
-    if (session.phase == 0) stepAtRandom();
+    if (session.phase == Phase::Moving) stepAtRandom();
 }
 
 bool Game::isAllowedStep(GridPoint target) const {
@@ -197,8 +256,8 @@ void Game::showMoveTargets() {
         m.toBox[i].place = TwipsPlace{double(c.exits[i].x) * cellTwips, double(c.exits[i].y) * cellTwips};
         m.toBox[i].visible = !(c.exits[i] == p.prevPos);
     }
-    if (p.controller == kCpu) m.timCPUMain.start();
-    s.phase = 0;
+    if (p.controller == Controller::Cpu) m.timCPUMain.start();
+    s.phase = Phase::Moving;
     // A square with no allowed step ends the walk there: it becomes the landing square.
     if (s.movesLeft > 0 && !hasAllowedStep()) setMovesLeft(0);
 }
@@ -232,13 +291,13 @@ void Game::stepAtRandom() {
 
 void Game::pressBoard(MouseButton button, GridPoint square) {
     if (session.currentSeat == -1) return;
-    if (button == MouseButton::Left && session.phase == 0 && !ui.frmConf.chkUnitMove &&
-        current().controller == kMan)
+    if (button == MouseButton::Left && session.phase == Phase::Moving && !ui.frmConf.chkUnitMove &&
+        current().controller == Controller::Man)
         MoveToBox(square.x, square.y);
 }
 
-void Game::clickDice() {
-    if (session.phase != 0) return;
+void Game::clickDie() {
+    if (session.phase != Phase::Moving) return;
     ConfModel& conf = ui.frmConf;
     conf.chkUnitMove = !conf.chkUnitMove;
     if (conf.chkUnitMove)

@@ -1,6 +1,7 @@
 // The operations of one game over its session and controls.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,21 @@ namespace tw {
 
 enum class MouseButton { Left, Right, Middle };
 
+// What the game wizard gathers for a new game. The seat count is the stage's.
+struct SeatSetup {
+    std::string name;
+    Controller controller = Controller::Man;
+    int32_t money = 0;
+};
+struct NewGame {
+    Stage stage;
+    std::array<SeatSetup, 4> seats;
+    RuleSettings rules;  // seatCount is taken from the stage
+};
+// The wizard's defaults: names, MAN seats with 0 Gold, random amounts that stay, 10 to 500 in
+// steps of 10, 25 rounds; no stage.
+extern const NewGame kWizardDefaults;
+
 class Game {
 public:
     explicit Game(Frontend& frontend, uint64_t seed = RandomSource::clockSeed())
@@ -24,6 +40,12 @@ public:
     GameSession session;
     Controls ui;
     RandomSource random;
+
+    // Sets up the seats, rules and stage of a new game and starts it, as the wizard's completion
+    // does: seats, rules, the stage and its board drawn, the pieces on their start squares.
+    void startGame(const NewGame& setup);
+    // Puts a stage into the session and draws its board.
+    void applyStage(Stage stage);
 
     // Turns.
     void startNewGame();
@@ -40,7 +62,7 @@ public:
     bool isAllowedStep(GridPoint target) const;
     bool hasAllowedStep() const;
     void pressBoard(MouseButton button, GridPoint square);  // click-to-move
-    void clickDice();
+    void clickDie();
     void placePiece(int seat, GridPoint square);
 
     // Landing.
@@ -76,6 +98,24 @@ private:
 // the square the piece stands on. The image stands 100 twips higher than its square, so a press
 // anywhere on a piece lands on the piece's own square.
 TwipsPlace pieceToBoard(const GameSession& s, int seat, double ix, double iy);
+
+// Which handler each pacing timer calls on a tick; both the windows and the headless clock
+// drive the timers from this table.
+struct TimerSlot {
+    Timer& (*timer)(Controls&);
+    void (Game::*tick)();
+};
+extern const std::array<TimerSlot, 5> kTimerSlots;
+
+// Each prompt's shown flag and what its OK does.
+struct PromptSlot {
+    bool (*shown)(const Controls&);
+    void (Game::*confirm)();
+};
+const PromptSlot& promptSlot(Prompt prompt);
+
+// The seats in play with the most money: every seat in a tie.
+std::array<bool, 4> richestSeats(const GameSession& s);
 
 // Seat count clamped to the four records, for loops over the seats in play.
 int seatsInPlay(const GameSession& s);

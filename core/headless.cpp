@@ -4,42 +4,22 @@
 
 namespace tw {
 
-Timer& HeadlessGame::timer(int i) {
-    Controls& ui = game.ui;
-    switch (i) {
-    case 0: return ui.frmMain.timCPUMain;
-    case 1: return ui.frmMain.timMove;
-    case 2: return ui.frmMoney.timCPUEvent;
-    case 3: return ui.frmAbsence.timCPUEvent;
-    default: return ui.frmEvent.timCPUEvent;
-    }
-}
-
-void HeadlessGame::fire(int i) {
-    switch (i) {
-    case 0: game.tickCPUMain(); break;
-    case 1: game.tickMove(); break;
-    case 2: game.confirmMoney(); break;
-    case 3: game.confirmRest(); break;
-    default: game.confirmEvent(); break;
-    }
-}
-
 bool HeadlessGame::fireNextTimer() {
     int next = -1;
-    for (int i = 0; i < kTimers; ++i) {
-        Timer& t = timer(i);
-        if (!t.running) continue;
+    for (size_t i = 0; i < kTimerSlots.size(); ++i) {
+        const Timer& t = kTimerSlots[i].timer(game.ui);
+        if (!t.ticks()) continue;
         if (t.starts != seenStarts_[i]) {  // started since we last looked: count afresh
             seenStarts_[i] = t.starts;
-            dueMs_[i] = nowMs + std::max<int32_t>(t.intervalMs, 1);
+            dueMs_[i] = nowMs + t.intervalMs;
         }
-        if (next < 0 || dueMs_[i] < dueMs_[next]) next = i;
+        if (next < 0 || dueMs_[i] < dueMs_[size_t(next)]) next = int(i);
     }
     if (next < 0) return false;
-    nowMs = dueMs_[next];
-    dueMs_[next] += std::max<int32_t>(timer(next).intervalMs, 1);
-    fire(next);
+    const TimerSlot& slot = kTimerSlots[size_t(next)];
+    nowMs = dueMs_[size_t(next)];
+    dueMs_[size_t(next)] += slot.timer(game.ui).intervalMs;
+    (game.*slot.tick)();
     return true;
 }
 
@@ -52,8 +32,8 @@ bool HeadlessGame::runUntilResults(long maxTicks) {
 void HeadlessGame::playSound(const std::string& file, int) {
     if (record) note("sound " + file);
 }
-void HeadlessGame::showDiceFrame(int face) {
-    if (record) note("dice " + std::to_string(face));
+void HeadlessGame::showDieFrame(int face) {
+    if (record) note("die " + std::to_string(face));
 }
 void HeadlessGame::drawFieldBackground() { note("field"); }
 void HeadlessGame::placeWindows() { note("place"); }
@@ -69,21 +49,12 @@ void HeadlessGame::centreView(int16_t x, int16_t y) {
 }
 
 void HeadlessGame::runModal(Prompt prompt) {
-    Controls& ui = game.ui;
-    const bool* shown = prompt == Prompt::Money     ? &ui.frmMoney.shown
-                        : prompt == Prompt::Absence ? &ui.frmAbsence.shown
-                                                    : &ui.frmEvent.shown;
-    note(prompt == Prompt::Money ? "modal money" : prompt == Prompt::Absence ? "modal absence" : "modal event");
-    // The prompt's own timer confirms it; with none running, confirm as a person pressing OK.
-    while (*shown) {
-        if (fireNextTimer()) continue;
-        if (prompt == Prompt::Money)
-            game.confirmMoney();
-        else if (prompt == Prompt::Absence)
-            game.confirmRest();
-        else
-            game.confirmEvent();
-    }
+    static const char* const kNames[] = {"modal money", "modal rest", "modal event"};
+    note(kNames[static_cast<size_t>(prompt)]);
+    // The prompt's own timer confirms it; with none that ticks, confirm as a person pressing OK.
+    const PromptSlot& slot = promptSlot(prompt);
+    while (slot.shown(game.ui))
+        if (!fireNextTimer()) (game.*slot.confirm)();
 }
 
 void HeadlessGame::showMessage(const std::string& text, const std::string& title) {

@@ -20,7 +20,7 @@ public:
     int64_t nowMs = 0;
     bool resultsShown = false;
     bool record = false;          // keep a log of the frontend calls below
-    std::vector<std::string> log;  // "sound go.wav", "dice 4", "centre 3,4", "modal money", ...
+    std::vector<std::string> log;  // "sound go.wav", "die 4", "centre 3,4", "modal money", ...
     std::function<void(const TraceEvent&)> onTrace;
 
     // Fires the running timer that is due first. False when no timer runs.
@@ -30,7 +30,7 @@ public:
     bool runUntilResults(long maxTicks = 50'000'000);
 
     void playSound(const std::string& file, int mode) override;
-    void showDiceFrame(int face) override;
+    void showDieFrame(int face) override;
     void drawFieldBackground() override;
     void placeWindows() override;
     void paintBoard() override;
@@ -43,15 +43,12 @@ public:
     void trace(const TraceEvent& e) override;
 
 private:
-    Timer& timer(int i);
-    void fire(int i);
     // Callers that build their line check `record` first, so an unrecorded game pays nothing.
     void note(std::string line) {
         if (record) log.push_back(std::move(line));
     }
-    static constexpr int kTimers = 5;
-    std::array<uint32_t, kTimers> seenStarts_{};
-    std::array<int64_t, kTimers> dueMs_{};
+        std::array<uint32_t, kTimerSlots.size()> seenStarts_{};
+    std::array<int64_t, kTimerSlots.size()> dueMs_{};
 };
 
 }  // namespace tw

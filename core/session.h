@@ -1,8 +1,9 @@
-// The one game state: board, seats, rules and the turn in progress.
+// The game state: the stage, the seats, the rules and the turn in progress.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,25 +42,25 @@ struct Cell {
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
-constexpr int16_t kMan = 0;
-constexpr int16_t kCpu = 1;
-constexpr int16_t kFlagSet = -1;  // int16 flags hold -1 when set, 0 when clear
+enum class Controller : int16_t { Man = 0, Cpu = 1 };
+enum class Phase : int16_t { Moving = 0, Waiting = 1 };  // waiting: for GO
+enum class AmountMode : int16_t { Fixed = 0, Random = 1 };
 
 struct Player {
     std::string name;
-    int16_t controller = kMan;
+    Controller controller = Controller::Man;
     int32_t money = 0;
-    int16_t resting = 0;
+    bool resting = false;  // sits out its next turn
     GridPoint pos;
     GridPoint prevPos;
     friend bool operator==(const Player&, const Player&) = default;
 };
 
 struct RuleSettings {
-    int16_t amountMode = 0;  // 1 random, 0 fixed
+    AmountMode amountMode = AmountMode::Fixed;
     int16_t paymentMode = 0;
-    int16_t settleAmounts = 0;
-    int16_t turnLimit = 0;  // -1: no limit
+    int16_t settleAmounts = 0;  // 1: a drawn amount stays on its square
+    int16_t turnLimit = 0;      // -1: no limit
     int16_t amountStep = 0;
     int16_t seatCount = 0;
     int32_t maxAmount = 0;
@@ -67,7 +68,10 @@ struct RuleSettings {
     friend bool operator==(const RuleSettings&, const RuleSettings&) = default;
 };
 
-struct GameSession {
+constexpr int16_t kMaxBoardSide = 68;  // 68 squares of 480 twips still fit a 16-bit position
+
+// What a stage file holds: the squares and the header.
+struct Stage {
     // (boardWidth + 1) x (boardHeight + 1) cells, row by row; the spare column and row stay zero.
     std::vector<Cell> board;
     int16_t boardWidth = 0;
@@ -76,17 +80,8 @@ struct GameSession {
     std::string stageTitle;
     std::array<GridPoint, 4> startPositions{};
     std::array<std::array<int16_t, 2>, 4> stagePairs{};
-    std::array<Player, 4> players{};
-    RuleSettings rules;
-    int16_t currentSeat = 0;
-    int16_t turnNumber = 0;
-    int16_t phase = 0;  // 0 moving, 1 waiting for GO
-    std::string captionBase;
-    int16_t movesLeft = 0;
-    std::string pausedGoCaption;
-    int16_t pausedGoEnabled = 0;
 
-    friend bool operator==(const GameSession&, const GameSession&) = default;
+    friend bool operator==(const Stage&, const Stage&) = default;
 
     // Replaces the board with an all-zero grid for a stage of w x h squares.
     void resetBoard(int16_t w, int16_t h) {
@@ -109,6 +104,42 @@ private:
             throw std::out_of_range("square off the grid");
         return static_cast<size_t>(y) * static_cast<size_t>(boardWidth + 1) + static_cast<size_t>(x);
     }
+};
+
+// The rules a stage must keep for the game to play it. The stage reader refuses a file at the
+// first value that breaks one; stageProblems lists them all.
+inline bool exitInUse(const Cell& c, int slot) { return slot <= c.exitCount; }  // slot 1..10
+// Only a warp square with exactly one target moves a piece.
+inline bool warpWorks(const Cell& c) { return c.kind == WarpCell && c.warpCount == 1; }
+inline bool seatInPlay(const Stage& s, int seat) { return seat < s.stageSeats; }
+
+struct StageProblem {
+    std::optional<GridPoint> square;  // none: a header value
+    std::string field;                // "boardWidth", "exit 3", "startPositions seat 1", ...
+    std::string reason;               // the whole sentence, naming the field
+};
+std::vector<StageProblem> stageProblems(const Stage& s);
+
+// "square (x, y)" and "seat n", for the names of fields.
+std::string squareName(int x, int y);
+std::string seatName(int seat);
+// "NAME: (x, y) is outside the WxH stage" and "NAME: V is outside LO..HI".
+std::string offStageReason(const std::string& name, GridPoint p, const Stage& s);
+std::string outOfRangeReason(const std::string& name, const std::string& value, long long lo, long long hi);
+
+// The whole game: a stage, the seats, the rules and the turn in progress.
+struct GameSession : Stage {
+    std::array<Player, 4> players{};
+    RuleSettings rules;
+    int16_t currentSeat = 0;
+    int16_t turnNumber = 0;
+    Phase phase = Phase::Moving;
+    std::string captionBase;
+    int16_t movesLeft = 0;
+    std::string pausedGoCaption;
+    bool pausedGoEnabled = false;
+
+    friend bool operator==(const GameSession&, const GameSession&) = default;
 };
 
 // Colours are 0xRRGGBB.

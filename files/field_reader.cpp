@@ -54,10 +54,9 @@ bool FieldReader::outOfRange(const std::string& name, int bits, int64_t lo, int6
     const RawValue& last = reader_.last();
     std::string value = shown(last.raw);
     bool fitsType = bits == 16 ? v >= INT16_MIN && v <= INT16_MAX : v >= INT32_MIN && v <= INT32_MAX;
+    if (fitsType) return fail(last.line, value, outOfRangeReason(name, value, lo, hi));
     std::string range = std::to_string(lo) + ".." + std::to_string(hi);
-    std::string why = fitsType ? " is outside " + range
-                               : " does not fit in a " + std::to_string(bits) + "-bit field (" + range + ")";
-    return fail(last.line, value, name + ": " + value + why);
+    return fail(last.line, value, name + ": " + value + " does not fit in a " + std::to_string(bits) + "-bit field (" + range + ")");
 }
 
 bool FieldReader::badValue(const std::string& name, const char* wanted) {
@@ -96,15 +95,8 @@ bool FieldReader::decodeText(std::string& out, const std::string& name) {
     return true;
 }
 
-bool FieldReader::offStage(const GridPoint& p, const GameSession& s, const std::string& name) {
-    // Appended piece by piece: g++ 12 at -O3 warns wrongly on "(" + std::to_string(...).
-    std::string x = std::to_string(p.x);
-    std::string y = std::to_string(p.y);
-    std::string reason = name;
-    reason.append(": (").append(x).append(", ").append(y).append(") is outside the ");
-    reason.append(std::to_string(s.boardWidth)).append("x").append(std::to_string(s.boardHeight));
-    reason.append(" stage");
-    return fail(pointLine_, x + "," + y, reason);
+bool FieldReader::offStage(const GridPoint& p, const Stage& s, const std::string& name) {
+    return fail(pointLine_, std::to_string(p.x) + "," + std::to_string(p.y), offStageReason(name, p, s));
 }
 
 Result<std::string> readFileBytes(const std::string& path) {
@@ -142,11 +134,5 @@ Result<std::string> readFileBytes(const std::string& path) {
     bytes.resize(got);
     return bytes;
 }
-
-std::string squareName(int x, int y) {
-    return "square (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-}
-
-std::string seatName(int seat) { return "seat " + std::to_string(seat); }
 
 }  // namespace tw

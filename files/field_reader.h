@@ -19,12 +19,14 @@ class FieldReader {
 public:
     FieldReader(std::string_view bytes, std::string file) : reader_(bytes), file_(std::move(file)) {}
 
-    template <class Name>
-    bool int16(int16_t& out, Name&& name, int lo = std::numeric_limits<int16_t>::min(),
+    // Into an int16_t, or an enum stored as one (the file's value kept as it stands).
+    template <class T, class Name>
+    bool int16(T& out, Name&& name, int lo = std::numeric_limits<int16_t>::min(),
                int hi = std::numeric_limits<int16_t>::max()) {
+        static_assert(sizeof(T) == sizeof(int16_t));
         int64_t v = 0;
         if (!number(v, 16, lo, hi, name)) return false;
-        out = static_cast<int16_t>(v);
+        out = static_cast<T>(v);
         return true;
     }
 
@@ -56,7 +58,7 @@ public:
 
     // Refuses the point just read when it is not a square of the stage.
     template <class Name>
-    bool onStage(const GridPoint& p, const GameSession& s, Name&& name) {
+    bool onStage(const GridPoint& p, const Stage& s, Name&& name) {
         return s.onStage(p) || offStage(p, s, name());
     }
 
@@ -87,7 +89,7 @@ private:
     bool outOfRange(const std::string& name, int bits, int64_t lo, int64_t hi, int64_t v);
     bool badValue(const std::string& name, const char* wanted);
     bool decodeText(std::string& out, const std::string& name);
-    bool offStage(const GridPoint& p, const GameSession& s, const std::string& name);
+    bool offStage(const GridPoint& p, const Stage& s, const std::string& name);
     bool fail(int line, std::string value, std::string reason);
 
     ValueReader reader_;
@@ -99,11 +101,12 @@ private:
 // The whole file at path, or why it cannot be read.
 Result<std::string> readFileBytes(const std::string& path);
 
-// The stage's values (header and squares) into a fresh session; shared by both readers.
-bool readStageValues(FieldReader& r, GameSession& s);
+// The stage's values (header and squares) into a fresh stage; shared by both readers.
+bool readStageValues(FieldReader& r, Stage& s);
 
-// "square (x, y)" and "seat n", for the names of fields.
-std::string squareName(int x, int y);
-std::string seatName(int seat);
+// A field name that is built only when its value fails.
+inline auto named(const char* name) {
+    return [name] { return std::string(name); };
+}
 
 }  // namespace tw

@@ -15,10 +15,6 @@
 namespace tw {
 namespace {
 
-auto named(const char* name) {
-    return [name] { return std::string(name); };
-}
-
 // Lines of values: commas between them, CR LF after each line.
 class LineWriter {
 public:
@@ -70,7 +66,7 @@ private:
     FileError error_;
 };
 
-bool writeStage(LineWriter& w, const GameSession& s) {
+bool writeStage(LineWriter& w, const Stage& s) {
     w.number(s.boardWidth);
     w.number(s.boardHeight);
     w.number(s.stageSeats);
@@ -107,15 +103,15 @@ bool writeStage(LineWriter& w, const GameSession& s) {
 
 bool writeGame(LineWriter& w, const GameSession& s) {
     const RuleSettings& u = s.rules;
-    for (long long v : {u.amountMode, u.paymentMode, u.settleAmounts, u.turnLimit, u.amountStep, u.seatCount})
-        w.number(v);
+    w.number(static_cast<int16_t>(u.amountMode));
+    for (long long v : {u.paymentMode, u.settleAmounts, u.turnLimit, u.amountStep, u.seatCount}) w.number(v);
     w.number(u.maxAmount);
     w.number(u.minAmount);
     w.endLine();
     for (int seat = 0; seat < 4; ++seat) {
         const Player& p = s.players[static_cast<size_t>(seat)];
         if (!w.text(p.name, seatName(seat) + " name")) return false;
-        w.number(p.controller);
+        w.number(static_cast<int16_t>(p.controller));
         w.number(p.money);
         w.number(p.pos.x);
         w.number(p.pos.y);
@@ -126,7 +122,7 @@ bool writeGame(LineWriter& w, const GameSession& s) {
     w.number(s.movesLeft);
     w.number(s.currentSeat);
     w.number(s.turnNumber);
-    w.number(s.phase);
+    w.number(static_cast<int16_t>(s.phase));
     if (!w.text(s.captionBase, "captionBase")) return false;
     w.endLine();
     return true;
@@ -180,18 +176,69 @@ int createBeside(const std::string& path, std::string& tempPath) {
     return -1;
 }
 
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
 void syncFolderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);  // the rename itself survives a crash; best effort
     ::close(fd);
 }
 
+// The file a chain of symbolic links ends at (which need not exist yet); path itself when it
+// is no link. Empty when the chain loops.
+std::string followLinks(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n < 0) return path;
+        target.resize(static_cast<size_t>(n));
+        path = target.starts_with('/') ? target : folderOf(path) + "/" + target;
+    }
+    return {};
+}
+
+// Writes bytes to path through a new file beside its target, renamed over it at the end.
+std::optional<FileError> replaceFile(const std::string& path, const std::string& bytes) {
+    auto failure = [&](std::string why) { return FileError{path, 0, "", std::move(why)}; };
+    const std::string target = followLinks(path);
+    if (target.empty()) return failure("cannot save: too many levels of symbolic links");
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode)) return failure("cannot save: not a regular file");
+
+    std::string temp;
+    int fd = createBeside(target, temp);
+    if (fd < 0) return failure(errnoText(("cannot create a new file in the folder " + folderOf(target)).c_str()));
+    std::string why;
+    if (replacing) ::fchmod(fd, old.st_mode & 07777);
+    if (!writeAll(fd, bytes)) why = errnoText("cannot write the file");
+    else if (::fsync(fd) != 0) why = errnoText("cannot write the file to the disk");
+    if (::close(fd) != 0 && why.empty()) why = errnoText("cannot write the file");
+    if (why.empty() && ::rename(temp.c_str(), target.c_str()) != 0) why = errnoText("cannot replace the file");
+    if (!why.empty()) {
+        ::unlink(temp.c_str());
+        return failure(why);
+    }
+    syncFolderOf(target);
+    return std::nullopt;
+}
+
+// A text that cannot be written, as a save's error.
+FileError unwritable(FileError e, const std::string& path) {
+    e.file = path;
+    e.reason = "cannot save: " + e.reason;
+    return e;
+}
+
 }  // namespace
 
-Result<std::string> formatStage(const GameSession& s) {
+Result<std::string> formatStage(const Stage& s) {
     LineWriter w;
     if (!writeStage(w, s)) return w.error();
     return std::move(w.bytes());
@@ -204,33 +251,15 @@ Result<std::string> formatSave(const GameSession& s) {
 }
 
 std::optional<FileError> saveGame(const GameSession& s, const std::string& path) {
-    auto failure = [&](std::string why) { return FileError{path, 0, "", std::move(why)}; };
     Result<std::string> bytes = formatSave(s);
-    if (!bytes) {
-        FileError e = bytes.error();
-        e.file = path;
-        e.reason = "cannot save: " + e.reason;
-        return e;
-    }
-    struct stat old {};
-    bool replacing = ::stat(path.c_str(), &old) == 0;
-    if (replacing && !S_ISREG(old.st_mode)) return failure("cannot save: not a regular file");
+    if (!bytes) return unwritable(bytes.error(), path);
+    return replaceFile(path, bytes.value());
+}
 
-    std::string temp;
-    int fd = createBeside(path, temp);
-    if (fd < 0) return failure(errnoText("cannot create the file"));
-    std::string why;
-    if (replacing) ::fchmod(fd, old.st_mode & 07777);
-    if (!writeAll(fd, bytes.value())) why = errnoText("cannot write the file");
-    else if (::fsync(fd) != 0) why = errnoText("cannot write the file to the disk");
-    if (::close(fd) != 0 && why.empty()) why = errnoText("cannot write the file");
-    if (why.empty() && ::rename(temp.c_str(), path.c_str()) != 0) why = errnoText("cannot replace the file");
-    if (!why.empty()) {
-        ::unlink(temp.c_str());
-        return failure(why);
-    }
-    syncFolderOf(path);
-    return std::nullopt;
+std::optional<FileError> saveStage(const Stage& s, const std::string& path) {
+    Result<std::string> bytes = formatStage(s);
+    if (!bytes) return unwritable(bytes.error(), path);
+    return replaceFile(path, bytes.value());
 }
 
 Result<GameSession> parseSave(std::string_view bytes, const std::string& file) {

@@ -17,14 +17,17 @@
 namespace tw {
 
 // The stage part alone: a stage file in its line layout.
-Result<std::string> formatStage(const GameSession& s);
+Result<std::string> formatStage(const Stage& s);
 // The whole save file. Errors name the text that cannot be written; their file is empty.
 Result<std::string> formatSave(const GameSession& s);
 
 // Writes the game to path, replacing a regular file of that name: the bytes go to a new file
 // beside it, which is flushed to the disk and then renamed over the old one, so a save that
-// fails leaves any old file whole. Returns what failed.
+// fails leaves any old file whole. A symbolic link is followed: the file it points to is
+// replaced and the link stays. Returns what failed.
 std::optional<FileError> saveGame(const GameSession& s, const std::string& path);
+// The same for a stage file.
+std::optional<FileError> saveStage(const Stage& s, const std::string& path);
 
 // True when the name ends in ".TWV" in any case: the tools read such a file as a save file.
 bool isSaveFileName(std::string_view path);

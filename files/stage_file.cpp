@@ -5,11 +5,7 @@
 namespace tw {
 namespace {
 
-auto named(const char* name) {
-    return [name] { return std::string(name); };
-}
-
-bool readSquare(FieldReader& r, GameSession& s, int16_t x, int16_t y) {
+bool readSquare(FieldReader& r, Stage& s, int16_t x, int16_t y) {
     Cell& c = s.cell(x, y);
     auto field = [x, y](const char* what) { return [=] { return squareName(x, y) + " " + what; }; };
     if (!r.int16(c.kind, field("kind")) || !r.int16(c.sign, field("sign")) ||
@@ -23,16 +19,16 @@ bool readSquare(FieldReader& r, GameSession& s, int16_t x, int16_t y) {
         GridPoint& exit = c.exits[static_cast<size_t>(k - 1)];
         GridPoint& target = c.warpTargets[static_cast<size_t>(k - 1)];
         if (!r.point(exit, slot("exit"))) return false;
-        if (k <= c.exitCount && !r.onStage(exit, s, slot("exit"))) return false;
+        if (exitInUse(c, k) && !r.onStage(exit, s, slot("exit"))) return false;
         if (!r.point(target, slot("warp target"))) return false;
-        if (k == 1 && c.warpCount == 1 && !r.onStage(target, s, slot("warp target"))) return false;
+        if (k == 1 && warpWorks(c) && !r.onStage(target, s, slot("warp target"))) return false;
     }
     return true;
 }
 
 }  // namespace
 
-bool readStageValues(FieldReader& r, GameSession& s) {
+bool readStageValues(FieldReader& r, Stage& s) {
     int16_t w = 0;
     int16_t h = 0;
     if (!r.int16(w, named("boardWidth"), 1, kMaxBoardSide) ||
@@ -45,7 +41,7 @@ bool readStageValues(FieldReader& r, GameSession& s) {
         auto name = [seat] { return "startPositions " + seatName(seat); };
         GridPoint& p = s.startPositions[static_cast<size_t>(seat)];
         if (!r.point(p, name)) return false;
-        if (seat < s.stageSeats && !r.onStage(p, s, name)) return false;
+        if (seatInPlay(s, seat) && !r.onStage(p, s, name)) return false;
     }
     for (int pair = 0; pair < 4; ++pair) {
         for (int i = 0; i < 2; ++i) {
@@ -62,20 +58,20 @@ bool readStageValues(FieldReader& r, GameSession& s) {
     return true;
 }
 
-Result<GameSession> parseStage(std::string_view bytes, const std::string& file) {
+Result<Stage> parseStage(std::string_view bytes, const std::string& file) {
     FieldReader r(bytes, file);
-    GameSession s;
+    Stage s;
     if (!readStageValues(r, s)) return r.error();
     return s;
 }
 
-Result<GameSession> readStage(const std::string& path) {
+Result<Stage> readStage(const std::string& path) {
     Result<std::string> bytes = readFileBytes(path);
     if (!bytes) return bytes.error();
     return parseStage(bytes.value(), path);
 }
 
-std::optional<FileError> previewStageHeader(const std::string& path, GameSession& s) {
+std::optional<FileError> previewStageHeader(const std::string& path, Stage& s) {
     Result<std::string> bytes = readFileBytes(path);
     if (!bytes) return bytes.error();
     FieldReader r(bytes.value(), path);

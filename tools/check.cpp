@@ -31,16 +31,20 @@ int check(const Args& args) {
     }
     int status = kExitOk;
     for (const std::string& path : args) {
-        bool save = isSaveFileName(path);
-        Result<GameSession> r = save ? readSave(path) : readStage(path);
-        if (r) {
-            const GameSession& s = r.value();
+        const auto report = [&](const auto& read, auto seats) {
+            if (!read) {
+                std::printf("%s\n", read.error().message().c_str());
+                status = kExitBad;
+                return;
+            }
+            const Stage& s = read.value();
             std::printf("%s: OK: \"%s\" %dx%d, %d seats\n", path.c_str(), s.stageTitle.c_str(), s.boardWidth,
-                        s.boardHeight, save ? s.rules.seatCount : s.stageSeats);
-        } else {
-            std::printf("%s\n", r.error().message().c_str());
-            status = kExitBad;
-        }
+                        s.boardHeight, seats(read.value()));
+        };
+        if (isSaveFileName(path))
+            report(readSave(path), [](const GameSession& g) { return int(g.rules.seatCount); });
+        else
+            report(readStage(path), [](const Stage& g) { return int(g.stageSeats); });
         std::fflush(stdout);
     }
     return status;

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include <charconv>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -35,22 +36,17 @@ const char* kHelp =
     "Needs no display. Exit status: 0 written, 1 bad FILE or PNG not written, 2 usage error.\n";
 
 // Paints into a renderer and nothing else: no windows, no sound.
-class RenderFrontend : public Frontend {
+class RenderFrontend : public BaseFrontend {
 public:
     GameSession* session = nullptr;
     view::BoardRenderer renderer;
     void paintBoard() override { renderer.drawBoard(*session); }
-    void paintCell(int16_t x, int16_t y) override { renderer.redrawCell(*session, x, y); }
-    void paintCellAmount(int16_t x, int16_t y) override { renderer.drawCellAmount(*session, x, y); }
-    void playSound(const std::string&, int) override {}
-    void showDiceFrame(int) override {}
-    void drawFieldBackground() override {}
-    void placeWindows() override {}
-    void centreView(int16_t, int16_t) override {}
-    void runModal(Prompt) override {}
-    void showMessage(const std::string&, const std::string&) override {}
-    void showResults() override {}
 };
+
+int fail(const FileError& e) {
+    std::fprintf(stderr, "%s\n", e.message().c_str());
+    return kExitBad;
+}
 
 int usage(const char* problem) {
     std::fprintf(stderr, "tallowin-tool render: %s\n\n%s", problem, kHelp);
@@ -90,10 +86,16 @@ int render(const Args& args) {
     if (out.empty()) return usage("--out PNG missing");
 
     const bool save = isSaveFileName(file);
-    Result<GameSession> read = save ? readSave(file) : readStage(file);
-    if (!read) {
-        std::fprintf(stderr, "%s\n", read.error().message().c_str());
-        return kExitBad;
+    std::optional<GameSession> game;
+    std::optional<Stage> stage;
+    if (save) {
+        Result<GameSession> read = readSave(file);
+        if (!read) return fail(read.error());
+        game = std::move(read.value());
+    } else {
+        Result<Stage> read = readStage(file);
+        if (!read) return fail(read.error());
+        stage = std::move(read.value());
     }
 
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -103,18 +105,17 @@ int render(const Args& args) {
     QGuiApplication app(argc, argv);
 
     RenderFrontend fe;
-    Game game(fe, seed);
-    fe.session = &game.session;
-    game.session = std::move(read.value());
-    RuleSettings& rules = game.session.rules;
-    if (!save) {
-        rules.amountMode = 1;
-        rules.minAmount = 10;
-        rules.maxAmount = 500;
-        rules.amountStep = 10;
+    if (stage && !fixed) {
+        fe.renderer.drawBoard(*stage);  // the amounts it holds, as a random-amount game shows them
+    } else {
+        Game g(fe, seed);
+        fe.session = &g.session;
+        if (game) g.session = std::move(*game);
+        else g.session.rules = kWizardDefaults.rules;
+        if (fixed) g.session.rules.amountMode = AmountMode::Fixed;
+        if (stage) g.applyStage(std::move(*stage));
+        else g.drawBoard();
     }
-    if (fixed) rules.amountMode = 0;
-    game.drawBoard();
 
     // Written beside and renamed over, so a failure leaves any old picture whole.
     QSaveFile target(QString::fromStdString(out));

@@ -108,7 +108,7 @@ int simulateCommand(const Args& args) {
     }
     if (stagePath.empty()) return usage("no STAGE given");
 
-    Result<GameSession> stage = readStage(stagePath);
+    Result<Stage> stage = readStage(stagePath);
     if (!stage) {
         std::fprintf(stderr, "%s\n", stage.error().message().c_str());
         return kExitBad;
@@ -134,7 +134,7 @@ int simulateCommand(const Args& args) {
         return kExitBad;
     }
 
-    const GameSession& s = stage.value();
+    const Stage& s = stage.value();
     const double games = static_cast<double>(o.games);
     std::printf("\"%s\" %dx%d, %d seats; %lld games of %d rounds, seed %llu\n", s.stageTitle.c_str(),
                 s.boardWidth, s.boardHeight, r.seats, static_cast<long long>(o.games), o.turns,

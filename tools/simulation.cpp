@@ -79,38 +79,31 @@ void addTraceLine(std::string& out, const TraceEvent& e) {
     out += "}\n";
 }
 
-// What the wizard's completion does, with every seat a CPU seat: seats, rules, the stage and its
-// board drawn after the rules, the pieces on their start squares, then the new game.
-void setUpGame(Game& g, const GameSession& stage, const SimOptions& o) {
-    GameSession& s = g.session;
-    s = stage;
-    for (size_t i = 0; i < 4; ++i) {
-        Player& p = s.players[i];
-        p.name = "ﾌﾟﾚｲﾔｰ " + std::to_string(i + 1);
-        p.money = o.money;
-        p.controller = kCpu;
+// The wizard's defaults and completion, with every seat a CPU seat.
+NewGame newGame(const Stage& stage, const SimOptions& o) {
+    NewGame g = kWizardDefaults;
+    g.stage = stage;
+    for (SeatSetup& seat : g.seats) {
+        seat.money = o.money;
+        seat.controller = Controller::Cpu;
     }
-    s.rules = RuleSettings{};
-    s.rules.amountMode = o.fixed ? 0 : 1;
-    s.rules.paymentMode = 0;
-    s.rules.settleAmounts = o.settle ? 1 : 0;
-    s.rules.turnLimit = o.turns;
-    s.rules.amountStep = o.step;
-    s.rules.seatCount = s.stageSeats;
-    s.rules.maxAmount = o.maxAmount;
-    s.rules.minAmount = o.minAmount;
-    g.ui.frmConf.chkCpuButton = true;
-    g.drawBoard();
-    for (size_t i = 0; i < 4; ++i) s.players[i].pos = s.startPositions[i];
-    g.startNewGame();
+    RuleSettings& r = g.rules;
+    r.amountMode = o.fixed ? AmountMode::Fixed : AmountMode::Random;
+    r.settleAmounts = o.settle ? 1 : 0;
+    r.turnLimit = o.turns;
+    r.amountStep = o.step;
+    r.maxAmount = o.maxAmount;
+    r.minAmount = o.minAmount;
+    return g;
 }
 
 }  // namespace
 
-std::optional<std::string> simulate(const GameSession& stage, const SimOptions& opts, SimResult& result,
+std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, SimResult& result,
                                     std::FILE* trace) {
     result = SimResult{};
     result.seats = std::clamp<int>(stage.stageSeats, 1, 4);
+    const NewGame setup = newGame(stage, opts);
     RandomSource random(opts.seed);
     std::string lines;
     for (int64_t game = 1; game <= opts.games; ++game) {
@@ -139,7 +132,7 @@ std::optional<std::string> simulate(const GameSession& stage, const SimOptions& 
             if (trace) addTraceLine(lines, e);
         };
 
-        setUpGame(g, stage, opts);
+        g.startGame(setup);
         const GameSession& s = g.session;
         if (trace) {
             lines += "{\"e\":\"start\",\"game\":";
@@ -166,15 +159,14 @@ std::optional<std::string> simulate(const GameSession& stage, const SimOptions& 
             lines.clear();
         }
 
-        int32_t best = s.players[0].money;
-        for (int i = 0; i < result.seats; ++i) best = std::max(best, s.players[static_cast<size_t>(i)].money);
+        const std::array<bool, 4> richest = richestSeats(s);
         for (int i = 0; i < result.seats; ++i) {
             const int32_t m = s.players[static_cast<size_t>(i)].money;
             SeatStats& st = result.seat[static_cast<size_t>(i)];
             st.sum += m;
             st.min = game == 1 ? m : std::min(st.min, m);
             st.max = game == 1 ? m : std::max(st.max, m);
-            if (m == best) ++st.richest;
+            if (richest[static_cast<size_t>(i)]) ++st.richest;
         }
         random = g.random;
     }

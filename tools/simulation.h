@@ -38,10 +38,10 @@ struct SimResult {
     std::map<int, int64_t> landings;  // walks ended on each kind of square, over all games
 };
 
-// Plays opts.games games on `stage` (a session holding only a stage, as readStage gives it).
+// Plays opts.games games on `stage`.
 // One random source, seeded once with opts.seed, runs on from game to game. With `trace`, writes
 // one JSON object per line for every event. Returns an error text when a game cannot finish.
-std::optional<std::string> simulate(const GameSession& stage, const SimOptions& opts, SimResult& result,
+std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, SimResult& result,
                                     std::FILE* trace = nullptr);
 
 }  // namespace tw::tool

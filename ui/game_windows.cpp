@@ -17,33 +17,27 @@ GameWindows::GameWindows(uint64_t seed) : money(&main), event(&main), game(*this
     main.field()->boardPressed = [this](MouseButton b, GridPoint sq) { act([&] { game.pressBoard(b, sq); }); };
     connect(&main, &MainWindow::goPressed, this, [this] { act([&] { game.pressGo(); }); });
     connect(&main, &MainWindow::escReleased, this, [this] { act([&] { game.pressEsc(); }); });
-    connect(main.dice(), &DieBox::clicked, this, [this] { act([&] { game.clickDice(); }); });
+    connect(main.die(), &DieBox::clicked, this, [this] { act([&] { game.clickDie(); }); });
     connect(&money, &LandingPrompt::confirmed, this, [this] { act([&] { game.confirmMoney(); }); });
     connect(&event, &LandingPrompt::confirmed, this, [this] { act([&] { game.confirmEvent(); }); });
-    makeAbsencePrompt();
+    makeRestPrompt();
 
-    Controls& ui = game.ui;
-    bindPacer(pacers_[0], ui.frmMain.timCPUMain, &Game::tickCPUMain);
-    bindPacer(pacers_[1], ui.frmMain.timMove, &Game::tickMove);
-    bindPacer(pacers_[2], ui.frmMoney.timCPUEvent, &Game::confirmMoney);
-    bindPacer(pacers_[3], ui.frmAbsence.timCPUEvent, &Game::confirmRest);
-    bindPacer(pacers_[4], ui.frmEvent.timCPUEvent, &Game::confirmEvent);
+    for (size_t i = 0; i < kTimerSlots.size(); ++i) {
+        Pacer& p = pacers_[i];
+        p.model = &kTimerSlots[i].timer(game.ui);
+        connect(&p.timer, &QTimer::timeout, this, [this, tick = kTimerSlots[i].tick] { act([&] { (game.*tick)(); }); });
+    }
 }
 
 GameWindows::~GameWindows() {
     for (Pacer& p : pacers_) p.timer.stop();
 }
 
-void GameWindows::bindPacer(Pacer& p, Timer& model, void (Game::*tick)()) {
-    p.model = &model;
-    connect(&p.timer, &QTimer::timeout, this, [this, tick] { act([&] { (game.*tick)(); }); });
-}
-
-void GameWindows::makeAbsencePrompt() {
-    absence = std::make_unique<AbsencePrompt>(&main);
-    connect(absence.get(), &LandingPrompt::confirmed, this, [this] { act([&] { game.confirmRest(); }); });
-    connect(absence.get(), &AbsencePrompt::closeBoxPressed, this, [this] {
-        absenceClosed_ = true;
+void GameWindows::makeRestPrompt() {
+    rest = std::make_unique<RestPrompt>(&main);
+    connect(rest.get(), &LandingPrompt::confirmed, this, [this] { act([&] { game.confirmRest(); }); });
+    connect(rest.get(), &RestPrompt::closeBoxPressed, this, [this] {
+        restClosed_ = true;
         act([&] { game.closeRest(); });
     });
 }
@@ -52,15 +46,15 @@ void GameWindows::sync() {
     const Controls& ui = game.ui;
     main.showModel(ui.frmMain, seatsInPlay(game.session));
     if (ui.frmMoney.shown) money.showModel(ui.frmMoney);
-    if (ui.frmAbsence.shown) absence->showModel(ui.frmAbsence);
+    if (ui.frmAbsence.shown) rest->showModel(ui.frmAbsence);
     if (ui.frmEvent.shown) event.showModel(ui.frmEvent);
-    for (Prompt p : {Prompt::Money, Prompt::Absence, Prompt::Event}) {
+    for (Prompt p : {Prompt::Money, Prompt::Rest, Prompt::Event}) {
         QDialog& d = dialogFor(p);
-        if (!shown(p) && d.isVisible()) d.done(QDialog::Accepted);
+        if (!promptSlot(p).shown(ui) && d.isVisible()) d.done(QDialog::Accepted);
     }
     for (Pacer& p : pacers_) {
         const Timer& t = *p.model;
-        if (!t.running) {
+        if (!t.ticks()) {  // a QTimer of interval 0 would fire flat out
             p.timer.stop();
             continue;
         }
@@ -74,28 +68,19 @@ void GameWindows::sync() {
 QDialog& GameWindows::dialogFor(Prompt p) {
     switch (p) {
     case Prompt::Money: return money;
-    case Prompt::Absence: return *absence;
+    case Prompt::Rest: return *rest;
     case Prompt::Event: break;
     }
     return event;
 }
 
-bool GameWindows::shown(Prompt p) const {
-    switch (p) {
-    case Prompt::Money: return game.ui.frmMoney.shown;
-    case Prompt::Absence: return game.ui.frmAbsence.shown;
-    case Prompt::Event: break;
-    }
-    return game.ui.frmEvent.shown;
-}
-
 void GameWindows::playSound(const std::string& file, int mode) { sound_.play(file, mode); }
 
 // Frames of a roll go straight to the screen, with a short pause before each.
-void GameWindows::showDiceFrame(int face) {
+void GameWindows::showDieFrame(int face) {
     QThread::msleep(kDieFramePauseMs);
-    main.dice()->showFace(face);
-    main.dice()->repaint();
+    main.die()->showFace(face);
+    main.die()->repaint();
 }
 
 void GameWindows::drawFieldBackground() { main.field()->drawFieldBackground(); }
@@ -113,14 +98,14 @@ void GameWindows::paintCellAmount(int16_t x, int16_t y) {
 void GameWindows::centreView(int16_t x, int16_t y) { main.field()->centreView(x, y); }
 
 void GameWindows::runModal(Prompt prompt) {
-    if (prompt == Prompt::Absence && absenceClosed_) {
-        absenceClosed_ = false;
-        makeAbsencePrompt();
+    if (prompt == Prompt::Rest && restClosed_) {
+        restClosed_ = false;
+        makeRestPrompt();
     }
     sync();
     main.field()->surfaceRelease();  // the modal window takes the pointer, and the release with it
     QDialog& d = dialogFor(prompt);
-    while (shown(prompt)) d.exec();
+    while (promptSlot(prompt).shown(game.ui)) d.exec();
 }
 
 void GameWindows::showMessage(const std::string& text, const std::string& title) {

@@ -23,7 +23,7 @@ public:
 
     MainWindow main;
     MoneyPrompt money;
-    std::unique_ptr<AbsencePrompt> absence;  // made anew after its close box was used
+    std::unique_ptr<RestPrompt> rest;  // made anew after its close box was used
     EventPrompt event;
     Game game;
 
@@ -31,7 +31,7 @@ public:
     void sync();
 
     void playSound(const std::string& file, int mode) override;
-    void showDiceFrame(int face) override;
+    void showDieFrame(int face) override;
     void drawFieldBackground() override;
     void placeWindows() override;
     void paintBoard() override;
@@ -53,14 +53,12 @@ private:
         op();
         sync();
     }
-    void bindPacer(Pacer& p, Timer& model, void (Game::*tick)());
-    void makeAbsencePrompt();
+    void makeRestPrompt();
     QDialog& dialogFor(Prompt p);
-    bool shown(Prompt p) const;
 
     SoundPlayer sound_;
-    std::array<Pacer, 5> pacers_;
-    bool absenceClosed_ = false;
+    std::array<Pacer, kTimerSlots.size()> pacers_;
+    bool restClosed_ = false;
 };
 
 }  // namespace tw::ui

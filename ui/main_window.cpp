@@ -81,8 +81,8 @@ MainWindow::MainWindow() {
     setBack(txtMove_, 0xFFFFFF);
 
     QFrame* frame1 = makeFrame(inner_, "Frame1", twipsRect(4380, -90, 975, 1215));
-    dice_ = new DieBox(frame1);
-    dice_->setGeometry(twipsRect(210, 390, 540, 540));
+    die_ = new DieBox(frame1);
+    die_->setGeometry(twipsRect(210, 390, 540, 540));
 
     backOk_ = makeFrame(inner_, "BackOk", twipsRect(5400, -90, 1860, 1215));
     setBack(backOk_, 0x00FF00);
@@ -105,7 +105,7 @@ void MainWindow::showModel(const MainWindowModel& m, int seatsShown) {
     cmdOK_->setEnabled(m.cmdOK.enabled);
     setBack(backOk_, m.backOk);
     txtMove_->setText(QString::fromStdString(m.txtMove));
-    dice_->showFace(m.picDice);
+    die_->showFace(m.picDice);
     for (int i = 0; i < 4; ++i) {
         txtName_[size_t(i)]->setText(QString::fromStdString(m.txtName[size_t(i)]));
         txtMoney_[size_t(i)]->setText(QString::fromStdString(m.txtMoney[size_t(i)]));

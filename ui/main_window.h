@@ -45,7 +45,7 @@ public:
     void placeForNewGame();
 
     view::BoardArea* field() { return field_; }
-    DieBox* dice() { return dice_; }
+    DieBox* die() { return die_; }
     QPushButton* goButton() { return cmdOK_; }
 
     static constexpr int kMinWidthTwips = 7380;
@@ -68,7 +68,7 @@ private:
     QFrame* backOk_;
     QPushButton* cmdOK_;
     QLabel* txtMove_;
-    DieBox* dice_;
+    DieBox* die_;
     std::array<QLabel*, 4> txtName_{};
     std::array<QLabel*, 4> txtMoney_{};
     view::BoardArea* field_;

@@ -74,7 +74,7 @@ void MoneyPrompt::showModel(const MoneyPromptModel& m) {
 
 void MoneyPrompt::closeEvent(QCloseEvent* e) { e->ignore(); }
 
-AbsencePrompt::AbsencePrompt(QWidget* parent)
+RestPrompt::RestPrompt(QWidget* parent)
     : LandingPrompt(parent, "frmAbsence", "一回休み", QSize(4275, 1245), 720, QPoint(2820, 840), true) {
     txtName = makeLabel(this, "わたし", twipsRect(300, 240, 2175, 240), true);
     txtName->setObjectName("txtName");
@@ -82,10 +82,10 @@ AbsencePrompt::AbsencePrompt(QWidget* parent)
     centreOnScreen(this);
 }
 
-void AbsencePrompt::showModel(const AbsencePromptModel& m) { showLabel(txtName, m.txtName); }
+void RestPrompt::showModel(const RestPromptModel& m) { showLabel(txtName, m.txtName); }
 
 // The close box ends the prompt without the rest; the game decides and hides the window.
-void AbsencePrompt::closeEvent(QCloseEvent* e) {
+void RestPrompt::closeEvent(QCloseEvent* e) {
     e->ignore();
     emit closeBoxPressed();
 }

@@ -52,11 +52,11 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 };
 
-class AbsencePrompt : public LandingPrompt {
+class RestPrompt : public LandingPrompt {
     Q_OBJECT
 public:
-    explicit AbsencePrompt(QWidget* parent);
-    void showModel(const AbsencePromptModel& m);
+    explicit RestPrompt(QWidget* parent);
+    void showModel(const RestPromptModel& m);
 
     QLabel* txtName;
 

@@ -204,7 +204,7 @@ void BoardArea::surfaceMove(double x, double y) {
 void BoardArea::surfaceRelease() { dragging_ = false; }
 
 void BoardArea::surfaceDoubleClick() {
-    if (session_ && session_->phase == 1) setViewOffset(TwipsPlace{0, 0});
+    if (session_ && session_->phase == Phase::Waiting) setViewOffset(TwipsPlace{0, 0});
 }
 
 }  // namespace tw::view

@@ -77,7 +77,7 @@ void BoardRenderer::writeAmount(QPainter& p, const Cell& c, int x, int y) {
     }
 }
 
-void BoardRenderer::drawBoard(const GameSession& s) {
+void BoardRenderer::drawBoard(const Stage& s, bool fixedAmounts) {
     const QSize size(s.boardWidth * kPx, s.boardHeight * kPx);
     if (surface_.size() != size) {
         surface_ = QImage(size, QImage::Format_RGB32);
@@ -93,7 +93,7 @@ void BoardRenderer::drawBoard(const GameSession& s) {
                 paintSquare(p, c, x, y, boxColour);
                 // With fixed amounts every owned square has just been given its amount, which is
                 // written even when the rules draw 0 or less.
-                if (isOwnedKind(c.kind) && (c.amount > 0 || s.rules.amountMode == 0)) {
+                if (isOwnedKind(c.kind) && (c.amount > 0 || fixedAmounts)) {
                     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
                     writeAmount(p, c, x, y);
                     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -104,7 +104,7 @@ void BoardRenderer::drawBoard(const GameSession& s) {
     show(surface_.rect());
 }
 
-void BoardRenderer::redrawCell(const GameSession& s, int16_t x, int16_t y) {
+void BoardRenderer::redrawCell(const Stage& s, int16_t x, int16_t y) {
     const Cell& c = s.cell(x, y);
     {
         QPainter p(&surface_);
@@ -116,7 +116,7 @@ void BoardRenderer::redrawCell(const GameSession& s, int16_t x, int16_t y) {
     show(QRect(x * kPx, y * kPx, kPx, kPx));
 }
 
-void BoardRenderer::drawCellAmount(const GameSession& s, int16_t x, int16_t y) {
+void BoardRenderer::drawCellAmount(const Stage& s, int16_t x, int16_t y) {
     {
         QPainter p(&surface_);
         writeAmount(p, s.cell(x, y), x, y);

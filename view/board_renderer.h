@@ -31,12 +31,14 @@ public:
     BoardRenderer();
 
     // Paints every square of the stage, row by row. Sizes the surface to the board first.
-    // The amounts on it are the session's: any drawing of fixed amounts is the game's, before.
-    void drawBoard(const GameSession& s);
+    // The amounts are the stage's: any drawing of fixed amounts is the game's, before. With
+    // fixedAmounts, amounts of 0 or below are written too, as a fixed-amount game drew them.
+    void drawBoard(const Stage& s, bool fixedAmounts = false);
+    void drawBoard(const GameSession& s) { drawBoard(s, s.rules.amountMode == AmountMode::Fixed); }
     // Paints one square again; a box with a sign of no colour of its own is black here.
-    void redrawCell(const GameSession& s, int16_t x, int16_t y);
+    void redrawCell(const Stage& s, int16_t x, int16_t y);
     // Writes the square's amount over its money box, without clearing what lies beneath.
-    void drawCellAmount(const GameSession& s, int16_t x, int16_t y);
+    void drawCellAmount(const Stage& s, int16_t x, int16_t y);
 
     const QImage& surface() const { return surface_; }
     const QImage& tiles() const { return tiles_; }

@@ -25,7 +25,7 @@ struct Spy : HeadlessGame {
     void runModal(Prompt p) override {
         opened.push_back(game.ui);
         prompts.push_back(p);
-        if (p == Prompt::Absence && closeAbsence) {
+        if (p == Prompt::Rest && closeAbsence) {
             game.closeRest();
             return;
         }
@@ -299,7 +299,7 @@ TEST(RestSquare, ConfirmedRestSkipsExactlyTheNextTurn) {
     ASSERT_EQ(r.h.opened.size(), 1u);
     EXPECT_EQ(r.h.opened[0].frmAbsence.txtName.caption, "ﾀﾛｳ");
     EXPECT_EQ(r.h.opened[0].frmAbsence.txtName.back, 0x80FFFFu);
-    EXPECT_EQ(r.g.session.players[0].resting, kFlagSet);
+    EXPECT_TRUE(r.g.session.players[0].resting);
     playTurn(r.g);  // sits out
     EXPECT_EQ(r.g.session.players[0].resting, 0);
     playTurn(r.g);  // plays, and rests again
@@ -310,7 +310,7 @@ TEST(RestSquare, ConfirmedRestSkipsExactlyTheNextTurn) {
 
 TEST(RestSquare, CloseBoxEndsThePromptWithoutResting) {
     RestRing r;
-    r.g.session.players[0].controller = kCpu;
+    r.g.session.players[0].controller = Controller::Cpu;
     r.h.closeAbsence = true;
     r.g.pressGo();
     finishWalk(r.g);
@@ -582,8 +582,8 @@ TEST(DrawRandomAmount, FullRangeStaysInside32Bits) {
 // In fixed mode drawing the board gives each owned square without an amount a drawn one, row by
 // row; the spare column and row are left alone, and random mode draws nothing.
 TEST(DrawBoard, FixedModeDrawsMissingAmountsRowByRow) {
-    for (int16_t mode : {int16_t(0), int16_t(1)}) {
-        SCOPED_TRACE(mode == 0 ? "fixed" : "random");
+    for (AmountMode mode : {AmountMode::Fixed, AmountMode::Random}) {
+        SCOPED_TRACE(mode == AmountMode::Fixed ? "fixed" : "random");
         Spy h(31);
         GameSession& s = h.game.session;
         setupSeats(h.game, "MM");
@@ -605,7 +605,7 @@ TEST(DrawBoard, FixedModeDrawsMissingAmountsRowByRow) {
 
         HeadlessGame ref(31);
         ref.game.session.rules = s.rules;
-        const bool fixed = mode == 0;
+        const bool fixed = mode == AmountMode::Fixed;
         const int32_t first = ref.game.drawRandomAmount();
         const int32_t second = ref.game.drawRandomAmount();
         const int32_t third = ref.game.drawRandomAmount();

@@ -30,7 +30,7 @@ inline void setupSeats(Game& g, const std::string& controllers, int16_t turnLimi
     GameSession& s = g.session;
     s.rules.seatCount = static_cast<int16_t>(controllers.size());
     s.rules.turnLimit = turnLimit;
-    s.rules.amountMode = 1;
+    s.rules.amountMode = AmountMode::Random;
     s.rules.settleAmounts = 1;
     s.rules.minAmount = 10;
     s.rules.maxAmount = 500;
@@ -40,7 +40,7 @@ inline void setupSeats(Game& g, const std::string& controllers, int16_t turnLimi
     for (int i = 0; i < 4; ++i) {
         Player& p = s.players[i];
         p.name = "ﾌﾟﾚｲﾔｰ " + std::to_string(i + 1);
-        p.controller = (i < int(controllers.size()) && controllers[i] == 'C') ? kCpu : kMan;
+        p.controller = (i < int(controllers.size()) && controllers[i] == 'C') ? Controller::Cpu : Controller::Man;
         p.pos = s.startPositions[i];
         p.prevPos = {0, 0};
         p.resting = 0;
@@ -49,7 +49,7 @@ inline void setupSeats(Game& g, const std::string& controllers, int16_t turnLimi
 
 // Walks the current move to its end with random steps.
 inline void finishWalk(Game& g) {
-    while (g.session.phase == 0) g.stepAtRandom();
+    while (g.session.phase == Phase::Moving) g.stepAtRandom();
 }
 
 // One whole turn of a MAN seat: GO, then random steps until the move has ended.

@@ -33,7 +33,7 @@ struct MovementTest : ::testing::Test {
         p.pos = pos;
         p.prevPos = prev;
         g.session.movesLeft = moves;
-        g.session.phase = 0;
+        g.session.phase = Phase::Moving;
     }
 };
 
@@ -79,15 +79,15 @@ TEST_F(MovementTest, BoardPressesOnlyMoveAMansSeatWithTheLeftButton) {
         const char* what;
         MouseButton button;
         bool unitMove;
-        int16_t controller;
-        int16_t phase;
+        Controller controller;
+        Phase phase;
         int16_t seat;
     };
-    for (const Case& c : {Case{"right button", MouseButton::Right, false, kMan, 0, 0},
-                          Case{"automatic moving", MouseButton::Left, true, kMan, 0, 0},
-                          Case{"CPU seat", MouseButton::Left, false, kCpu, 0, 0},
-                          Case{"waiting for GO", MouseButton::Left, false, kMan, 1, 0},
-                          Case{"before the first GO", MouseButton::Left, false, kMan, 0, -1}}) {
+    for (const Case& c : {Case{"right button", MouseButton::Right, false, Controller::Man, Phase::Moving, 0},
+                          Case{"automatic moving", MouseButton::Left, true, Controller::Man, Phase::Moving, 0},
+                          Case{"CPU seat", MouseButton::Left, false, Controller::Cpu, Phase::Moving, 0},
+                          Case{"waiting for GO", MouseButton::Left, false, Controller::Man, Phase::Waiting, 0},
+                          Case{"before the first GO", MouseButton::Left, false, Controller::Man, Phase::Moving, -1}}) {
         g.session.currentSeat = 0;
         standAt({1, 1}, {0, 1}, 3);
         g.ui.frmConf.chkUnitMove = c.unitMove;
@@ -99,8 +99,8 @@ TEST_F(MovementTest, BoardPressesOnlyMoveAMansSeatWithTheLeftButton) {
         EXPECT_EQ(g.current().pos, (GridPoint{1, 1})) << c.what;
     }
     g.ui.frmConf.chkUnitMove = false;
-    g.current().controller = kMan;
-    g.session.phase = 0;
+    g.current().controller = Controller::Man;
+    g.session.phase = Phase::Moving;
     g.pressBoard(MouseButton::Left, {2, 1});
     EXPECT_EQ(g.current().pos, (GridPoint{2, 1}));
 }
@@ -154,7 +154,7 @@ TEST_F(MovementTest, DeadEndEndsTheWalkThere) {
     g.pressBoard(MouseButton::Left, {2, 1});
     EXPECT_EQ(g.session.movesLeft, 0);
     EXPECT_EQ(m.txtMove, "0");
-    EXPECT_EQ(g.session.phase, 1);
+    EXPECT_EQ(g.session.phase, Phase::Waiting);
     EXPECT_EQ(g.session.currentSeat, 0);
     EXPECT_EQ(m.cmdOK.caption, "ﾌﾟﾚｲﾔｰ 2");
     for (const TargetBox& box : m.toBox) EXPECT_FALSE(box.visible);
@@ -166,7 +166,7 @@ TEST_F(MovementTest, SquareWithoutExitsEndsTheRollAtOnce) {
     g.session.cell(g.session.players[1].pos).kind = RestCell;
     g.pressGo();  // seat 1 rolls on a square without exits
     EXPECT_EQ(g.session.movesLeft, 0);
-    EXPECT_EQ(g.session.phase, 1);
+    EXPECT_EQ(g.session.phase, Phase::Waiting);
     EXPECT_EQ(m.cmdOK.caption, "ﾌﾟﾚｲﾔｰ 1");
     g.stepAtRandom();  // and a stray tick cannot hang
     EXPECT_EQ(g.session.currentSeat, 1);
@@ -177,18 +177,18 @@ TEST_F(MovementTest, DeadEndSquareActsAsTheLandingSquare) {
     setExits(g.session, {2, 1}, {{1, 1}});
     g.session.cell(2, 1).kind = RestCell;
     g.pressBoard(MouseButton::Left, {2, 1});
-    EXPECT_EQ(g.session.players[0].resting, kFlagSet);
+    EXPECT_TRUE(g.session.players[0].resting);
 }
 
 TEST_F(MovementTest, DieClickSwitchesAutomaticMovingDuringAWalk) {
-    g.clickDice();
+    g.clickDie();
     EXPECT_TRUE(g.ui.frmConf.chkUnitMove);
     EXPECT_TRUE(m.timMove.running);
-    g.clickDice();
+    g.clickDie();
     EXPECT_FALSE(g.ui.frmConf.chkUnitMove);
     EXPECT_FALSE(m.timMove.running);
     finishWalk(g);
-    g.clickDice();  // waiting for GO: nothing
+    g.clickDie();  // waiting for GO: nothing
     EXPECT_FALSE(g.ui.frmConf.chkUnitMove);
     EXPECT_FALSE(m.timMove.running);
 }
@@ -199,7 +199,7 @@ TEST_F(MovementTest, AutomaticMovingWalksAManSeat) {
     g.pressGo();
     ASSERT_TRUE(m.timMove.running);
     ASSERT_FALSE(m.timCPUMain.running);
-    while (g.session.phase == 0) ASSERT_TRUE(h.fireNextTimer());
+    while (g.session.phase == Phase::Moving) ASSERT_TRUE(h.fireNextTimer());
     EXPECT_FALSE(m.timMove.running);
 }
 

@@ -26,7 +26,7 @@ struct TurnTest : ::testing::Test {
 TEST_F(TurnTest, NewGameWaitsForSeatZero) {
     start("MM");
     EXPECT_EQ(g.session.currentSeat, -1);
-    EXPECT_EQ(g.session.phase, 1);
+    EXPECT_EQ(g.session.phase, Phase::Waiting);
     EXPECT_EQ(m.caption, "Tallowin  <Ring> 第1ﾀｰﾝ");
     EXPECT_EQ(m.cmdOK.caption, "ﾌﾟﾚｲﾔｰ 1");
     EXPECT_EQ(m.backOk, 0x0000FFu);
@@ -39,7 +39,7 @@ TEST_F(TurnTest, FirstGoRollsForSeatZero) {
     start("MM");
     g.pressGo();
     EXPECT_EQ(g.session.currentSeat, 0);
-    EXPECT_EQ(g.session.phase, 0);
+    EXPECT_EQ(g.session.phase, Phase::Moving);
     EXPECT_GE(g.session.movesLeft, 1);
     EXPECT_LE(g.session.movesLeft, 6);
     EXPECT_EQ(m.txtMove, std::to_string(g.session.movesLeft));
@@ -49,8 +49,8 @@ TEST_F(TurnTest, FirstGoRollsForSeatZero) {
     EXPECT_TRUE(m.toBox[0].visible);
     EXPECT_EQ(h.log[2], "sound begin.wav");
     // 51 frames, the last one the face that stays.
-    EXPECT_EQ(std::count_if(h.log.begin(), h.log.end(), [](const std::string& l) { return l.rfind("dice ", 0) == 0; }), 51);
-    EXPECT_EQ(h.log[3 + 50], "dice " + std::to_string(m.picDice));
+    EXPECT_EQ(std::count_if(h.log.begin(), h.log.end(), [](const std::string& l) { return l.rfind("die ", 0) == 0; }), 51);
+    EXPECT_EQ(h.log[3 + 50], "die " + std::to_string(m.picDice));
 }
 
 TEST_F(TurnTest, CpuSeatZeroStartsItsTimerAtOnce) {
@@ -110,7 +110,7 @@ TEST_F(TurnTest, SeatsNamedLikeTheOtherPressesPlayNormally) {
     for (int seat : {0, 1, 0}) {
         g.pressGo();
         EXPECT_EQ(g.session.currentSeat, seat);
-        EXPECT_EQ(g.session.phase, 0);
+        EXPECT_EQ(g.session.phase, Phase::Moving);
         finishWalk(g);
     }
     EXPECT_FALSE(h.resultsShown);
@@ -119,7 +119,7 @@ TEST_F(TurnTest, SeatsNamedLikeTheOtherPressesPlayNormally) {
 TEST_F(TurnTest, RestingSeatIsSkippedOnceAndKeepsTheDie) {
     start("MMM");
     playTurn(g);  // seat 0
-    g.session.players[1].resting = kFlagSet;
+    g.session.players[1].resting = true;
     const int dice = m.picDice;
     const std::string moves = m.txtMove;
     const GridPoint pos = g.session.players[1].pos;
@@ -131,20 +131,20 @@ TEST_F(TurnTest, RestingSeatIsSkippedOnceAndKeepsTheDie) {
     EXPECT_EQ(g.session.players[1].pos, pos);
     EXPECT_EQ(m.picDice, dice);
     EXPECT_EQ(m.txtMove, moves);
-    EXPECT_EQ(g.session.phase, 1);
+    EXPECT_EQ(g.session.phase, Phase::Waiting);
     EXPECT_TRUE(m.cmdOK.enabled);
     EXPECT_EQ(m.cmdOK.caption, "ﾌﾟﾚｲﾔｰ 3");
     playTurn(g);  // seat 2
     playTurn(g);  // seat 0
     g.pressGo();  // seat 1 plays again
     EXPECT_EQ(g.session.currentSeat, 1);
-    EXPECT_EQ(g.session.phase, 0);
+    EXPECT_EQ(g.session.phase, Phase::Moving);
 }
 
 TEST_F(TurnTest, RestingLastSeatEndsTheRound) {
     start("MM", 1);
     playTurn(g);
-    g.session.players[1].resting = kFlagSet;
+    g.session.players[1].resting = true;
     g.pressGo();
     EXPECT_EQ(g.session.turnNumber, 2);
     EXPECT_EQ(m.goKind, GoKind::Finish);
@@ -174,7 +174,7 @@ TEST_F(TurnTest, CpuTickPressesGoOnlyWhenAllowed) {
     g.tickCPUMain();
     EXPECT_EQ(g.session.currentSeat, -1);
     g.pressGo();  // a person presses GO for the CPU seat, which then walks by itself
-    ASSERT_EQ(g.session.phase, 0);
+    ASSERT_EQ(g.session.phase, Phase::Moving);
     const int16_t before = g.session.movesLeft;
     g.tickCPUMain();
     EXPECT_EQ(g.session.movesLeft, before - 1);
@@ -184,7 +184,7 @@ TEST_F(TurnTest, CpuTickPressesGoOnlyWhenAllowed) {
     ASSERT_TRUE(m.timCPUMain.running);
     g.tickCPUMain();
     EXPECT_EQ(g.session.currentSeat, 0);
-    EXPECT_EQ(g.session.phase, 0);
+    EXPECT_EQ(g.session.phase, Phase::Moving);
 }
 
 TEST_F(TurnTest, EscPausesAndGoResumesTheCpuMove) {

@@ -26,24 +26,24 @@ GameSession exampleGame() {
     s.cell(1, 0) = Cell{1, 0, 0, 2, {GridPoint{0, 0}, GridPoint{1, 1}}, 0, {}};
     s.cell(0, 1) = Cell{2, 1, 120, 2, {GridPoint{1, 1}, GridPoint{0, 0}}, 0, {}};
     s.cell(1, 1) = Cell{RestCell, 0, 0, 2, {GridPoint{1, 0}, GridPoint{0, 1}}, 0, {}};
-    s.rules = RuleSettings{1, 0, 1, 25, 10, 2, 500, 10};
+    s.rules = RuleSettings{AmountMode::Random, 0, 1, 25, 10, 2, 500, 10};
     for (int i = 0; i < 4; ++i) s.players[static_cast<size_t>(i)].name = "ﾌﾟﾚｲﾔｰ " + std::to_string(i + 1);
     s.players[0].money = 1000;
     s.players[0].pos = {1, 0};
-    s.players[1].controller = kCpu;
+    s.players[1].controller = Controller::Cpu;
     s.players[1].money = 1000;
     s.currentSeat = 0;
     s.turnNumber = 1;
-    s.phase = 1;
+    s.phase = Phase::Waiting;
     s.captionBase = "Tallowin  <ﾀｲﾄﾙ>";
     return s;
 }
 
 // What reading back can give: the fields the file does not hold are those of a fresh session.
 GameSession asRead(GameSession s) {
-    for (Player& p : s.players) p.resting = 0;
+    for (Player& p : s.players) p.resting = false;
     s.pausedGoCaption.clear();
-    s.pausedGoEnabled = 0;
+    s.pausedGoEnabled = false;
     return s;
 }
 
@@ -58,9 +58,9 @@ TEST(SaveFile, WritesAndReadsTheExampleLayout) {
 TEST(SaveFile, WhatIsWrittenReadsBackTheSame) {
     test::TempDir dir;
     GameSession game = test::gridGame(9, 6);
-    game.players[1].resting = kFlagSet;
+    game.players[1].resting = true;
     game.pausedGoCaption = "paused";
-    game.pausedGoEnabled = kFlagSet;
+    game.pausedGoEnabled = true;
     // Saved before the first GO, and in the middle of a move.
     for (auto [seat, moves] : {std::pair<int16_t, int16_t>{-1, 0}, {2, 3}}) {
         game.currentSeat = seat;
@@ -71,7 +71,7 @@ TEST(SaveFile, WhatIsWrittenReadsBackTheSame) {
         EXPECT_EQ(r.value(), asRead(game));
     }
     // A save file read as a stage gives its stage, amounts and all.
-    Result<GameSession> stage = readStage(dir / "g.TWV");
+    Result<Stage> stage = readStage(dir / "g.TWV");
     ASSERT_TRUE(stage);
     EXPECT_EQ(stage.value().board, game.board);
 }
@@ -97,9 +97,9 @@ TEST(SaveFile, ASaveOverALongerFileLeavesNothingOfIt) {
 }
 
 // The folder holds exactly these files: no temporary file is left behind.
-std::vector<std::string> filesIn(const test::TempDir& dir) {
+std::vector<std::string> filesIn(const std::filesystem::path& dir) {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -137,7 +137,7 @@ TEST(SaveFile, AFailedWriteLeavesTheOldFileWhole) {
     ASSERT_TRUE(e);
     EXPECT_EQ(e->message(), path + ": cannot write the file: File too large");
     EXPECT_EQ(test::readBytes(path), old);
-    EXPECT_EQ(filesIn(dir), std::vector<std::string>{"g.TWV"});
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"g.TWV"});
 }
 
 TEST(SaveFile, SavesThatCannotBeMadeAreReportedAndChangeNothing) {
@@ -148,7 +148,8 @@ TEST(SaveFile, SavesThatCannotBeMadeAreReportedAndChangeNothing) {
 
     std::optional<FileError> e = saveGame(exampleGame(), dir / "g.TWV/x.TWV");  // under a file
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->message(), dir / "g.TWV/x.TWV" + ": cannot create the file: Not a directory");
+    EXPECT_EQ(e->message(), dir / "g.TWV/x.TWV" + ": cannot create a new file in the folder " + dir / "g.TWV" +
+                                ": Not a directory");
 
     e = saveGame(exampleGame(), dir / "folder.TWV");
     ASSERT_TRUE(e);
@@ -167,7 +168,32 @@ TEST(SaveFile, SavesThatCannotBeMadeAreReportedAndChangeNothing) {
     EXPECT_EQ(e->message(), dir / "g.TWV" + ": cannot save: captionBase: a line break cannot be written in a save file");
 
     EXPECT_EQ(test::readBytes(dir / "g.TWV"), old);
-    EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"folder.TWV", "g.TWV"}));
+    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"folder.TWV", "g.TWV"}));
+}
+
+// A save through a symbolic link replaces the file it points to; the link stays a link.
+TEST(SaveFile, ASaveThroughALinkReplacesItsTarget) {
+    test::TempDir dir;
+    std::filesystem::create_directory(dir / "real");
+    test::writeBytes(dir / "real/g.TWV", "old");
+    std::filesystem::create_symlink("real/g.TWV", dir / "link.TWV");      // relative
+    std::filesystem::create_symlink(dir / "link.TWV", dir / "chain.TWV");  // a link to the link
+    std::filesystem::create_symlink("real/new.TWV", dir / "dangling.TWV");
+    const std::string bytes = sjisLines(exampleSaveLines());
+    for (auto [name, target] : {std::pair{"link.TWV", "real/g.TWV"}, {"chain.TWV", "real/g.TWV"},
+                                 {"dangling.TWV", "real/new.TWV"}}) {
+        SCOPED_TRACE(name);
+        test::writeBytes(dir / "real/g.TWV", "old");
+        ASSERT_EQ(saveGame(exampleGame(), dir / name), std::nullopt);
+        EXPECT_TRUE(std::filesystem::is_symlink(dir / name));
+        EXPECT_EQ(test::readBytes(dir / target), bytes);
+    }
+    EXPECT_EQ(filesIn(dir / "real"), (std::vector<std::string>{"g.TWV", "new.TWV"}));
+
+    std::filesystem::create_symlink("loop.TWV", dir / "loop.TWV");
+    std::optional<FileError> e = saveGame(exampleGame(), dir / "loop.TWV");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->message(), dir / "loop.TWV" + ": cannot save: too many levels of symbolic links");
 }
 
 TEST(SaveFile, BadSavesAreRefusedWithTheirLine) {

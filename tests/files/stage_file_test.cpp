@@ -16,16 +16,16 @@ using test::with;
 
 const std::string kSample = std::string(TALLOWIN_SOURCE_DIR) + "/stages/sample.TWS";
 
-GameSession parsed(const std::string& bytes) {
-    Result<GameSession> r = parseStage(bytes, "t.TWS");
+Stage parsed(const std::string& bytes) {
+    Result<Stage> r = parseStage(bytes, "t.TWS");
     if (!r) ADD_FAILURE() << r.error().message();
-    return r ? r.value() : GameSession{};
+    return r ? r.value() : Stage{};
 }
 
 TEST(StageFile, ReadsTheSampleStageAndWritesItBackUnchanged) {
-    Result<GameSession> r = readStage(kSample);
+    Result<Stage> r = readStage(kSample);
     ASSERT_TRUE(r) << r.error().message();
-    const GameSession& s = r.value();
+    const Stage& s = r.value();
     EXPECT_EQ(s.boardWidth, 12);
     EXPECT_EQ(s.boardHeight, 9);
     EXPECT_EQ(s.stageSeats, 4);
@@ -39,25 +39,25 @@ TEST(StageFile, ReadsTheSampleStageAndWritesItBackUnchanged) {
 
 TEST(StageFile, TheSameValuesReadTheSameInAnyLayout) {
     const std::string saveLayout = formatStage(test::gridStage(3, 2)).value();
-    const GameSession want = parsed(saveLayout);
+    const Stage want = parsed(saveLayout);
     ASSERT_EQ(want.boardWidth, 3);
     for (const char* sep : {"\r\n", ",", "\n", "\r", " ,\t", ",\r\n\r\n"}) {
         EXPECT_EQ(parsed(test::relayout(saveLayout, sep)), want) << "separator " << testing::PrintToString(sep);
     }
     // A save file read as a stage reads as its stage, the lines after the squares unread.
-    Result<GameSession> fromSave = parseStage(formatSave(test::gridGame(3, 2)).value(), "t.TWV");
+    Result<Stage> fromSave = parseStage(formatSave(test::gridGame(3, 2)).value(), "t.TWV");
     ASSERT_TRUE(fromSave);
     EXPECT_EQ(fromSave.value(), want);
 }
 
 TEST(StageFile, AQuotedTitleWithCommasLoadsWhole) {
-    GameSession s = parsed(sjisLines(with(exampleStageLines(), 1, "2,2,2,\"a, b,,c\",0,0,0,0,0,0,0,0")));
+    Stage s = parsed(sjisLines(with(exampleStageLines(), 1, "2,2,2,\"a, b,,c\",0,0,0,0,0,0,0,0")));
     EXPECT_EQ(s.stageTitle, "a, b,,c");
     EXPECT_EQ(s.startPositions[3], (GridPoint{0, 0}));
 }
 
 TEST(StageFile, TheSpareColumnAndRowAreAllZeroGround) {
-    GameSession s = parsed(formatStage(test::gridStage(4, 3)).value());
+    Stage s = parsed(formatStage(test::gridStage(4, 3)).value());
     ASSERT_EQ(s.board.size(), 5u * 4u);
     for (int y = 0; y <= 3; ++y) EXPECT_EQ(s.cell(4, y), Cell{}) << y;
     for (int x = 0; x <= 4; ++x) EXPECT_EQ(s.cell(x, 3), Cell{}) << x;
@@ -84,7 +84,7 @@ TEST(StageFile, ValuesNeverUsedAreKeptAndWrittenBack) {
     lines[3] = square("6,0,0,1,2,0,0,90,90");  // warpCount 2: an inert warp
     lines[4] = square("6,0,0,1,0,0,0,-1,-1");
     const std::string bytes = sjisLines(lines);
-    GameSession s = parsed(bytes);
+    Stage s = parsed(bytes);
     EXPECT_EQ(s.startPositions[2], (GridPoint{-1, 70}));
     EXPECT_EQ(s.stagePairs[0], (std::array<int16_t, 2>{-32768, 32767}));
     EXPECT_EQ(s.cell(0, 0).exits[1], (GridPoint{99, -7}));
@@ -99,7 +99,7 @@ protected:
         GameSession& s = h.game.session;
         s.players[1].name = "B";
         s.players[1].money = 900;
-        s.rules.amountMode = 1;
+        s.rules.amountMode = AmountMode::Random;
         s.rules.seatCount = 2;
         s.currentSeat = 1;
         s.turnNumber = 4;
@@ -110,14 +110,21 @@ protected:
         test::writeBytes(path, bytes);
         return path;
     }
+    // What the wizard does with a stage file: read it whole, then hand it to the game.
+    std::optional<FileError> load(const std::string& path) {
+        Result<Stage> r = readStage(path);
+        if (!r) return r.error();
+        h.game.applyStage(std::move(r.value()));
+        return std::nullopt;
+    }
     test::TempDir dir;
     HeadlessGame h;
 };
 
 TEST_F(LoadStageTest, TakesOnlyTheStageAndDrawsTheBoard) {
     GameSession before = h.game.session;
-    ASSERT_EQ(loadStage(h.game, kSample), std::nullopt);
-    GameSession want = readStage(kSample).value();
+    ASSERT_EQ(load(kSample), std::nullopt);
+    const Stage want = readStage(kSample).value();
     const GameSession& s = h.game.session;
     EXPECT_EQ(s.board, want.board);
     EXPECT_EQ(s.stageTitle, want.stageTitle);
@@ -135,17 +142,17 @@ TEST_F(LoadStageTest, TakesOnlyTheStageAndDrawsTheBoard) {
 }
 
 TEST_F(LoadStageTest, FixedAmountsAreDrawnForTheNewBoard) {
-    h.game.session.rules = RuleSettings{0, 0, 1, 25, 10, 2, 500, 10};
-    ASSERT_EQ(loadStage(h.game, kSample), std::nullopt);
+    h.game.session.rules = RuleSettings{AmountMode::Fixed, 0, 1, 25, 10, 2, 500, 10};
+    ASSERT_EQ(load(kSample), std::nullopt);
     const GameSession& s = h.game.session;
     EXPECT_EQ(s.cell(10, 3).amount, 150);  // as the stage gives it
     EXPECT_GT(s.cell(3, 1).amount, 0);     // drawn
 }
 
 TEST_F(LoadStageTest, ASecondLoadLeavesNothingOfTheFirstBoard) {
-    ASSERT_EQ(loadStage(h.game, write("big.TWS", formatStage(test::gridStage(6, 5)).value())), std::nullopt);
+    ASSERT_EQ(load(write("big.TWS", formatStage(test::gridStage(6, 5)).value())), std::nullopt);
     const std::string small = sjisLines(exampleStageLines());
-    ASSERT_EQ(loadStage(h.game, write("small.TWS", small)), std::nullopt);
+    ASSERT_EQ(load(write("small.TWS", small)), std::nullopt);
     const GameSession& s = h.game.session;
     EXPECT_EQ(s.board.size(), 9u);
     EXPECT_EQ(s.board, parsed(small).board);
@@ -199,12 +206,12 @@ TEST_F(LoadStageTest, AFailedLoadReportsWhyAndLeavesTheGameAsItWas) {
         {"start of a seat in play", with(good, 1, "2,2,2,\"T\",0,0,5,5,0,0,0,0"),
          "1: startPositions seat 1: (5, 5) is outside the 2x2 stage"},
     };
-    ASSERT_EQ(loadStage(h.game, kSample), std::nullopt);
+    ASSERT_EQ(load(kSample), std::nullopt);
     const GameSession before = h.game.session;
     const size_t logged = h.log.size();
     for (const BadStage& c : cases) {
         std::string path = write("bad.TWS", sjisLines(c.lines));
-        std::optional<FileError> e = loadStage(h.game, path);
+        std::optional<FileError> e = load(path);
         ASSERT_TRUE(e) << c.what;
         EXPECT_EQ(e->message(), path + ":" + c.message) << c.what;
         EXPECT_EQ(h.game.session, before) << c.what;
@@ -213,19 +220,78 @@ TEST_F(LoadStageTest, AFailedLoadReportsWhyAndLeavesTheGameAsItWas) {
 }
 
 TEST_F(LoadStageTest, BytesThatAreNotShiftJisAndMissingFilesAreReported) {
-    ASSERT_EQ(loadStage(h.game, kSample), std::nullopt);
+    ASSERT_EQ(load(kSample), std::nullopt);
     const GameSession before = h.game.session;
     std::string bad = sjisLines(exampleStageLines());
     bad.replace(bad.find("\xC0\xB2"), 2, "\x85\x40");
     std::string path = write("bytes.TWS", bad);
-    std::optional<FileError> e = loadStage(h.game, path);
+    std::optional<FileError> e = load(path);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->message(), path + ":1: stageTitle: the bytes 85 40 are not Shift-JIS");
     EXPECT_EQ(e->value, "\"\\x85@\xEF\xBE\x84\xEF\xBE\x99\"");  // "\x85@ﾄﾙ"
-    e = loadStage(h.game, dir / "none.TWS");
+    e = load(dir / "none.TWS");
     ASSERT_TRUE(e);
     EXPECT_EQ(e->message(), dir / "none.TWS" + ": cannot open the file: No such file or directory");
     EXPECT_EQ(h.game.session, before);
+}
+
+// Only a warp square's one target moves a piece, so only that target must lie on the stage.
+TEST(StageFile, AnUnusedWarpTargetOffTheStageIsCarried) {
+    const std::vector<std::string> good = exampleStageLines();
+    const std::string bytes = sjisLines(with(good, 6, square("5,0,0,0,1,0,0,0,-1")));
+    Result<Stage> r = parseStage(bytes, "t.TWS");
+    ASSERT_TRUE(r) << r.error().message();
+    EXPECT_EQ(r.value().cell(1, 1).warpTargets[0], (GridPoint{0, -1}));
+    EXPECT_TRUE(stageProblems(r.value()).empty());
+    EXPECT_EQ(formatStage(r.value()).value(), bytes);
+}
+
+// An off-stage point whose y stands on a later line is reported at the line of its x.
+TEST(StageFile, AnOffStagePointIsReportedAtTheLineOfItsX) {
+    std::vector<std::string> lines = exampleStageLines();
+    lines[0] = "2,2,2,\"T\",0,0,7";  // seat 1's start x ends the line; its y begins the next
+    lines[1] = "1,0,0,0,0,0,0,0,0,0";
+    Result<Stage> r = parseStage(sjisLines(lines), "t.TWS");
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().message(), "t.TWS:1: startPositions seat 1: (7, 1) is outside the 2x2 stage");
+}
+
+// The checks of the reader, over a stage in memory: every problem, with its square.
+TEST(StageProblems, ListsEveryProblemWithItsSquare) {
+    Stage s = parsed(sjisLines(exampleStageLines()));
+    ASSERT_TRUE(stageProblems(s).empty());
+    s.stageSeats = 2;
+    s.startPositions[1] = {5, 5};
+    s.cell(0, 0).exitCount = 2;
+    s.cell(0, 0).exits[1] = {2, 0};                 // the spare column
+    s.cell(1, 0).exitCount = 11;
+    s.cell(1, 1) = Cell{WarpCell, 0, 0, 0, {}, 1, {}};
+    s.cell(1, 1).warpTargets[0] = {0, -1};
+    s.cell(0, 1).warpCount = 1;                      // not a warp square: its target is unused
+    s.cell(0, 1).warpTargets[0] = {9, 9};
+    const std::vector<StageProblem> p = stageProblems(s);
+    ASSERT_EQ(p.size(), 4u);
+    EXPECT_FALSE(p[0].square);
+    EXPECT_EQ(p[0].reason, "startPositions seat 1: (5, 5) is outside the 2x2 stage");
+    EXPECT_EQ(p[1].square, (GridPoint{0, 0}));
+    EXPECT_EQ(p[1].reason, "square (0, 0) exit 2: (2, 0) is outside the 2x2 stage");
+    EXPECT_EQ(p[2].square, (GridPoint{1, 0}));
+    EXPECT_EQ(p[2].reason, "square (1, 0) exitCount: 11 is outside 0..10");
+    EXPECT_EQ(p[3].square, (GridPoint{1, 1}));
+    EXPECT_EQ(p[3].field, "warp target 1");
+
+    // The reader stops at the first of them, with the same words.
+    const Result<std::string> bytes = formatStage(s);
+    ASSERT_TRUE(bytes);
+    Result<Stage> r = parseStage(bytes.value(), "t.TWS");
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().reason, p[0].reason);
+
+    Stage bad;
+    bad.boardWidth = 0;
+    bad.boardHeight = 70;
+    bad.stageSeats = 5;
+    EXPECT_EQ(stageProblems(bad).size(), 3u);
 }
 
 TEST(StagePreview, ReadsTheFourHeaderValuesEvenWhenTheSquaresAreBroken) {

@@ -11,8 +11,8 @@ namespace tw::test {
 // round the edges) and back left and up, so every square has four exits. The kinds cycle
 // through the owned, path, warp, rest, event and blank squares; warps lead to the opposite
 // corner. Values are made to look like a real stage's (two-digit squares, three-digit amounts).
-inline GameSession gridStage(int16_t w, int16_t h) {
-    GameSession s;
+inline Stage gridStage(int16_t w, int16_t h) {
+    Stage s;
     s.resetBoard(w, h);
     s.stageSeats = 4;
     s.stageTitle = "格子の周回 ｺｰｽ, 大";
@@ -42,13 +42,14 @@ inline GameSession gridStage(int16_t w, int16_t h) {
 
 // The same stage with a game under way on it: rules, four seats, a move in progress.
 inline GameSession gridGame(int16_t w, int16_t h) {
-    GameSession s = gridStage(w, h);
-    s.rules = RuleSettings{1, 0, 1, 25, 10, 3, 500, 10};
+    GameSession s;
+    static_cast<Stage&>(s) = gridStage(w, h);
+    s.rules = RuleSettings{AmountMode::Random, 0, 1, 25, 10, 3, 500, 10};
     const char* names[4] = {"ﾌﾟﾚｲﾔｰ 1", "太郎, 次郎", "say \"hi\"", "～波～"};
     for (int i = 0; i < 4; ++i) {
         Player& p = s.players[static_cast<size_t>(i)];
         p.name = names[i];
-        p.controller = static_cast<int16_t>(i % 2);
+        p.controller = static_cast<Controller>(i % 2);
         p.money = 1000 - 750 * i;
         p.pos = {static_cast<int16_t>(i), static_cast<int16_t>(h - 1)};
         p.prevPos = {static_cast<int16_t>(i + 1), static_cast<int16_t>(h - 1)};
@@ -56,7 +57,7 @@ inline GameSession gridGame(int16_t w, int16_t h) {
     s.movesLeft = 3;
     s.currentSeat = 2;
     s.turnNumber = 7;
-    s.phase = 0;
+    s.phase = Phase::Moving;
     s.captionBase = "Tallowin  <" + s.stageTitle + ">";
     return s;
 }

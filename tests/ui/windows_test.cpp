@@ -8,7 +8,7 @@
 #include "ui/game_windows.h"
 
 using namespace tw;
-using tw::ui::AbsencePrompt;
+using tw::ui::RestPrompt;
 using tw::ui::GameWindows;
 
 namespace {
@@ -28,7 +28,7 @@ void makeRing(Game& g, const std::string& controllers) {
     s.cell(1, 0).amount = 120;
     s.stageSeats = s.rules.seatCount = int16_t(controllers.size());
     s.stageTitle = "Ring";
-    s.rules.amountMode = 1;
+    s.rules.amountMode = AmountMode::Random;
     s.rules.settleAmounts = 1;
     s.rules.turnLimit = 25;
     s.rules.minAmount = 10;
@@ -36,7 +36,7 @@ void makeRing(Game& g, const std::string& controllers) {
     s.rules.amountStep = 10;
     for (size_t i = 0; i < 4; ++i) {
         s.players[i].name = "ﾌﾟﾚｲﾔｰ " + std::to_string(i + 1);
-        s.players[i].controller = i < controllers.size() && controllers[i] == 'C' ? kCpu : kMan;
+        s.players[i].controller = i < controllers.size() && controllers[i] == 'C' ? Controller::Cpu : Controller::Man;
     }
     g.drawBoard();
     g.startNewGame();
@@ -45,7 +45,7 @@ void makeRing(Game& g, const std::string& controllers) {
 // Puts the current seat on a square in the middle of a move, ready to land.
 void standOn(Game& g, int seat, int16_t x) {
     g.session.currentSeat = int16_t(seat);
-    g.session.phase = 0;
+    g.session.phase = Phase::Moving;
     g.session.players[size_t(seat)].pos = GridPoint{x, 0};
 }
 
@@ -81,15 +81,15 @@ private slots:
         start("MM");
         QTest::keyClick(&w->main, Qt::Key_Return);
         const Game& g = w->game;
-        QCOMPARE(g.session.phase, int16_t(0));
+        QCOMPARE(g.session.phase, tw::Phase::Moving);
         QCOMPARE(w->main.findChild<QLabel*>("txtMove")->text(), QString::number(g.session.movesLeft));
-        QCOMPARE(w->main.dice()->face(), g.ui.frmMain.picDice);
+        QCOMPARE(w->main.die()->face(), g.ui.frmMain.picDice);
         QVERIFY(!w->main.goButton()->isEnabled());
         QWidget* box = w->main.field()->targetBox(1);
         QVERIFY(box->isVisible());
         QCOMPARE(box->pos(), QPoint(32, 0));
         // A click on the die switches automatic moving on while the seat moves.
-        QTest::mouseClick(w->main.dice(), Qt::LeftButton);
+        QTest::mouseClick(w->main.die(), Qt::LeftButton);
         QVERIFY(g.ui.frmConf.chkUnitMove);
     }
 
@@ -160,10 +160,10 @@ private slots:
     void restPromptCloseBox() {
         start("MM");
         standOn(w->game, 0, 2);
-        AbsencePrompt* first = w->absence.get();
+        RestPrompt* first = w->rest.get();
         whenModal([&](QWidget* modal) {
             QCOMPARE(modal, first);
-            QCOMPARE(w->absence->txtName->text(), QString("ﾌﾟﾚｲﾔｰ 1"));
+            QCOMPARE(w->rest->txtName->text(), QString("ﾌﾟﾚｲﾔｰ 1"));
             modal->close();
         });
         w->game.landOnCell();
@@ -171,10 +171,10 @@ private slots:
 
         whenModal([&](QWidget* modal) {
             QVERIFY(modal != first);
-            QTest::mouseClick(static_cast<AbsencePrompt*>(modal)->okButton(), Qt::LeftButton);
+            QTest::mouseClick(static_cast<RestPrompt*>(modal)->okButton(), Qt::LeftButton);
         });
         w->game.landOnCell();
-        QCOMPARE(w->game.session.players[0].resting, int16_t(kFlagSet));
+        QVERIFY(w->game.session.players[0].resting);
     }
 
     // The event prompt shows its message and OK closes it.

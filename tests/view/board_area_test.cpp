@@ -22,7 +22,7 @@ private slots:
     void init() {
         session = GameSession{};
         session.resetBoard(10, 10);
-        session.phase = 1;
+        session.phase = Phase::Waiting;
         model = MainWindowModel{};
         area = std::make_unique<BoardArea>();
         area->setSession(&session);
@@ -94,7 +94,7 @@ private slots:
     void doubleClickOnTheBoard() {
         QFETCH(int, phase);
         QFETCH(bool, resets);
-        session.phase = int16_t(phase);
+        session.phase = tw::Phase(phase);
         area->setViewOffset(TwipsPlace{-600, -900});
         QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, onSurface(QPoint(120, 130)));
         QCOMPARE(area->viewOffset(), (resets ? TwipsPlace{0, 0} : TwipsPlace{-600, -900}));

@@ -66,9 +66,8 @@ private slots:
         const QImage png(out);
         QCOMPARE(png.size(), QSize(3 * 32, 2 * 32));
 
-        tw::Result<tw::GameSession> read = tw::readStage(stage.toStdString());
+        tw::Result<tw::Stage> read = tw::readStage(stage.toStdString());
         QVERIFY(bool(read));
-        read.value().rules.amountMode = 1;  // without --fixed a stage draws with random amounts
         tw::view::BoardRenderer r;
         r.drawBoard(read.value());
         QCOMPARE(png.convertToFormat(QImage::Format_RGB32), r.surface());

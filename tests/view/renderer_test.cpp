@@ -17,7 +17,7 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 GameSession board(int16_t w, int16_t h) {
     GameSession s;
     s.resetBoard(w, h);
-    s.rules.amountMode = 1;
+    s.rules.amountMode = AmountMode::Random;
     return s;
 }
 
@@ -171,7 +171,7 @@ private slots:
     // With fixed amounts drawBoard writes every owned square's amount, one of 0 or below too.
     void drawBoardWritesFixedAmounts() {
         GameSession s = board(2, 1);
-        s.rules.amountMode = 0;
+        s.rules.amountMode = AmountMode::Fixed;
         setCell(s, 0, 0, 1, 0, -90);
         setCell(s, 1, 0, 5, 0, -90);
         BoardRenderer r;
