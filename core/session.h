@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -154,6 +155,10 @@ inline Colour seatPaleColour(int seat) { return kSeatPaleColours.at(static_cast<
 // Geometry: one square is 480 twips (32 px at 15 twips per pixel).
 constexpr int cellTwips = 480;
 constexpr int kTwipsPerPixel = 15;
+constexpr int kSquarePx = cellTwips / kTwipsPerPixel;
+// Twips to whole pixels, rounded to the nearest (halves away from zero), negative values too.
+inline int twipsToPx(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+inline double pxToTwips(double px) { return px * kTwipsPerPixel; }
 constexpr int kPieceLiftTwips = 100;
 
 // The square a point in twips of the board surface lies on: each coordinate is rounded to a

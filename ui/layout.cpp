@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QScreen>
 
+#include "view/board_renderer.h"
+
 namespace tw::ui {
 
 namespace {
@@ -15,8 +17,8 @@ QFont face(const char* family, double points, bool bold) {
 }
 }  // namespace
 
-QFont gothic(double points, bool bold) { return face("ＭＳ ゴシック", points, bold); }
-QFont pGothic(double points, bool bold) { return face("ＭＳ Ｐゴシック", points, bold); }
+QFont gothic(double points, bool bold) { return face(view::kGothic, points, bold); }
+QFont pGothic(double points, bool bold) { return face(view::kPGothic, points, bold); }
 
 QColor toQColor(Colour c) {
     if (c == kButtonFace) return QGuiApplication::palette().color(QPalette::Button);

@@ -13,13 +13,12 @@
 
 namespace tw::ui {
 
-inline int px(double twips) { return int(std::lround(twips / kTwipsPerPixel)); }
+inline int px(double twips) { return twipsToPx(twips); }
 inline QRect twipsRect(int left, int top, int width, int height) {
     return QRect(px(left), px(top), px(width), px(height));
 }
 
-// The game's two faces: "ＭＳ ゴシック" (fixed pitch) and "ＭＳ Ｐゴシック" (proportional),
-// at a size in points on a 96 dpi screen.
+// The game's two faces, fixed pitch and proportional, at a size in points on a 96 dpi screen.
 QFont gothic(double points, bool bold = false);
 QFont pGothic(double points, bool bold = false);
 

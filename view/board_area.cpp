@@ -10,10 +10,6 @@
 namespace tw::view {
 
 namespace {
-constexpr int kSquarePx = cellTwips / kTwipsPerPixel;
-
-int toPx(double twips) { return int(std::lround(twips / kTwipsPerPixel)); }
-double toTwips(double px) { return px * kTwipsPerPixel; }
 
 bool exactlyShift(Qt::KeyboardModifiers mods) {
     return (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ShiftModifier;
@@ -32,11 +28,11 @@ void BoardSurface::paintEvent(QPaintEvent* e) {
 }
 
 void BoardSurface::mousePressEvent(QMouseEvent* e) {
-    area_.surfacePress(toTwips(e->position().x()), toTwips(e->position().y()), e->button(), e->modifiers());
+    area_.surfacePress(pxToTwips(e->position().x()), pxToTwips(e->position().y()), e->button(), e->modifiers());
 }
 
 void BoardSurface::mouseMoveEvent(QMouseEvent* e) {
-    area_.surfaceMove(toTwips(e->position().x()), toTwips(e->position().y()));
+    area_.surfaceMove(pxToTwips(e->position().x()), pxToTwips(e->position().y()));
 }
 
 void BoardSurface::mouseReleaseEvent(QMouseEvent*) { area_.surfaceRelease(); }
@@ -136,7 +132,7 @@ void BoardArea::drawFieldBackground() {
     inner_->update();
 }
 
-void BoardArea::placeSurface() { surface_->move(toPx(offset_.left), toPx(offset_.top)); }
+void BoardArea::placeSurface() { surface_->move(twipsToPx(offset_.left), twipsToPx(offset_.top)); }
 
 void BoardArea::setViewOffset(TwipsPlace p) {
     offset_ = p;
@@ -144,7 +140,7 @@ void BoardArea::setViewOffset(TwipsPlace p) {
 }
 
 void BoardArea::centreView(int16_t x, int16_t y) {
-    const double w = toTwips(inner_->width()), h = toTwips(inner_->height());
+    const double w = pxToTwips(inner_->width()), h = pxToTwips(inner_->height());
     setViewOffset(TwipsPlace{-double(cellTwips) * x + w / 2 - cellTwips / 2.0,
                              -double(cellTwips) * y + h / 2 - cellTwips / 2.0});
 }
@@ -159,12 +155,12 @@ void BoardArea::showModel(const MainWindowModel& m) {
     for (int i = 0; i < 4; ++i) {
         PieceImage* piece = pieces_[size_t(i)];
         const PieceView& v = m.unit[size_t(i)];
-        piece->move(toPx(v.place.left), toPx(v.place.top));
+        piece->move(twipsToPx(v.place.left), twipsToPx(v.place.top));
         piece->setVisible(v.visible);
     }
     for (size_t i = 0; i < boxes_.size(); ++i) {
         const TargetBox& b = m.toBox[i];
-        boxes_[i]->move(toPx(b.place.left), toPx(b.place.top));
+        boxes_[i]->move(twipsToPx(b.place.left), twipsToPx(b.place.top));
         boxes_[i]->setColour(b.colour);
         boxes_[i]->setVisible(b.visible);
     }
@@ -176,7 +172,7 @@ void BoardArea::present(const QRect& r) {
 }
 
 QPointF BoardArea::handedOn(int seat, QPointF inImagePx) const {
-    const TwipsPlace at = pieceToBoard(*session_, seat, toTwips(inImagePx.x()), toTwips(inImagePx.y()));
+    const TwipsPlace at = pieceToBoard(*session_, seat, pxToTwips(inImagePx.x()), pxToTwips(inImagePx.y()));
     return QPointF(at.left, at.top);
 }
 

@@ -9,7 +9,6 @@
 namespace tw::view {
 
 namespace {
-constexpr int kPx = cellTwips / kTwipsPerPixel;  // 32 pixels a square
 constexpr int kTileCount = 10;
 constexpr int kAmountChars = 5;
 constexpr int kCharPx = 6;       // a half-width character of the surface's font
@@ -20,8 +19,8 @@ const QString kGlyphChars = QStringLiteral("-0123456789");
 void installFontSubstitutions() {
     static std::once_flag once;
     std::call_once(once, [] {
-        QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-        QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+        QFont::insertSubstitution(QString::fromUtf8(kGothic), QStringLiteral("IPAGothic"));
+        QFont::insertSubstitution(QString::fromUtf8(kPGothic), QStringLiteral("IPAPGothic"));
     });
 }
 
@@ -33,7 +32,7 @@ QString amountText(int32_t amount) {
 
 BoardRenderer::BoardRenderer() : tiles_(assets::tileStrip()) {
     installFontSubstitutions();
-    font_ = QFont(QStringLiteral("ＭＳ ゴシック"));
+    font_ = QFont(QString::fromUtf8(kGothic));
     font_.setPixelSize(12);  // 9 pt at 96 dpi: half-width characters 6 pixels wide
     font_.setStyleStrategy(QFont::NoAntialias);
     const int ascent = QFontMetrics(font_).ascent();
@@ -53,11 +52,11 @@ void BoardRenderer::show(const QRect& r) {
 }
 
 void BoardRenderer::paintSquare(QPainter& p, const Cell& c, int x, int y, QRgb& boxColour) {
-    const QPoint at(x * kPx, y * kPx);
+    const QPoint at(x * kSquarePx, y * kSquarePx);
     if (c.kind >= 0 && c.kind < kTileCount)
-        p.drawImage(at, tiles_, QRect(0, c.kind * kPx, kPx, kPx));
+        p.drawImage(at, tiles_, QRect(0, c.kind * kSquarePx, kSquarePx, kSquarePx));
     else
-        p.fillRect(QRect(at, QSize(kPx, kPx)), QColor::fromRgb(kSurfaceBack));  // no such tile
+        p.fillRect(QRect(at, QSize(kSquarePx, kSquarePx)), QColor::fromRgb(kSurfaceBack));  // no such tile
     if (!isOwnedKind(c.kind)) return;
     if (c.sign == 0) boxColour = kPlusBox;
     if (c.sign == 1) boxColour = kMinusBox;
@@ -72,13 +71,13 @@ void BoardRenderer::writeAmount(QPainter& p, const Cell& c, int x, int y) {
     for (int k = 0; k < int(text.size()); ++k) {
         const qsizetype glyph = kGlyphChars.indexOf(text[k]);
         if (glyph < 0) continue;  // a space leaves the box as it is
-        p.drawImage(QPoint(x * kPx + 1 + kCharPx * k - kGlyphMargin, y * kPx + 20 - kGlyphMargin),
+        p.drawImage(QPoint(x * kSquarePx + 1 + kCharPx * k - kGlyphMargin, y * kSquarePx + 20 - kGlyphMargin),
                     glyphs_[size_t(glyph)]);
     }
 }
 
 void BoardRenderer::drawBoard(const Stage& s, bool fixedAmounts) {
-    const QSize size(s.boardWidth * kPx, s.boardHeight * kPx);
+    const QSize size(s.boardWidth * kSquarePx, s.boardHeight * kSquarePx);
     if (surface_.size() != size) {
         surface_ = QImage(size, QImage::Format_RGB32);
         surface_.fill(kSurfaceBack);
@@ -113,7 +112,7 @@ void BoardRenderer::redrawCell(const Stage& s, int16_t x, int16_t y) {
         paintSquare(p, c, x, y, boxColour);
     }
     if (isOwnedKind(c.kind) && c.amount > 0) drawCellAmount(s, x, y);
-    show(QRect(x * kPx, y * kPx, kPx, kPx));
+    show(QRect(x * kSquarePx, y * kSquarePx, kSquarePx, kSquarePx));
 }
 
 void BoardRenderer::drawCellAmount(const Stage& s, int16_t x, int16_t y) {
@@ -121,7 +120,7 @@ void BoardRenderer::drawCellAmount(const Stage& s, int16_t x, int16_t y) {
         QPainter p(&surface_);
         writeAmount(p, s.cell(x, y), x, y);
     }
-    show(QRect(x * kPx, y * kPx, kPx, kPx));
+    show(QRect(x * kSquarePx, y * kSquarePx, kSquarePx, kSquarePx));
 }
 
 QImage fieldBackground(const QImage& tiles) {

@@ -14,6 +14,10 @@
 
 namespace tw::view {
 
+// The game's two font names: a fixed-pitch and a proportional Japanese Gothic.
+inline constexpr const char* kGothic = "ＭＳ ゴシック";
+inline constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
+
 // Maps the game's font names to the installed Japanese Gothic faces. Call before any QFont of
 // the game is made; calling it again does nothing.
 void installFontSubstitutions();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/headless.h"
+#include "support/ring.h"
 
 namespace tw::test {
 
@@ -16,30 +17,20 @@ inline void setExits(GameSession& s, GridPoint from, std::initializer_list<GridP
     for (GridPoint p : to) c.exits[i++] = p;
 }
 
-// A one-way ring of `n` path squares along row 0: (i, 0) leads to (i + 1, 0), the last back to (0, 0).
-inline void makeRing(GameSession& s, int n) {
-    s.resetBoard(static_cast<int16_t>(n), 1);
-    for (int i = 0; i < n; ++i) {
-        s.cell(i, 0).kind = PathCell;
-        setExits(s, {static_cast<int16_t>(i), 0}, {{static_cast<int16_t>((i + 1) % n), 0}});
-    }
-}
+// A one-way ring of `n` path squares along row 0.
+inline void makeRing(GameSession& s, int n) { layRing(s, std::vector<int16_t>(static_cast<size_t>(n), PathCell)); }
 
 // Seats as the wizard sets them up: names, controllers (one letter each, M or C), start squares.
 inline void setupSeats(Game& g, const std::string& controllers, int16_t turnLimit = 25) {
     GameSession& s = g.session;
+    s.rules = kWizardDefaults.rules;
     s.rules.seatCount = static_cast<int16_t>(controllers.size());
     s.rules.turnLimit = turnLimit;
-    s.rules.amountMode = AmountMode::Random;
-    s.rules.settleAmounts = 1;
-    s.rules.minAmount = 10;
-    s.rules.maxAmount = 500;
-    s.rules.amountStep = 10;
     s.stageSeats = s.rules.seatCount;
     s.stageTitle = "Ring";
     for (int i = 0; i < 4; ++i) {
         Player& p = s.players[i];
-        p.name = "ﾌﾟﾚｲﾔｰ " + std::to_string(i + 1);
+        p.name = kWizardDefaults.seats[static_cast<size_t>(i)].name;
         p.controller = (i < int(controllers.size()) && controllers[i] == 'C') ? Controller::Cpu : Controller::Man;
         p.pos = s.startPositions[i];
         p.prevPos = {0, 0};

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "support/ring.h"
 #include "ui/game_windows.h"
 
 using namespace tw;
@@ -15,31 +16,16 @@ namespace {
 
 // A one-way ring of six squares along row 0: a path square, seat 1's plus square with 120 on it,
 // a rest square, an event square, then two path squares back to the start.
-void makeRing(Game& g, const std::string& controllers) {
-    GameSession& s = g.session;
-    s.resetBoard(6, 1);
-    const int16_t kinds[] = {PathCell, 2, RestCell, EventCell, PathCell, PathCell};
-    for (int16_t x = 0; x < 6; ++x) {
-        Cell& c = s.cell(x, 0);
-        c.kind = kinds[x];
-        c.exitCount = 1;
-        c.exits[0] = GridPoint{int16_t((x + 1) % 6), 0};
-    }
+void startOnRing(Game& g, const std::string& controllers) {
+    NewGame setup = kWizardDefaults;
+    Stage& s = setup.stage;
+    test::layRing(s, {PathCell, 2, RestCell, EventCell, PathCell, PathCell});
     s.cell(1, 0).amount = 120;
-    s.stageSeats = s.rules.seatCount = int16_t(controllers.size());
+    s.stageSeats = int16_t(controllers.size());
     s.stageTitle = "Ring";
-    s.rules.amountMode = AmountMode::Random;
-    s.rules.settleAmounts = 1;
-    s.rules.turnLimit = 25;
-    s.rules.minAmount = 10;
-    s.rules.maxAmount = 500;
-    s.rules.amountStep = 10;
-    for (size_t i = 0; i < 4; ++i) {
-        s.players[i].name = "ﾌﾟﾚｲﾔｰ " + std::to_string(i + 1);
-        s.players[i].controller = i < controllers.size() && controllers[i] == 'C' ? Controller::Cpu : Controller::Man;
-    }
-    g.drawBoard();
-    g.startNewGame();
+    for (size_t i = 0; i < controllers.size(); ++i)
+        setup.seats[i].controller = controllers[i] == 'C' ? Controller::Cpu : Controller::Man;
+    g.startGame(setup);
 }
 
 // Puts the current seat on a square in the middle of a move, ready to land.
@@ -67,7 +53,7 @@ class WindowsTest : public QObject {
 
     void start(const std::string& controllers) {
         w = std::make_unique<GameWindows>(7);
-        makeRing(w->game, controllers);
+        startOnRing(w->game, controllers);
         w->sync();
         w->main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w->main));
