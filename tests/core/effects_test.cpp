@@ -488,6 +488,25 @@ TEST(EventSquare, DrawIsUniformAndTheMessageMatchesIt) {
     EXPECT_LT(chi2, 31.26);
 }
 
+// The draw counts the stage's seats, not the seats in play: a save can make them differ.
+TEST(EventSquare, TheDrawCountsTheStagesSeats) {
+    for (auto [stageSeats, inPlay] : {std::pair<int16_t, int16_t>{2, 4}, {4, 2}}) {
+        SCOPED_TRACE(stageSeats);
+        Table t(8);
+        t.s.stageSeats = stageSeats;
+        t.s.rules.seatCount = inPlay;
+        t.s.cell(0, 0).kind = EventCell;
+        std::set<int> whos;
+        for (int i = 0; i < 400; ++i) {
+            t.landAt(0, {0, 0});
+            whos.insert(std::stoi(t.g.ui.frmEvent.eventWho));
+        }
+        std::set<int> want;
+        for (int w = 1; w <= stageSeats + 1; ++w) want.insert(w);  // each seat of the stage, then "all"
+        EXPECT_EQ(whos, want);
+    }
+}
+
 // A stage seat count outside 1..4 in a board built in memory names no missing seat.
 TEST(EventSquare, SeatCountOutsideTheFourSeatsNamesOnlyRealSeats) {
     for (int16_t seats : {int16_t(0), int16_t(7)}) {

@@ -48,6 +48,33 @@ TEST_F(MovementTest, BoxesMarkTheExitsButNotTheWayBack) {
     EXPECT_EQ(h.log.back(), "centre 1,1");
 }
 
+// Leaving a square of three exits for one of one: only the new square's exit keeps a box.
+TEST_F(MovementTest, BoxesOfTheSquareLeftAreHidden) {
+    setExits(g.session, {1, 1}, {{2, 1}, {1, 0}, {1, 2}});
+    setExits(g.session, {2, 1}, {{3, 1}});
+    g.showMoveTargets();
+    ASSERT_TRUE(m.toBox[1].visible && m.toBox[2].visible);
+    g.pressBoard(MouseButton::Left, {2, 1});
+    ASSERT_EQ(g.current().pos, (GridPoint{2, 1}));
+    EXPECT_TRUE(m.toBox[0].visible);
+    EXPECT_EQ(m.toBox[0].place, (TwipsPlace{1440, 480}));
+    for (size_t i = 1; i < m.toBox.size(); ++i) EXPECT_FALSE(m.toBox[i].visible) << "box " << i + 1;
+}
+
+// The slot just above exitCount holds a square that is no exit: never a step, clicked or random.
+TEST_F(MovementTest, TheSlotAboveTheCountIsNoExit) {
+    setExits(g.session, {1, 1}, {{2, 1}, {1, 2}});
+    g.session.cell(1, 1).exits[2] = {1, 0};  // slot 3
+    EXPECT_FALSE(g.isAllowedStep({1, 0}));
+    g.pressBoard(MouseButton::Left, {1, 0});
+    EXPECT_EQ(g.current().pos, (GridPoint{1, 1}));
+    for (int i = 0; i < 200; ++i) {
+        standAt({1, 1}, {0, 1}, 3);
+        g.stepAtRandom();
+        EXPECT_NE(g.current().pos, (GridPoint{1, 0}));
+    }
+}
+
 TEST_F(MovementTest, AcceptedStepMovesThePieceAndCountsDown) {
     setExits(g.session, {1, 1}, {{2, 1}});
     setExits(g.session, {2, 1}, {{3, 1}});

@@ -114,6 +114,10 @@ private slots:
         area->showModel(model);
         QWidget* piece = area->piece(1);
         QCOMPARE(piece->pos(), QPoint(64, 89));
+        // On row 0 it stands as far above its square: -100 twips round to -7 pixels, as 1340 to 89.
+        model.unit[2].place = TwipsPlace{480, -100};
+        area->showModel(model);
+        QCOMPARE(area->piece(2)->pos(), QPoint(32, 32 * 0 - 7));
         const QPoint top = piece->mapTo(area.get(), QPoint(10, 2));  // over square (2, 2) of the surface
         QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, top);
         QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, top);
