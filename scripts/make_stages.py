@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Writes the sample stages in stages/ and checks every stage there.
 
-    python3 scripts/make_stages.py [--tool build/tools/tallowin-tool]
+    python3 scripts/make_stages.py [--check] [--tool build/tools/tallowin-tool]
 
 The files come out in the game's own layout (Shift-JIS, CR LF, one line per square), so opening a
-stage and saving it unchanged gives the same bytes. With --tool, each written stage is also read
-by `tallowin-tool check`, and wrapped into a save file that `tallowin-tool resave` must give back
-byte for byte.
+stage and saving it unchanged gives the same bytes. With --tool, each made stage is also read by
+`tallowin-tool check`, wrapped into a save file that `tallowin-tool resave` must give back byte
+for byte, and played by `tallowin-tool simulate`.
 
 The check walks every (square, came-from square) state a game can reach from the seats' start
 squares, and fails when one of them offers no step: a piece standing there could not move on.
@@ -309,13 +309,16 @@ def grand():
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--tool", help="tallowin-tool to check and round-trip the written stages with")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; fail when a stage in stages/ differs from what this script makes")
+    parser.add_argument("--tool", help="tallowin-tool to read, round-trip and play the made stages with")
     args = parser.parse_args()
 
-    written = {"duo.TWS": duo(), "crossroads.TWS": crossroads(), "grand.TWS": grand()}
-    for name, stage in written.items():
-        with open(os.path.join(STAGES, name), "wb") as f:
-            f.write(stage.encode())
+    made = {"duo.TWS": duo(), "crossroads.TWS": crossroads(), "grand.TWS": grand()}
+    if not args.check:
+        for name, stage in made.items():
+            with open(os.path.join(STAGES, name), "wb") as f:
+                f.write(stage.encode())
 
     bad = False
     for name in sorted(os.listdir(STAGES)):
@@ -326,19 +329,20 @@ def main():
             data = f.read()
         stage = read_stage(data)
         problems, reached = check(stage)
-        if stage.encode() != data:
-            problems.append("not in the game's own layout")
+        if name in made and made[name].encode() != data:
+            problems.append("differs from what make_stages.py makes")
         print("%s: %s (%d squares reached)" % (name, "bad" if problems else "no stranding", reached))
         for p in problems:
             print("  " + p)
         bad |= bool(problems)
-        if args.tool and name in written:
-            bad |= not round_trip(args.tool, path, data, stage.seats)
+        if args.tool and name in made:
+            bad |= not tool_checks(args.tool, path, data, stage.seats)
     return 1 if bad else 0
 
 
-def round_trip(tool, path, data, seats):
-    """tallowin-tool check passes, and a save made of the stage resaves to the same bytes."""
+def tool_checks(tool, path, data, seats):
+    """tallowin-tool check passes, a save made of the stage resaves to the same bytes, and
+    simulated games run to their end."""
     if subprocess.run([tool, "check", path]).returncode != 0:
         return False
     game = ["1,0,1,25,10,%d,500,10" % seats]
@@ -349,12 +353,15 @@ def round_trip(tool, path, data, seats):
         src, out = os.path.join(folder, "in.TWV"), os.path.join(folder, "out.TWV")
         with open(src, "wb") as f:
             f.write(save)
-        ok = subprocess.run([tool, "resave", src, out]).returncode == 0
-        if ok:
+        same = subprocess.run([tool, "resave", src, out]).returncode == 0
+        if same:
             with open(out, "rb") as f:
-                ok = f.read() == save
-    print("  resave %s" % ("gives the same bytes" if ok else "CHANGES THE BYTES"))
-    return ok
+                same = f.read() == save
+    print("  resave %s" % ("gives the same bytes" if same else "CHANGES THE BYTES"))
+    played = subprocess.run([tool, "simulate", path, "--games", "20", "--seed", "1"],
+                            stdout=subprocess.DEVNULL).returncode == 0
+    print("  simulate %s" % ("ran 20 games" if played else "FAILED"))
+    return same and played
 
 
 if __name__ == "__main__":
