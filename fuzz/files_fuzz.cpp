@@ -1,5 +1,5 @@
-// Any bytes through the value reader and both file readers. What reads must write back and
-// read again to the same values.
+// Any bytes through the value reader and both file readers. What reads must have no stage
+// problem, and must write back and read again to the same values.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -16,14 +16,16 @@ void require(bool ok) {
 
 template <class Parse, class Format>
 void roundTrip(std::string_view bytes, Parse parse, Format format) {
-    tw::Result<tw::GameSession> read = parse(bytes, "fuzz");
+    auto read = parse(bytes, "fuzz");
     if (!read) {
         require(!read.error().message().empty());
         return;
     }
     tw::Result<std::string> written = format(read.value());
     require(static_cast<bool>(written));
-    tw::Result<tw::GameSession> again = parse(written.value(), "fuzz");
+    // The reader refuses exactly what the stage checks list, so what reads has no problem.
+    require(tw::stageProblems(read.value()).empty());
+    auto again = parse(written.value(), "fuzz");
     require(again && again.value() == read.value());
     require(format(again.value()).value() == written.value());
 }
