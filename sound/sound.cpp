@@ -10,10 +10,12 @@ namespace tw {
 
 namespace {
 
-// alsa-lib writes its errors to stderr. With no sound card, as on a build server, SDL's ALSA
-// backend is the one chosen and its open fails with eight lines of them. The game is silent
-// without a device and says nothing, so ALSA's messages are dropped. SDL loads the same
-// libasound this program links, so the handler holds for SDL's calls too.
+// alsa-lib writes its errors to stderr. With no sound server and no sound card, as on a build
+// server, SDL settles on its ALSA backend, whose open then fails with a string of "cannot find
+// card" lines. The game is silent without a device and says nothing, so ALSA's messages are
+// dropped (all of them: nothing else here uses ALSA). SDL loads the same libasound this
+// program links, so the handler holds for SDL's calls too. Picking SDL's driver ourselves
+// would not help: SDL falls back to ALSA because it cannot tell a missing card in advance.
 void dropAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 bool openDevice() {

@@ -162,6 +162,7 @@ TEST_F(DiskSound, AFileThatCannotBePlayed) {
             tw::SoundPlayer player;
             ASSERT_TRUE(player.hasDevice());
             player.play(path(c.file), c.mode);
+            waitForOutput(300);
         }
         const std::string s = shape();
         const size_t sounding = s.size() - count(s, '.');
