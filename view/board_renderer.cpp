@@ -128,9 +128,7 @@ QImage fieldBackground(const QImage& tiles) {
     QImage field(101 * kPattern, 76 * kPattern, QImage::Format_RGB32);
     QPainter p(&field);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int j = 0; j <= 75; ++j)
-        for (int i = 0; i <= 100; ++i)
-            p.drawImage(QPoint(kPattern * i, kPattern * j), tiles, QRect(0, 0, kPattern, kPattern));
+    p.fillRect(field.rect(), QBrush(tiles.copy(0, 0, kPattern, kPattern)));  // one tiled fill
     return field;
 }
 
