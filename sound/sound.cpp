@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
+#include <dlfcn.h>
 
 #include "sound/wav.h"
 
@@ -18,23 +19,49 @@ namespace {
 // would not help: SDL falls back to ALSA because it cannot tell a missing card in advance.
 void dropAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
+// SDL_mixer brings some forty libraries of its own (codecs, sound servers, X extensions).
+// They are loaded here, on the worker thread that opens the device, rather than by the
+// program loader before the first window can show. A library that is missing means silence.
+struct Sdl {
+#define TW_SDL_FUNCTIONS(X)                                                                      \
+    X(SDL_SetHint) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_RWFromConstMem) X(SDL_RWFromFile) \
+    X(SDL_Delay) X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_AllocateChannels) X(Mix_LoadWAV_RW)    \
+    X(Mix_FreeChunk) X(Mix_PlayChannelTimed) X(Mix_HaltChannel) X(Mix_Playing)
+#define TW_SDL_POINTER(name) decltype(&::name) name = nullptr;
+    TW_SDL_FUNCTIONS(TW_SDL_POINTER)
+
+    bool load() {
+        void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+        void* mixer = ::dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_GLOBAL);
+        if (!mixer) return false;
+        if (alsa)
+            if (auto set = reinterpret_cast<decltype(&snd_lib_error_set_handler)>(::dlsym(alsa, "snd_lib_error_set_handler")))
+                set(dropAlsaError);
+        bool all = true;
+#define TW_SDL_LOOKUP(name) all = (name = reinterpret_cast<decltype(name)>(::dlsym(mixer, #name))) && all;
+        TW_SDL_FUNCTIONS(TW_SDL_LOOKUP)
+        return all;
+    }
+};
+Sdl sdl;
+
 bool openDevice() {
-    snd_lib_error_set_handler(dropAlsaError);
+    if (!sdl.load()) return false;
     // SDL would catch SIGINT and SIGTERM for an event loop the game does not run, and `kill`
     // would no longer end the game.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (sdl.Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(1);
+    sdl.Mix_AllocateChannels(1);
     return true;
 }
 
 Mix_Chunk* makeBeep() {
     const std::vector<char> bytes = wav::wavBytes(wav::renderNotes({{880, 150}}, 0.3));
-    return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    return sdl.Mix_LoadWAV_RW(sdl.SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
 }
 
 }  // namespace
@@ -43,11 +70,11 @@ SoundPlayer::SoundPlayer() : opening_(std::async(std::launch::async, openDevice)
 
 SoundPlayer::~SoundPlayer() {
     if (!hasDevice()) return;
-    Mix_HaltChannel(0);
-    if (current_) Mix_FreeChunk(current_);
-    if (beep_) Mix_FreeChunk(beep_);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl.Mix_HaltChannel(0);
+    if (current_) sdl.Mix_FreeChunk(current_);
+    if (beep_) sdl.Mix_FreeChunk(beep_);
+    sdl.Mix_CloseAudio();
+    sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SoundPlayer::hasDevice() {
@@ -60,13 +87,14 @@ bool SoundPlayer::hasDevice() {
 
 void SoundPlayer::play(const std::string& file, int mode) {
     if (!hasDevice()) return;
-    Mix_HaltChannel(0);
-    if (current_) Mix_FreeChunk(current_);
-    current_ = Mix_LoadWAV(file.c_str());  // read afresh at every play, as the files may change
-    bool playing = current_ && Mix_PlayChannel(0, current_, mode == 0 ? -1 : 0) >= 0;
+    sdl.Mix_HaltChannel(0);
+    if (current_) sdl.Mix_FreeChunk(current_);
+    // Read afresh at every play, as the files may change.
+    current_ = sdl.Mix_LoadWAV_RW(sdl.SDL_RWFromFile(file.c_str(), "rb"), 1);
+    bool playing = current_ && sdl.Mix_PlayChannelTimed(0, current_, mode == 0 ? -1 : 0, -1) >= 0;
     if (mode >= 0) return;
-    if (!playing && beep_) playing = Mix_PlayChannel(0, beep_, 0) >= 0;
-    while (playing && Mix_Playing(0)) SDL_Delay(5);
+    if (!playing && beep_) playing = sdl.Mix_PlayChannelTimed(0, beep_, 0, -1) >= 0;
+    while (playing && sdl.Mix_Playing(0)) sdl.SDL_Delay(5);
 }
 
 }  // namespace tw

@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Start-up and memory of the game against a minimal Qt window, measured side by side.
+
+Runs the two programs alternately, RUNS times each, on the X display in $DISPLAY. Each run is
+timed from just before its start to its first window showing on screen (the program writes the
+clock then: ui/startup_probe.h); peak memory is the run's maximum resident set size. Prints the
+medians and their ratio.
+
+  bench/startup.py BUILD [RUNS] [--linger MS] [-- GAME ARGS...]
+
+BUILD is a build folder (build-rel, say). --linger keeps each program running MS milliseconds
+after its first window shows, for the memory figure of a game under way.
+"""
+import os, statistics, subprocess, sys, tempfile, time
+
+
+def run(cmd, cwd, linger):
+    with tempfile.NamedTemporaryFile(delete=False) as f:
+        probe = f.name
+    env = dict(os.environ, TALLOWIN_STARTUP_PROBE=probe, TALLOWIN_STARTUP_LINGER=str(linger))
+    start = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
+    p = subprocess.Popen(cmd, cwd=cwd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(p.pid, 0)
+    with open(probe) as f:
+        text = f.read().strip()
+    os.unlink(probe)
+    if not text:
+        sys.exit(f"{cmd[0]}: no window showed (status {status})")
+    return (int(text) - start) / 1e6, usage.ru_maxrss / 1024
+
+
+def main():
+    args = sys.argv[1:]
+    game_args = []
+    if "--" in args:
+        game_args = args[args.index("--") + 1:]
+        args = args[:args.index("--")]
+    linger = 0
+    if "--linger" in args:
+        i = args.index("--linger")
+        linger = int(args[i + 1])
+        del args[i:i + 2]
+    build = os.path.abspath(args[0])
+    runs = int(args[1]) if len(args) > 1 else 21
+    programs = {
+        "minimal": ([os.path.join(build, "bench/minimal_window")], build),
+        "game": ([os.path.join(build, "app/tallowin")] + game_args, os.path.join(build, "app")),
+    }
+    times = {k: [] for k in programs}
+    memory = {k: [] for k in programs}
+    for _ in range(runs):
+        for name, (cmd, cwd) in programs.items():
+            ms, mib = run(cmd, cwd, linger)
+            times[name].append(ms)
+            memory[name].append(mib)
+    for name in programs:
+        print(f"{name:8} first window {statistics.median(times[name]):7.1f} ms   "
+              f"peak memory {statistics.median(memory[name]):6.1f} MiB   ({runs} runs)")
+    print(f"ratio    first window {statistics.median(times['game']) / statistics.median(times['minimal']):.2f}x   "
+          f"peak memory {statistics.median(memory['game']) / statistics.median(memory['minimal']):.2f}x")
+
+
+main()
