@@ -100,7 +100,7 @@ NewGame newGame(const Stage& stage, const SimOptions& o) {
 }  // namespace
 
 std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, SimResult& result,
-                                    std::FILE* trace) {
+                                    std::FILE* trace, SimObserver* observer) {
     result = SimResult{};
     result.seats = std::clamp<int>(stage.stageSeats, 1, 4);
     const NewGame setup = newGame(stage, opts);
@@ -116,12 +116,16 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
         GridPoint landing;
         int lastRound = 0;
         const auto countLanding = [&] {
-            if (walking) ++result.landings[g.session.cell(landing).kind];
+            if (walking) {
+                ++result.landings[g.session.cell(landing).kind];
+                if (observer) observer->walkEnded(landing);
+            }
             walking = false;
         };
         h.onTrace = [&](const TraceEvent& e) {
             if (e.kind == TraceEvent::Turn) {
                 countLanding();
+                if (observer && e.value != lastRound && lastRound > 0) observer->roundEnded(lastRound, g.session);
                 lastRound = e.value;
             } else if (e.kind == TraceEvent::Roll) {
                 walking = true;
@@ -147,6 +151,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
         }
         if (!h.runUntilResults()) return "game " + std::to_string(game) + " did not reach the results";
         countLanding();
+        if (observer) observer->roundEnded(lastRound, s);
         if (trace) {
             lines += "{\"e\":\"end\",\"game\":";
             add(lines, game);
@@ -169,6 +174,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
             if (richest[static_cast<size_t>(i)]) ++st.richest;
         }
         random = g.random;
+        if (observer && !observer->gameEnded(game)) break;
     }
     return std::nullopt;
 }

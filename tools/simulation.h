@@ -38,10 +38,20 @@ struct SimResult {
     std::map<int, int64_t> landings;  // walks ended on each kind of square, over all games
 };
 
+// Told of the games as they are played, for a live view.
+struct SimObserver {
+    virtual ~SimObserver() = default;
+    virtual void walkEnded(GridPoint square) = 0;
+    // Each round's end, the last one's after the game.
+    virtual void roundEnded(int round, const GameSession& s) = 0;
+    // After each game; false stops the run there.
+    virtual bool gameEnded(int64_t game) = 0;
+};
+
 // Plays opts.games games on `stage`.
 // One random source, seeded once with opts.seed, runs on from game to game. With `trace`, writes
 // one JSON object per line for every event. Returns an error text when a game cannot finish.
 std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, SimResult& result,
-                                    std::FILE* trace = nullptr);
+                                    std::FILE* trace = nullptr, SimObserver* observer = nullptr);
 
 }  // namespace tw::tool
