@@ -211,14 +211,14 @@ void BoardCanvas::mousePressEvent(QMouseEvent* e) {
         if (square) emit warpPicked(*square);
         return;
     }
-    // With the select tool a press on a piece takes it up; the other tools reach the square beneath.
-    if (e->button() == Qt::LeftButton && tool_ == Tool::Select) {
+    // The pieces tool takes up a piece; the other tools reach the square beneath.
+    if (e->button() == Qt::LeftButton && tool_ == Tool::Pieces) {
         if (const std::optional<int> seat = pieceAt(b)) {
             drag_ = Drag::Piece;
             dragSeat_ = *seat;
             update();
-            return;
         }
+        return;
     }
     if (!square) return;
     if (e->button() == Qt::RightButton) {
@@ -237,6 +237,7 @@ void BoardCanvas::mousePressEvent(QMouseEvent* e) {
         drag_ = Drag::Exit;
         break;
     case Tool::Select:
+    case Tool::Pieces:
         drag_ = Drag::Select;
         break;
     }

@@ -16,7 +16,7 @@
 
 namespace tw::editor {
 
-enum class Tool { Paint, Exits, Select };
+enum class Tool { Paint, Exits, Select, Pieces };
 
 class BoardCanvas : public QWidget {
     Q_OBJECT
@@ -60,7 +60,7 @@ signals:
     void kindPicked(GridPoint p);
     void exitDrawn(GridPoint from, GridPoint to, bool bothWays);
     void warpPicked(GridPoint target);
-    void startMoved(int seat, GridPoint to);  // a piece dragged with the select tool
+    void startMoved(int seat, GridPoint to);  // a piece dragged with the pieces tool
     void selectionChanged();
 
 protected:

@@ -201,13 +201,15 @@ void EditorWindow::buildActions() {
     for (const auto& [name, text, key, t] :
          {std::tuple{"toolPaint", tr("&Paint"), Qt::Key_P, Tool::Paint},
           std::tuple{"toolExits", tr("Draw &Exits"), Qt::Key_E, Tool::Exits},
-          std::tuple{"toolSelect", tr("&Select and Move Pieces"), Qt::Key_S, Tool::Select}}) {
+          std::tuple{"toolSelect", tr("&Select"), Qt::Key_S, Tool::Select},
+          std::tuple{"toolPieces", tr("&Move Start Squares"), Qt::Key_M, Tool::Pieces}}) {
         QAction* a = make(tools, name, text, QKeySequence(key), [this, tool = t] { canvas_->setTool(tool); });
         a->setCheckable(true);
         a->setChecked(t == Tool::Paint);
         group->addAction(a);
         bar->addAction(a);
     }
+    action("toolPieces")->setToolTip(tr("Drag a seat's piece to its new start square"));
     action("toolExits")->setToolTip(tr("Drag from a square to the next; with Shift the exit goes both ways"));
     auto* escape = new QAction(this);
     escape->setShortcut(Qt::Key_Escape);

@@ -1,0 +1,503 @@
+// The stage editor driven as a user drives it: the mouse on the board, the menus' actions, the
+// panels; each edit undone and redone back to the same stage; files written and read back.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <filesystem>
+#include <functional>
+
+#include "core/headless.h"
+#include "editor/board_canvas.h"
+#include "editor/dialogs.h"
+#include "editor/editor_window.h"
+#include "editor/inspector.h"
+#include "files/save_file.h"
+#include "files/stage_file.h"
+#include "support/tool_run.h"
+
+using namespace tw;
+using namespace tw::editor;
+
+namespace {
+
+GridPoint at(int x, int y) { return GridPoint{int16_t(x), int16_t(y)}; }
+
+// A 4-seat ring of eight path squares round a 3x3 block, with a fork from (2, 0) down to (2, 2)...
+// kept small: the ring (0,0)->(1,0)->(2,0)->(2,1)->(2,2)->(1,2)->(0,2)->(0,1)->(0,0).
+Stage ringStage() {
+    Stage s = editor::newStage(5, 4, 4, "Ring");
+    const GridPoint ring[] = {at(0, 0), at(1, 0), at(2, 0), at(2, 1), at(2, 2), at(1, 2), at(0, 2), at(0, 1)};
+    for (size_t i = 0; i < 8; ++i) {
+        paintSquare(s, ring[i], PathCell);
+        addExit(s, ring[i], ring[(i + 1) % 8]);
+    }
+    return s;
+}
+
+}  // namespace
+
+class EditorTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<EditorWindow> w;
+    QStringList reports;
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+    int asked = 0;
+
+    BoardCanvas* canvas() { return w->canvas(); }
+    const Stage& stage() { return w->document().stage(); }
+    void trigger(const char* name) { w->action(name)->trigger(); }
+    void use(const Stage& s) { w->document().reset(s, {}); }
+
+    void press(GridPoint p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {}) {
+        QTest::mousePress(canvas(), b, m, canvas()->centreOf(p));
+    }
+    void move(GridPoint p) { QTest::mouseMove(canvas(), canvas()->centreOf(p)); }
+    void release(GridPoint p, Qt::KeyboardModifiers m = {}) {
+        QTest::mouseRelease(canvas(), Qt::LeftButton, m, canvas()->centreOf(p));
+    }
+    void drag(GridPoint from, GridPoint to, Qt::KeyboardModifiers m = {}) {
+        press(from);
+        move(to);
+        release(to, m);
+    }
+
+    // The last edit, undone and redone from the menu, gives back the stages before and after it.
+    void undoRedo(const Stage& before, const Stage& after) {
+        QVERIFY(!(before == after));
+        QCOMPARE(stage(), after);
+        trigger("undo");
+        QVERIFY(stage() == before);
+        trigger("redo");
+        QVERIFY(stage() == after);
+    }
+
+private slots:
+    void init() {
+        w = std::make_unique<EditorWindow>();
+        reports.clear();
+        asked = 0;
+        w->report = [this](const QString& text) { reports << text; };
+        w->ask = [this](const QString&) {
+            ++asked;
+            return answer;
+        };
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void cleanup() {
+        w->document().undoStack().setClean();
+        w.reset();
+    }
+
+    void paintByClickAndDrag() {
+        use(editor::newStage(6, 4, 2, ""));
+        const Stage before = stage();
+        w->setBrush(RestCell);
+        press(at(1, 1));
+        move(at(4, 1));  // the stroke covers the squares between
+        release(at(4, 1));
+        for (int x = 1; x <= 4; ++x) QCOMPARE(stage().cell(x, 1).kind, int16_t(RestCell));
+        QCOMPARE(stage().cell(0, 1).kind, int16_t(Ground));
+        QCOMPARE(stage().cell(5, 1).kind, int16_t(Ground));
+        QCOMPARE(w->document().undoStack().count(), 1);  // one stroke, one step
+        undoRedo(before, stage());
+    }
+
+    void rightClickPicksUpKind() {
+        Stage s = editor::newStage(3, 3, 1, "");
+        paintSquare(s, at(2, 2), 3);  // seat 2's money square
+        use(s);
+        w->setBrush(PathCell);
+        press(at(2, 2), Qt::RightButton);
+        QCOMPARE(w->brush(), int16_t(3));
+        QCOMPARE(stage(), s);
+    }
+
+    void drawExits_data() {
+        QTest::addColumn<bool>("shift");
+        QTest::newRow("one way") << false;
+        QTest::newRow("both ways") << true;
+    }
+    void drawExits() {
+        QFETCH(bool, shift);
+        use(ringStage());
+        const Stage before = stage();
+        trigger("toolExits");
+        drag(at(2, 0), at(3, 0), shift ? Qt::ShiftModifier : Qt::NoModifier);
+        const Cell& from = stage().cell(2, 0);
+        QCOMPARE(from.exitCount, int16_t(2));
+        QCOMPARE(from.exits[1], at(3, 0));
+        QCOMPARE(stage().cell(3, 0).exitCount, int16_t(shift ? 1 : 0));
+        if (shift) QCOMPARE(stage().cell(3, 0).exits[0], at(2, 0));
+        undoRedo(before, stage());
+        // The inspector removes it again.
+        canvas()->setSelection(SquareRect{at(2, 0), 1, 1});
+        w->inspector()->exitList()->setCurrentRow(1);
+        QListWidget* list = w->inspector()->exitList();
+        QCOMPARE(list->count(), 2);
+        const Stage drawn = stage();
+        QPushButton* remove = nullptr;
+        for (auto* b : w->inspector()->findChildren<QPushButton*>())
+            if (b->text() == "Remove Exit") remove = b;
+        QVERIFY(remove);
+        remove->click();
+        QCOMPARE(stage().cell(2, 0).exitCount, int16_t(1));
+        QCOMPARE(stage().cell(2, 0).exits[0], at(2, 1));
+        undoRedo(drawn, stage());
+    }
+
+    void anExitIsNotDrawnTwice() {
+        use(ringStage());
+        trigger("toolExits");
+        drag(at(0, 0), at(1, 0));  // there already
+        QCOMPARE(w->document().undoStack().count(), 0);
+        QCOMPARE(stage(), ringStage());
+    }
+
+    void pickWarpTarget() {
+        Stage s = ringStage();
+        paintSquare(s, at(1, 0), WarpCell);
+        s.cell(1, 0).warpTargets[3] = at(9, 9);  // a spare slot, carried
+        use(s);
+        const Stage before = stage();
+        trigger("toolSelect");
+        press(at(1, 0));
+        release(at(1, 0));
+        QCOMPARE(canvas()->chosen(), at(1, 0));
+        QPushButton* pick = nullptr;
+        for (auto* b : w->inspector()->findChildren<QPushButton*>())
+            if (b->text() == "Pick Target") pick = b;
+        QVERIFY(pick && pick->isEnabled());
+        pick->click();
+        QVERIFY(canvas()->picking());
+        press(at(2, 2));
+        QVERIFY(!canvas()->picking());
+        const Cell& c = stage().cell(1, 0);
+        QCOMPARE(c.warpCount, int16_t(1));
+        QCOMPARE(c.warpTargets[0], at(2, 2));
+        QCOMPARE(c.warpTargets[3], at(9, 9));
+        undoRedo(before, stage());
+    }
+
+    void dragPieceMovesStartSquare() {
+        Stage s = ringStage();
+        s.startPositions = {at(0, 0), at(0, 0), at(2, 2), at(0, 0)};
+        use(s);
+        const Stage before = stage();
+        trigger("toolPieces");
+        // Three seats share (0, 0): each piece has a quarter; seat 1's is the top right one.
+        QTest::mousePress(canvas(), Qt::LeftButton, {}, canvas()->pieceCentre(1));
+        move(at(1, 2));
+        release(at(1, 2));
+        QCOMPARE(stage().startPositions[1], at(1, 2));
+        QCOMPARE(stage().startPositions[0], at(0, 0));
+        QCOMPARE(stage().startPositions[3], at(0, 0));
+        undoRedo(before, stage());
+    }
+
+    // A cut rectangle moved elsewhere takes its exits along, and the exits that led into it follow.
+    void cutAndPasteMovesExits() {
+        Stage s = editor::newStage(8, 4, 2, "");
+        for (int x = 0; x < 3; ++x) paintSquare(s, at(x, 0), PathCell);
+        addExit(s, at(0, 0), at(1, 0));  // outside the rectangle, leads in
+        addExit(s, at(1, 0), at(2, 0));  // inside
+        addExit(s, at(2, 0), at(0, 0));  // leads out
+        s.startPositions[1] = at(2, 0);
+        use(s);
+        const Stage before = stage();
+        trigger("toolSelect");
+        drag(at(1, 0), at(2, 0));
+        QCOMPARE(canvas()->selection(), (SquareRect{at(1, 0), 2, 1}));
+        trigger("cut");
+        QCOMPARE(stage().cell(1, 0), Cell{});
+        const Stage cut = stage();
+        undoRedo(before, cut);
+        press(at(4, 2));
+        release(at(4, 2));
+        trigger("paste");
+        const Stage& t = stage();
+        QCOMPARE(t.cell(4, 2).kind, int16_t(PathCell));
+        QCOMPARE(t.cell(4, 2).exits[0], at(5, 2));
+        QCOMPARE(t.cell(5, 2).exits[0], at(0, 0));
+        QCOMPARE(t.cell(0, 0).exits[0], at(4, 2));
+        QCOMPARE(t.startPositions[1], at(5, 2));
+        QCOMPARE(canvas()->selection(), (SquareRect{at(4, 2), 2, 1}));
+        undoRedo(cut, stage());
+    }
+
+    void copyAndPasteKeepsTheOriginal() {
+        Stage s = editor::newStage(8, 4, 1, "");
+        addExit(s, at(0, 0), at(1, 0));
+        addExit(s, at(1, 0), at(0, 0));
+        addExit(s, at(6, 3), at(0, 0));  // outside: still leads to the original
+        use(s);
+        const Stage before = stage();
+        trigger("toolSelect");
+        drag(at(0, 0), at(1, 0));
+        trigger("copy");
+        QCOMPARE(w->document().undoStack().count(), 0);
+        press(at(7, 3));  // too far right: the paste moves left to fit
+        release(at(7, 3));
+        trigger("paste");
+        QCOMPARE(stage().cell(6, 3).exits[0], at(7, 3));
+        QCOMPARE(stage().cell(7, 3).exits[0], at(6, 3));
+        QCOMPARE(stage().cell(0, 0), before.cell(0, 0));
+        undoRedo(before, stage());
+    }
+
+    void resizeKeepsWhatFits() {
+        Stage s = ringStage();
+        s.cell(4, 3).kind = EventCell;
+        s.startPositions = {at(4, 3), at(1, 1), at(0, 0), at(2, 2)};
+        s.stageSeats = 2;
+        s.stagePairs[2] = {7, -7};
+        use(s);
+        const Stage before = stage();
+        QTimer::singleShot(0, [] {
+            auto* d = qobject_cast<StageDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            const auto spins = d->findChildren<QSpinBox*>();
+            spins[0]->setValue(2);  // width
+            spins[1]->setValue(3);  // height
+            d->accept();
+        });
+        trigger("properties");
+        const Stage& t = stage();
+        QCOMPARE(t.boardWidth, int16_t(2));
+        QCOMPARE(t.boardHeight, int16_t(3));
+        QCOMPARE(t.cell(1, 0).exitCount, int16_t(0));  // its exit (2, 0) is gone with column 2
+        QCOMPARE(t.cell(1, 0).kind, int16_t(PathCell));
+        QCOMPARE(t.cell(0, 0), before.cell(0, 0));
+        QCOMPARE(t.cell(0, 2).exitCount, int16_t(1));
+        QCOMPARE(t.startPositions[0], at(1, 2));    // seat in play: to the nearest square
+        QCOMPARE(t.startPositions[3], at(2, 2));    // not in play: carried
+        QCOMPARE(t.stagePairs, before.stagePairs);
+        QVERIFY(stageProblems(t).empty());
+        undoRedo(before, stage());
+    }
+
+    void inspectorEditsTheChosenSquare() {
+        Stage s = ringStage();
+        paintSquare(s, at(1, 2), 2);
+        use(s);
+        trigger("toolSelect");
+        press(at(1, 2));
+        release(at(1, 2));
+        const Stage before = stage();
+        QComboBox* kind = w->inspector()->kindBox();
+        QCOMPARE(kind->currentData().toInt(), 2);
+        emit w->inspector()->signChosen(1);
+        emit w->inspector()->amountChosen(250);
+        QCOMPARE(stage().cell(1, 2).sign, int16_t(1));
+        QCOMPARE(stage().cell(1, 2).amount, 250);
+        trigger("undo");
+        trigger("undo");
+        QCOMPARE(stage(), before);
+    }
+
+    // Made in the editor, saved, then read by the game's reader, checked by the tool and played.
+    void roundTrip() {
+        use(editor::newStage(3, 3, 2, "輪"));
+        w->setBrush(PathCell);
+        const GridPoint ring[] = {at(0, 0), at(1, 0), at(2, 0), at(2, 1), at(2, 2), at(1, 2), at(0, 2), at(0, 1)};
+        press(ring[0]);
+        for (GridPoint p : ring) move(p);
+        release(ring[7]);
+        w->setBrush(1);
+        press(at(2, 0));
+        release(at(2, 0));
+        trigger("toolExits");
+        for (size_t i = 0; i < 8; ++i) drag(ring[i], ring[(i + 1) % 8]);
+        test::TempDir dir;
+        const QString path = QString::fromStdString(dir / "ring.TWS");
+        QVERIFY(w->saveTo(path));
+        QVERIFY(!w->document().modified());
+        QCOMPARE(w->document().path(), path);
+        const test::ToolRun check = test::runTool(dir, {"check", path.toStdString()});
+        QVERIFY2(check.status == 0, check.err.c_str());
+        Result<Stage> read = readStage(path.toStdString());
+        QVERIFY(read);
+        QCOMPARE(read.value(), stage());
+        HeadlessGame game(7);
+        NewGame setup = kWizardDefaults;
+        setup.stage = read.value();
+        for (SeatSetup& seat : setup.seats) seat.controller = Controller::Cpu;
+        game.game.startGame(setup);
+        QVERIFY(game.runUntilResults());
+    }
+
+    void samplesSaveToTheSameBytes() {
+        int samples = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(TALLOWIN_SOURCE_DIR "/stages")) {
+            if (entry.path().extension() != ".TWS") continue;
+            ++samples;
+            test::TempDir dir;
+            QVERIFY(w->openFile(QString::fromStdString(entry.path().string())));
+            const std::string out = dir / "again.TWS";
+            QVERIFY(w->saveTo(QString::fromStdString(out)));
+            QVERIFY2(test::readBytes(out) == test::readBytes(entry.path().string()), entry.path().c_str());
+        }
+        QVERIFY(samples > 0);
+    }
+
+    // What the game never reads survives an edit elsewhere.
+    void unusedValuesAreCarried() {
+        Stage s = ringStage();
+        s.stageSeats = 2;
+        s.startPositions[3] = at(60, -5);
+        s.stagePairs = {{{1, 2}, {3, 4}, {-5, 6}, {7, 32767}}};
+        s.cell(0, 0).exits[6] = at(-3, 99);
+        s.cell(1, 0).warpCount = 0;
+        s.cell(1, 0).warpTargets[0] = at(40, 40);
+        s.cell(2, 1).warpTargets[9] = at(-1, -1);
+        test::TempDir dir;
+        const std::string file = dir / "carried.TWS";
+        test::writeBytes(file, formatStage(s).value());
+        QVERIFY(w->openFile(QString::fromStdString(file)));
+        w->setBrush(EventCell);
+        press(at(4, 3));
+        release(at(4, 3));
+        QVERIFY(w->saveTo(QString::fromStdString(file)));
+        Stage expected = s;
+        expected.cell(4, 3).kind = EventCell;
+        Result<Stage> read = readStage(file);
+        QVERIFY(read);
+        QCOMPARE(read.value(), expected);
+    }
+
+    void aFailedOpenChangesNothing() {
+        use(ringStage());
+        w->setBrush(RestCell);
+        press(at(4, 0));
+        release(at(4, 0));
+        const Stage edited = stage();
+        test::TempDir dir;
+        test::writeBytes(dir / "bad.TWS", "70,2,1,\"x\"\r\n");
+        QVERIFY(!w->openFile(QString::fromStdString(dir / "bad.TWS")));
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports[0].contains("boardWidth"));
+        QCOMPARE(stage(), edited);
+        QVERIFY(w->document().modified());
+    }
+
+    void problemClickSelectsItsSquareAndBlocksSaving() {
+        Stage s = ringStage();
+        s.cell(3, 2).exitCount = 1;
+        s.cell(3, 2).exits[0] = at(9, 2);  // off the 5x4 stage
+        use(s);
+        QCOMPARE(w->problems().size(), size_t(1));
+        QListWidget* panel = w->problemsPanel();
+        QCOMPARE(panel->count(), 1);
+        QVERIFY(panel->item(0)->text().contains("exit 1"));
+        QVERIFY(w->statusBar()->findChildren<QLabel*>().constLast()->text().startsWith("1 error"));
+        const QRect r = panel->visualItemRect(panel->item(0));
+        QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(canvas()->chosen(), at(3, 2));
+
+        test::TempDir dir;
+        test::writeBytes(dir / "old.TWS", "old");
+        QVERIFY(!w->saveTo(QString::fromStdString(dir / "old.TWS")));
+        QCOMPARE(test::readBytes(dir / "old.TWS"), std::string("old"));
+        QCOMPARE(reports.size(), 1);
+
+        trigger("toolExits");
+        drag(at(3, 2), at(4, 2));  // mending is an edit like another
+        canvas()->setSelection(SquareRect{at(3, 2), 1, 1});
+        w->inspector()->exitList()->setCurrentRow(0);
+        emit w->inspector()->exitRemoved(1);
+        QVERIFY(w->problems().empty());
+        QCOMPARE(panel->count(), 0);
+    }
+
+    void anUnsavedChangeAsksFirst() {
+        use(ringStage());
+        w->setBrush(RestCell);
+        press(at(4, 0));
+        release(at(4, 0));
+        QVERIFY(w->isWindowModified());
+        answer = QMessageBox::Cancel;
+        QVERIFY(!w->close());
+        QCOMPARE(asked, 1);
+        QVERIFY(w->isVisible());
+        answer = QMessageBox::Discard;
+        QVERIFY(w->close());
+        QCOMPARE(asked, 2);
+    }
+
+    void recentFilesAreListed() {
+        test::TempDir dir;
+        const QString path = QString::fromStdString(dir / "recent.TWS");
+        use(ringStage());
+        QVERIFY(w->saveTo(path));
+        EditorWindow other;
+        QMenu* recent = nullptr;
+        for (QMenu* m : other.findChildren<QMenu*>())
+            if (m->title() == "Open &Recent") recent = m;
+        QVERIFY(recent && !recent->actions().isEmpty());
+        QCOMPARE(recent->actions()[0]->toolTip(), QFileInfo(path).absoluteFilePath());
+    }
+
+    // 1,000 games on a 68x68 stage: the heatmap comes in while they run, off the GUI thread.
+    void simulateShowsWalkEnds() {
+        Stage s = editor::newStage(68, 68, 4, "Big");
+        std::vector<GridPoint> ring;
+        for (int x = 0; x < 68; ++x) ring.push_back(at(x, 0));
+        for (int y = 1; y < 68; ++y) ring.push_back(at(67, y));
+        for (int x = 66; x >= 0; --x) ring.push_back(at(x, 67));
+        for (int y = 66; y >= 1; --y) ring.push_back(at(0, y));
+        for (size_t i = 0; i < ring.size(); ++i) {
+            paintSquare(s, ring[i], i % 3 == 0 ? int16_t(1 + i % 4) : int16_t(PathCell));
+            addExit(s, ring[i], ring[(i + 1) % ring.size()]);
+        }
+        use(s);
+        QSignalSpy updated(&w->simulation(), &SimulationRun::updated);
+        QSignalSpy finished(&w->simulation(), &SimulationRun::finished);
+        QElapsedTimer clock;
+        clock.start();
+        w->startSimulation(1000, 25);
+        QVERIFY(updated.wait(10000));
+        qInfo("first heatmap after %lld ms", static_cast<long long>(clock.elapsed()));
+        QVERIFY(canvas()->hasHeat());
+        QVERIFY(finished.isEmpty() || w->simulation().figures().games == 1000);
+        QVERIFY(finished.wait(60000) || !finished.isEmpty());
+        qInfo("1000 games in %lld ms", static_cast<long long>(clock.elapsed()));
+        const SimFigures f = w->simulation().figures();
+        QCOMPARE(f.games, int64_t(1000));
+        QCOMPARE(f.roundGames.size(), size_t(25));
+        QCOMPARE(f.roundGames[24], int64_t(1000));
+        int64_t walks = 0;
+        for (int y = 0; y < 68; ++y)
+            for (int x = 0; x < 68; ++x) {
+                const int64_t n = f.heat[size_t(y * 68 + x)];
+                walks += n;
+                if (n) QVERIFY(s.cell(x, y).kind != Ground);
+            }
+        QCOMPARE(walks, int64_t(1000 * 25 * 4));  // no rest squares: every turn is a walk
+    }
+
+    void cancelStopsTheGames() {
+        use(ringStage());
+        QSignalSpy finished(&w->simulation(), &SimulationRun::finished);
+        w->startSimulation(1000000, 25);
+        QTest::qWait(150);
+        w->simulation().cancel();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished[0][0].toBool(), true);
+        QVERIFY(w->simulation().figures().games < 1000000);
+    }
+};
+
+QTEST_MAIN(EditorTest)
+#include "editor_test.moc"
