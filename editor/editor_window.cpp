@@ -63,6 +63,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     inspector_ = new Inspector;
     problems_ = new ProblemsPanel;
     counts_ = new QLabel;
+    counts_->setObjectName("counts");
     statusBar()->addPermanentWidget(counts_);
 
     buildActions();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyle>
 
+#include "core/lint.h"
 #include "files/save_file.h"
 
 namespace tw::editor {
@@ -14,6 +15,7 @@ std::vector<Problem> findProblems(const Stage& s) {
         const Result<std::string> written = formatStage(s);
         if (!written) out.push_back({true, std::nullopt, QString::fromStdString(written.error().reason)});
     }
+    for (const StageWarning& w : stageWarnings(s)) out.push_back({false, w.square, QString::fromStdString(w.reason)});
     return out;
 }
 

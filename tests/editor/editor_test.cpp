@@ -57,6 +57,7 @@ class EditorTest : public QObject {
 
     BoardCanvas* canvas() { return w->canvas(); }
     const Stage& stage() { return w->document().stage(); }
+    QString counts() { return w->statusBar()->findChild<QLabel*>("counts")->text(); }
     void trigger(const char* name) { w->action(name)->trigger(); }
     void use(const Stage& s) { w->document().reset(s, {}); }
 
@@ -315,9 +316,12 @@ private slots:
         press(ring[0]);
         for (GridPoint p : ring) move(p);
         release(ring[7]);
-        w->setBrush(1);
+        w->setBrush(1);  // a money square for each seat
         press(at(2, 0));
         release(at(2, 0));
+        w->setBrush(2);
+        press(at(0, 2));
+        release(at(0, 2));
         trigger("toolExits");
         for (size_t i = 0; i < 8; ++i) drag(ring[i], ring[(i + 1) % 8]);
         test::TempDir dir;
@@ -325,8 +329,10 @@ private slots:
         QVERIFY(w->saveTo(path));
         QVERIFY(!w->document().modified());
         QCOMPARE(w->document().path(), path);
-        const test::ToolRun check = test::runTool(dir, {"check", path.toStdString()});
-        QVERIFY2(check.status == 0, check.err.c_str());
+        for (const char* command : {"check", "lint"}) {
+            const test::ToolRun run = test::runTool(dir, {command, path.toStdString()});
+            QVERIFY2(run.status == 0, (run.out + run.err).c_str());
+        }
         Result<Stage> read = readStage(path.toStdString());
         QVERIFY(read);
         QCOMPARE(read.value(), stage());
@@ -401,7 +407,7 @@ private slots:
         QListWidget* panel = w->problemsPanel();
         QCOMPARE(panel->count(), 1);
         QVERIFY(panel->item(0)->text().contains("exit 1"));
-        QVERIFY(w->statusBar()->findChildren<QLabel*>().constLast()->text().startsWith("1 error"));
+        QVERIFY(counts().startsWith("1 error"));
         const QRect r = panel->visualItemRect(panel->item(0));
         QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, r.center());
         QCOMPARE(canvas()->chosen(), at(3, 2));
@@ -417,8 +423,29 @@ private slots:
         canvas()->setSelection(SquareRect{at(3, 2), 1, 1});
         w->inspector()->exitList()->setCurrentRow(0);
         emit w->inspector()->exitRemoved(1);
-        QVERIFY(w->problems().empty());
-        QCOMPARE(panel->count(), 0);
+        QVERIFY(std::none_of(w->problems().begin(), w->problems().end(), [](const Problem& p) { return p.error; }));
+    }
+
+    // The lint findings come after the errors; a click on one selects its square too.
+    void warningsAreListed() {
+        Stage s = ringStage();
+        paintSquare(s, at(4, 3), RestCell);  // nothing leads there
+        use(s);
+        const auto& found = w->problems();
+        const auto unreached = std::find_if(found.begin(), found.end(), [](const Problem& p) {
+            return !p.error && p.square && *p.square == at(4, 3);
+        });
+        QVERIFY(unreached != found.end());
+        QVERIFY(counts().startsWith("0 error"));
+        QListWidget* panel = w->problemsPanel();
+        const int row = int(unreached - found.begin());
+        QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, panel->visualItemRect(panel->item(row)).center());
+        QCOMPARE(canvas()->chosen(), at(4, 3));
+        w->setBrush(Ground);
+        press(at(4, 3));
+        release(at(4, 3));
+        QVERIFY(std::none_of(w->problems().begin(), w->problems().end(),
+                             [](const Problem& p) { return p.square && *p.square == at(4, 3); }));
     }
 
     void anUnsavedChangeAsksFirst() {
