@@ -286,6 +286,7 @@ void EditorWindow::buildDocks() {
     tabifyDockWidget(findChild<QDockWidget*>("problemsDock"),
                      dock("simulationDock", tr("Simulation"), simBox, Qt::BottomDockWidgetArea));
     findChild<QDockWidget*>("problemsDock")->raise();
+    resizeDocks({findChild<QDockWidget*>("problemsDock")}, {160}, Qt::Vertical);
 }
 
 void EditorWindow::setBrush(int16_t kind) {
