@@ -113,10 +113,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     connect(inspector_, &Inspector::warpCleared, this, [this] {
         edit(tr("Clear Warp Target"), [&](Stage& s) { clearWarp(s, canvas_->chosen()); });
     });
-    connect(inspector_, &Inspector::pickWarpTarget, this, [this] {
-        canvas_->setPicking(true);
-        statusBar()->showMessage(tr("Click the square the warp leads to (Esc: cancel)."));
-    });
+    connect(inspector_, &Inspector::pickWarpTarget, this, &EditorWindow::pickWarpTarget);
     connect(problems_, &ProblemsPanel::squareChosen, this, [this](GridPoint p) {
         canvas_->setSelection(SquareRect{p, 1, 1});
         const QPoint c = canvas_->centreOf(p);
@@ -212,6 +209,15 @@ void EditorWindow::buildActions() {
     }
     action("toolPieces")->setToolTip(tr("Drag a seat's piece to its new start square"));
     action("toolExits")->setToolTip(tr("Drag from a square to the next; with Shift the exit goes both ways"));
+    // The keys 0..9 choose the palette's kind of the same code.
+    for (int k = 0; k <= BlankCell; ++k) {
+        auto* a = new QAction(this);
+        a->setShortcut(QKeySequence(Qt::Key(Qt::Key_0 + k)));
+        connect(a, &QAction::triggered, this, [this, k] { setBrush(int16_t(k)); });
+        addAction(a);
+    }
+    tools->addSeparator();
+    make(tools, "pickWarp", tr("Pick &Warp Target"), QKeySequence(Qt::Key_W), [this] { pickWarpTarget(); });
     auto* escape = new QAction(this);
     escape->setShortcut(Qt::Key_Escape);
     connect(escape, &QAction::triggered, this, [this] {
@@ -435,6 +441,15 @@ void EditorWindow::fillRecentMenu() {
         });
     }
     recentMenu_->setEnabled(!recent.isEmpty());
+}
+
+void EditorWindow::pickWarpTarget() {
+    if (doc_.stage().cell(canvas_->chosen()).kind != WarpCell) {
+        statusBar()->showMessage(tr("Choose a warp square first."), 4000);
+        return;
+    }
+    canvas_->setPicking(true);
+    statusBar()->showMessage(tr("Click the square the warp leads to (Esc: cancel)."));
 }
 
 void EditorWindow::cut() {

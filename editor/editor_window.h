@@ -77,6 +77,7 @@ private:
     void showHelp();
     void addRecent(const QString& path);
     void fillRecentMenu();
+    void pickWarpTarget();
     void cut();
     void copy();
     void pasteClip();

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -461,6 +462,21 @@ private slots:
         answer = QMessageBox::Discard;
         QVERIFY(w->close());
         QCOMPARE(asked, 2);
+    }
+
+    // F1 opens the help file beside the program at its chapter on making stages.
+    void helpOpensAtStages() {
+        const QString file = QCoreApplication::applicationDirPath() + "/Tallowin.hlp";
+        test::writeBytes(file.toStdString(),
+                         "<html><body><h1>Play</h1><p>...</p><h1><a name=\"stages\"></a>Stages</h1></body></html>");
+        QTest::keyClick(w.get(), Qt::Key_F1);
+        QFile::remove(file);
+        auto* browser = w->findChild<QTextBrowser*>("helpBrowser");
+        QVERIFY(browser);
+        QVERIFY(browser->window()->isVisible());
+        QCOMPARE(browser->source().fragment(), QString("stages"));
+        QVERIFY(browser->toPlainText().contains("Stages"));
+        QVERIFY(reports.isEmpty());
     }
 
     void recentFilesAreListed() {
