@@ -33,7 +33,14 @@ void drawArrow(QPainter& p, GridPoint a, GridPoint b) {
 
 BoardCanvas::BoardCanvas(QWidget* parent)
     : QWidget(parent), grass_(renderer_.tiles().copy(0, 0, 16, 16)) {
-    for (int i = 0; i < 4; ++i) pieces_[size_t(i)] = assets::piece(i);
+    for (int i = 0; i < 4; ++i) {
+        const QImage& piece = pieces_[size_t(i)] = assets::piece(i);
+        QRect box;
+        for (int y = 0; y < piece.height(); ++y)
+            for (int x = 0; x < piece.width(); ++x)
+                if (qAlpha(piece.pixel(x, y)) > 0) box |= QRect(x, y, 1, 1);
+        pawns_[size_t(i)] = QRectF(box);
+    }
     setMouseTracking(false);
 }
 
@@ -112,24 +119,31 @@ QPoint BoardCanvas::centreOf(GridPoint p) const {
 }
 
 QPoint BoardCanvas::pieceCentre(int seat) const {
-    return ((pieceRect(seat).center() + QPointF(kMarginPx, kMarginPx)) * zoom_).toPoint();
+    const QPointF pawn = pieceRect(seat).topLeft() + pawns_[size_t(seat)].center();
+    return ((pawn + QPointF(kMarginPx, kMarginPx)) * zoom_).toPoint();
 }
 
 QRectF BoardCanvas::pieceRect(int seat) const {
     const GridPoint at = stage_->startPositions[size_t(seat)];
-    bool shared = false;
-    for (int other = 0; other < stage_->stageSeats; ++other)
-        shared = shared || (other != seat && stage_->startPositions[size_t(other)] == at);
-    const QRectF square(at.x * kSquarePx, at.y * kSquarePx, kSquarePx, kSquarePx);
-    if (!shared) return square;
-    const double half = kSquarePx / 2.0;
-    return QRectF(square.topLeft() + QPointF((seat % 2) * half, (seat / 2) * half), QSizeF(half, half));
+    return QRectF(at.x * kSquarePx, at.y * kSquarePx, kSquarePx, kSquarePx);
 }
 
+// Each seat's pawn stands in its own part of the piece's picture, so four on a square all show.
+// A press takes the pawn nearest to it on that square.
 std::optional<int> BoardCanvas::pieceAt(QPointF b) const {
-    for (int seat = stage_->stageSeats - 1; seat >= 0; --seat)
-        if (pieceRect(seat).contains(b)) return seat;
-    return std::nullopt;
+    std::optional<int> best;
+    double bestDistance = 0;
+    for (int seat = 0; seat < stage_->stageSeats; ++seat) {
+        const QRectF square = pieceRect(seat);
+        if (!square.contains(b)) continue;
+        const QPointF d = square.topLeft() + pawns_[size_t(seat)].center() - b;
+        const double distance = d.x() * d.x() + d.y() * d.y();
+        if (!best || distance < bestDistance) {
+            best = seat;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 void BoardCanvas::paintEvent(QPaintEvent*) {
@@ -151,7 +165,7 @@ void BoardCanvas::paintOverlay(QPainter& p) const {
                 if (n <= 0) continue;
                 const double share = double(n) / double(heatMax_);
                 p.fillRect(QRect(x * kSquarePx, y * kSquarePx, kSquarePx, kSquarePx),
-                           QColor(255, int(200 * (1 - share)), 0, 60 + int(150 * share)));
+                           QColor(255, 0, 0, 50 + int(170 * share)));
             }
         }
     }
@@ -197,8 +211,7 @@ void BoardCanvas::paintOverlay(QPainter& p) const {
         p.setPen(band);
         p.drawLine(centre(dragFrom_), dragPoint_);
     } else if (drag_ == Drag::Piece) {
-        const QRectF r0 = pieceRect(dragSeat_);
-        p.drawImage(QRectF(dragPoint_ - QPointF(r0.width() / 2, r0.height() / 2), r0.size()), pieces_[size_t(dragSeat_)]);
+        p.drawImage(dragPoint_ - pawns_[size_t(dragSeat_)].center(), pieces_[size_t(dragSeat_)]);
     }
 }
 

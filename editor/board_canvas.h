@@ -50,7 +50,7 @@ public:
 
     // The square under a point of the widget, if it is one of the stage's.
     std::optional<GridPoint> squareAt(QPoint pos) const;
-    // The centre of a square, in widget pixels; and a point on a seat's piece.
+    // The centre of a square, in widget pixels; and the middle of a seat's pawn.
     QPoint centreOf(GridPoint p) const;
     QPoint pieceCentre(int seat) const;
     QSize sizeHint() const override;
@@ -70,7 +70,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
-    // A seat's piece in board pixels: its square, or a quarter of it when seats share the square.
+    // A seat's piece in board pixels: its start square.
     QRectF pieceRect(int seat) const;
     std::optional<int> pieceAt(QPointF boardPx) const;
     QPointF toBoard(QPoint pos) const;
@@ -82,6 +82,7 @@ private:
     view::BoardRenderer renderer_;
     QImage grass_;
     std::array<QImage, 4> pieces_;
+    std::array<QRectF, 4> pawns_;  // where the pawn stands in each piece's picture
     double zoom_ = 1;
     Tool tool_ = Tool::Paint;
     bool picking_ = false;

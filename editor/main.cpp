@@ -13,11 +13,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("tallowin-editor");
     tw::view::installFontSubstitutions();
 
-    // The system's language chooses the translation; English is the source text.
+    // The system's language chooses the translation; English, for any language without one.
     QTranslator qtBase, own;
     if (qtBase.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtBase);
-    if (own.load(QLocale(), "tallowin-editor", "_", ":/i18n")) QApplication::installTranslator(&own);
+    if (own.load(QLocale(), "tallowin-editor", "_", ":/i18n") || own.load("tallowin-editor_en", ":/i18n"))
+        QApplication::installTranslator(&own);
 
     tw::editor::EditorWindow window;
     const QStringList args = QApplication::arguments();
