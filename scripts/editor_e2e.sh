@@ -34,10 +34,15 @@ xdotool key ctrl+2
 sleep 0.5
 
 # The chosen square (0, 0) has a yellow frame: its corner gives the board's place on the screen.
-/usr/bin/import -window root "$work/find.png"
-/usr/bin/convert "$work/find.png" -crop 900x900+380+60 +repage txt:"$work/find.txt"
-corner=$(grep -m1 '#FFFF00' "$work/find.txt" | cut -d: -f1)
-ox=$(( ${corner%,*} + 380 + 1 )); oy=$(( ${corner#*,} + 60 + 1 ))
+# The panels beside the board may widen as they fill, so it is found again before each step.
+locate() {
+  /usr/bin/import -window root "$work/find.png"
+  /usr/bin/convert "$work/find.png" -crop 900x900+380+60 +repage txt:"$work/find.txt"
+  corner=$(grep -m1 '#FFFF00' "$work/find.txt" | cut -d: -f1)
+  ox=$(( ${corner%,*} + 380 + 1 )); oy=$(( ${corner#*,} + 60 + 1 ))
+}
+relocate() { xdotool key s; click 0 0; sleep 0.3; locate; }
+locate
 at() { echo $(( ox + 64 * $1 + 32 )) $(( oy + 64 * $2 + 32 )); }
 click() { xdotool mousemove $(at "$1" "$2") click 1; sleep 0.1; }
 drag() {
@@ -59,6 +64,7 @@ xdotool key 6; click 0 2
 xdotool key 8; click 2 4
 
 # Exits clockwise round the ring, and the fork from (3, 0) down to (3, 4).
+relocate
 xdotool key e
 ring=("0 0" "1 0" "2 0" "3 0" "4 0" "5 0" "6 0" "6 1" "6 2" "6 3" "6 4" "5 4" "4 4" "3 4" "2 4" "1 4" "0 4" "0 3" "0 2" "0 1")
 for i in "${!ring[@]}"; do
@@ -68,9 +74,11 @@ done
 drag 3 0 3 1; drag 3 1 3 2; drag 3 2 3 3; drag 3 3 3 4
 
 # The warp at (0, 2) leads to (3, 2): choose it, press W, click the target.
-xdotool key s; click 0 2
+relocate
+click 0 2
 xdotool key w; click 3 2
 # Seat 1's pawn (top right on the shared start square) moves to (6, 0).
+relocate
 xdotool key m
 xdotool mousemove $(( ox + 48 )) $(( oy + 12 )) mousedown 1; sleep 0.1
 xdotool mousemove $(at 6 0); sleep 0.1; xdotool mouseup 1
@@ -89,7 +97,6 @@ xdotool key Return
 sleep 1
 "$build/tools/tallowin-tool" check "$work/fork-ring.TWS"
 "$build/tools/tallowin-tool" lint "$work/fork-ring.TWS" || true
-cp "$work/fork-ring.TWS" "$shots/editor-fork-ring.TWS"
 
 # Stage > Simulate: 1,000 games; the heatmap shows while they run.
 xdotool key F6
@@ -111,3 +118,12 @@ xdotool windowactivate --sync "$win"
 xdotool key F5
 sleep 3
 shot play
+
+# The same stage in Japanese, as the system's language chooses.
+xdotool windowactivate --sync "$win" key ctrl+q
+sleep 1
+LANG=ja_JP.UTF-8 "$build/editor/tallowin-editor" "$work/fork-ring.TWS" &
+ja=$(wait_for "fork-ring.TWS")
+xdotool windowmove "$ja" 0 0 windowsize "$ja" 1280 1000
+sleep 1
+shot japanese
