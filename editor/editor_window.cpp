@@ -311,7 +311,9 @@ void EditorWindow::edit(const QString& text, const std::function<void(Stage&)>& 
 }
 
 void EditorWindow::stageChanged() {
-    if (sim_.running()) sim_.cancel();
+    // The figures of a run describe the stage it started from.
+    sim_.cancel();
+    simCurrent_ = false;
     canvas_->setHeat({});
     canvas_->setStage(&doc_.stage());
     if (fit_) applyZoom(zoom_, true);
@@ -504,11 +506,12 @@ void EditorWindow::startSimulation(int games, int rounds) {
     simDock->show();
     simDock->raise();
     sim_.start(doc_.stage(), games, int16_t(rounds), uint64_t(QDateTime::currentMSecsSinceEpoch()));
+    simCurrent_ = true;
 }
 
 void EditorWindow::showSimulation() {
     const SimFigures f = sim_.figures();
-    if (f.games == 0) return;
+    if (f.games == 0 || !simCurrent_) return;
     progress_->setValue(int(f.games));
     if (sim_.running()) simStatus_->setText(tr("%1 of %2 games played...").arg(f.games).arg(sim_.total()));
     canvas_->setHeat(action("heatmap")->isChecked() ? f.heat : std::vector<int64_t>{});

@@ -96,6 +96,7 @@ private:
     QLabel* simStatus_ = nullptr;
     QTableWidget* meanTable_ = nullptr;
     SimulationRun sim_;
+    bool simCurrent_ = false;  // the run's figures belong to the stage shown
     std::vector<Problem> found_;
     int16_t brush_ = PathCell;
     int stroke_ = 0;

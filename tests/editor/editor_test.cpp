@@ -199,7 +199,7 @@ private slots:
         use(s);
         const Stage before = stage();
         trigger("toolPieces");
-        // Three seats share (0, 0): each piece has a quarter; seat 1's is the top right one.
+        // Three seats share (0, 0): the press takes the pawn under it.
         QTest::mousePress(canvas(), Qt::LeftButton, {}, canvas()->pieceCentre(1));
         move(at(1, 2));
         release(at(1, 2));
@@ -507,12 +507,16 @@ private slots:
         use(s);
         QSignalSpy updated(&w->simulation(), &SimulationRun::updated);
         QSignalSpy finished(&w->simulation(), &SimulationRun::finished);
+        const QPoint track = canvas()->centreOf(at(3, 0));
+        const QRgb plain = canvas()->grab().toImage().pixel(track);
         QElapsedTimer clock;
         clock.start();
         w->startSimulation(1000, 25);
         QVERIFY(updated.wait(10000));
-        qInfo("first heatmap after %lld ms", static_cast<long long>(clock.elapsed()));
         QVERIFY(canvas()->hasHeat());
+        const QRgb heated = canvas()->grab().toImage().pixel(track);
+        qInfo("first heatmap painted after %lld ms", static_cast<long long>(clock.elapsed()));
+        QVERIFY(heated != plain);
         QVERIFY(finished.isEmpty() || w->simulation().figures().games == 1000);
         QVERIFY(finished.wait(60000) || !finished.isEmpty());
         qInfo("1000 games in %lld ms", static_cast<long long>(clock.elapsed()));
@@ -528,6 +532,21 @@ private slots:
                 if (n) QVERIFY(s.cell(x, y).kind != Ground);
             }
         QCOMPARE(walks, int64_t(1000 * 25 * 4));  // no rest squares: every turn is a walk
+    }
+
+    // An edit during a run stops it; its figures no longer show on the changed stage.
+    void anEditStopsTheRun() {
+        use(ringStage());
+        QSignalSpy finished(&w->simulation(), &SimulationRun::finished);
+        w->startSimulation(1000000, 25);
+        QTest::qWait(250);
+        QVERIFY(canvas()->hasHeat());
+        w->setBrush(RestCell);
+        press(at(4, 3));
+        release(at(4, 3));
+        QVERIFY(finished.wait(10000));
+        QTest::qWait(150);
+        QVERIFY(!canvas()->hasHeat());
     }
 
     void cancelStopsTheGames() {
