@@ -31,6 +31,7 @@
 #include "editor/dialogs.h"
 #include "editor/inspector.h"
 #include "editor/locations.h"
+#include "editor/money_chart.h"
 
 namespace tw::editor {
 namespace {
@@ -55,6 +56,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
 
     canvas_ = new BoardCanvas;
     canvas_->setObjectName("board");
+    canvas_->setFocusPolicy(Qt::ClickFocus);  // a field being typed in is done before the board acts
     scroll_ = new QScrollArea;
     scroll_->setWidget(canvas_);
     scroll_->setAlignment(Qt::AlignCenter);
@@ -262,7 +264,9 @@ void EditorWindow::buildDocks() {
         b->setCheckable(true);
         b->setIcon(tileIcon(tiles, k));
         b->setIconSize(QSize(kSquarePx, kSquarePx));
-        b->setToolTip(Inspector::kindName(k));
+        b->setToolTip(tr("%1 (key %2)").arg(Inspector::kindName(k)).arg(k));
+        b->setText(Inspector::shortKindName(k));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         palette_->addButton(b, k);
         grid->addWidget(b, k / 5, k % 5);
     }
@@ -288,7 +292,11 @@ void EditorWindow::buildDocks() {
     simLayout->addLayout(row);
     simLayout->addWidget(simStatus_);
     simLayout->addWidget(new QLabel(tr("Mean money after each round:")));
-    simLayout->addWidget(meanTable_, 1);
+    chart_ = new MoneyChart;
+    auto* figures = new QHBoxLayout;
+    figures->addWidget(meanTable_, 1);
+    figures->addWidget(chart_, 1);
+    simLayout->addLayout(figures, 1);
     tabifyDockWidget(findChild<QDockWidget*>("problemsDock"),
                      dock("simulationDock", tr("Simulation"), simBox, Qt::BottomDockWidgetArea));
     findChild<QDockWidget*>("problemsDock")->raise();
@@ -502,6 +510,7 @@ void EditorWindow::startSimulation(int games, int rounds) {
     cancelSim_->setEnabled(true);
     simStatus_->setText(tr("Playing..."));
     meanTable_->clear();
+    chart_->show(SimFigures{}, 0);
     auto* simDock = findChild<QDockWidget*>("simulationDock");
     simDock->show();
     simDock->raise();
@@ -516,6 +525,7 @@ void EditorWindow::showSimulation() {
     if (sim_.running()) simStatus_->setText(tr("%1 of %2 games played...").arg(f.games).arg(sim_.total()));
     canvas_->setHeat(action("heatmap")->isChecked() ? f.heat : std::vector<int64_t>{});
     const int seats = doc_.stage().stageSeats;
+    chart_->show(f, seats);
     meanTable_->setColumnCount(seats);
     meanTable_->setRowCount(int(f.roundGames.size()));
     QStringList heads;

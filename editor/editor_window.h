@@ -26,6 +26,7 @@ class QTableWidget;
 namespace tw::editor {
 
 class Inspector;
+class MoneyChart;
 
 class EditorWindow : public QMainWindow {
     Q_OBJECT
@@ -95,6 +96,7 @@ private:
     QPushButton* cancelSim_ = nullptr;
     QLabel* simStatus_ = nullptr;
     QTableWidget* meanTable_ = nullptr;
+    MoneyChart* chart_ = nullptr;
     SimulationRun sim_;
     bool simCurrent_ = false;  // the run's figures belong to the stage shown
     std::vector<Problem> found_;

@@ -27,6 +27,11 @@ QString Inspector::kindName(int kind) {
     }
 }
 
+QString Inspector::shortKindName(int kind) {
+    if (isOwnedKind(int16_t(kind))) return tr("P%1").arg(kind);
+    return kindName(kind);
+}
+
 Inspector::Inspector(QWidget* parent) : QWidget(parent) {
     square_ = new QLabel;
     kind_ = new QComboBox;

@@ -21,6 +21,7 @@ public:
     // Shows square p of s.
     void show(const Stage& s, GridPoint p);
     static QString kindName(int kind);
+    static QString shortKindName(int kind);  // for the palette
 
     QComboBox* kindBox() const { return kind_; }
     QListWidget* exitList() const { return exits_; }

@@ -55,10 +55,6 @@
         <source>Clear Warp Target</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Click the square the warp leads to (Esc: cancel).</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>Cancelled after %n game(s).</source>
         <translation><numerusform>Cancelled after %n game.</numerusform><numerusform>Cancelled after %n games.</numerusform></translation>
@@ -188,6 +184,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pick &amp;Warp Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;Stage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -222,6 +222,10 @@
     <message>
         <source>Tallowin Stage Editor
 Makes and changes the stages of Tallowin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -313,6 +317,14 @@ Makes and changes the stages of Tallowin.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Choose a warp square first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click the square the warp leads to (Esc: cancel).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Cut</source>
         <translation type="unfinished"></translation>
     </message>
@@ -385,6 +397,10 @@ Makes and changes the stages of Tallowin.</source>
     </message>
     <message>
         <source>Unknown (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

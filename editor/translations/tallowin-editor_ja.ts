@@ -55,10 +55,6 @@
         <source>Clear Warp Target</source>
         <translation>ワープ先を消す</translation>
     </message>
-    <message>
-        <source>Click the square the warp leads to (Esc: cancel).</source>
-        <translation>ワープ先のマスをクリックしてください (Esc: 取り消し)。</translation>
-    </message>
     <message numerus="yes">
         <source>Cancelled after %n game(s).</source>
         <translation><numerusform>%n ゲームで中止しました。</numerusform></translation>
@@ -188,6 +184,10 @@
         <translation>マスから次のマスへドラッグします。Shift を押すと双方向になります</translation>
     </message>
     <message>
+        <source>Pick &amp;Warp Target</source>
+        <translation>ワープ先を選ぶ(&amp;W)</translation>
+    </message>
+    <message>
         <source>&amp;Stage</source>
         <translation>ステージ(&amp;S)</translation>
     </message>
@@ -224,6 +224,10 @@
 Makes and changes the stages of Tallowin.</source>
         <translation>Tallowin ステージエディタ
 Tallowin のステージを作成・編集します。</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (キー %2)</translation>
     </message>
     <message>
         <source>Palette</source>
@@ -318,6 +322,14 @@ Tallowin のステージを作成・編集します。</translation>
         <translation>ステージのプロパティを変更</translation>
     </message>
     <message>
+        <source>Choose a warp square first.</source>
+        <translation>先にワープマスを選んでください。</translation>
+    </message>
+    <message>
+        <source>Click the square the warp leads to (Esc: cancel).</source>
+        <translation>ワープ先のマスをクリックしてください (Esc: 取り消し)。</translation>
+    </message>
+    <message>
         <source>Cut</source>
         <translation>切り取り</translation>
     </message>
@@ -391,6 +403,10 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>Unknown (%1)</source>
         <translation>不明 (%1)</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
     </message>
     <message>
         <source>Plus: the lander takes</source>

@@ -307,6 +307,15 @@ private slots:
         trigger("undo");
         trigger("undo");
         QCOMPARE(stage(), before);
+        // A typed amount counts when the board is clicked next, for the square it was typed for.
+        auto* amount = w->inspector()->findChild<QSpinBox*>();
+        amount->setFocus();
+        amount->selectAll();
+        QTest::keyClicks(amount, "75");
+        press(at(2, 0));
+        release(at(2, 0));
+        QCOMPARE(stage().cell(1, 2).amount, 75);
+        QCOMPARE(canvas()->chosen(), at(2, 0));
     }
 
     // Made in the editor, saved, then read by the game's reader, checked by the tool and played.
