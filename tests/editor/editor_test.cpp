@@ -436,6 +436,19 @@ private slots:
         QVERIFY(std::none_of(w->problems().begin(), w->problems().end(), [](const Problem& p) { return p.error; }));
     }
 
+    // A title the writer cannot put in Shift-JIS is an error like the reader's: it names the title.
+    void aTitleShiftJisLacksIsAnError() {
+        Stage s = ringStage();
+        s.stageTitle = "Ring \xF0\x9F\x8E\xB2";  // a die emoji
+        use(s);
+        QVERIFY(w->problems()[0].error);
+        QVERIFY(w->problems()[0].text.contains("stageTitle"));
+        QVERIFY(!w->problems()[1].error);
+        test::TempDir dir;
+        QVERIFY(!w->saveTo(QString::fromStdString(dir / "emoji.TWS")));
+        QVERIFY(!std::filesystem::exists(dir / "emoji.TWS"));
+    }
+
     // The lint findings come after the errors; a click on one selects its square too.
     void warningsAreListed() {
         Stage s = ringStage();
