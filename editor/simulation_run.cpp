@@ -5,7 +5,9 @@
 namespace tw::editor {
 namespace {
 
-// Gathers one game at a time, then adds it to the shared figures under the lock.
+// Gathers one game at a time from the core's events, then adds it to the shared figures under
+// the lock. A walk ends where the last step of a roll left the piece (where the roll found it,
+// when it took no step); a round ends when the next one's first turn begins, or with the game.
 class Gatherer : public tool::SimObserver {
 public:
     Gatherer(const Stage& s, SimFigures& shared, std::mutex& mutex, std::atomic<bool>& cancel,
@@ -13,17 +15,22 @@ public:
         : width_(s.boardWidth), shared_(shared), mutex_(mutex), cancel_(cancel), done_(done) {
         game_.heat.assign(size_t(s.boardWidth) * size_t(s.boardHeight), 0);
     }
-    void walkEnded(GridPoint p) override { ++game_.heat[size_t(p.y) * size_t(width_) + size_t(p.x)]; }
-    void roundEnded(int round, const GameSession& s) override {
-        const size_t r = size_t(round - 1);
-        if (game_.roundGames.size() <= r) {
-            game_.roundGames.resize(r + 1, 0);
-            game_.roundMoney.resize(r + 1, {});
+    void traced(const TraceEvent& e, const GameSession& s) override {
+        if (e.kind == TraceEvent::Turn) {
+            endWalk();
+            if (e.value != round_ && round_ > 0) endRound(s);
+            round_ = e.value;
+        } else if (e.kind == TraceEvent::Roll) {
+            walking_ = true;
+            landing_ = s.players[size_t(e.seat)].pos;
+        } else if (e.kind == TraceEvent::Step) {
+            landing_ = e.at;
         }
-        ++game_.roundGames[r];
-        for (size_t i = 0; i < 4; ++i) game_.roundMoney[r][i] += s.players[i].money;
     }
-    bool gameEnded(int64_t game) override {
+    bool gameEnded(int64_t game, const GameSession& s) override {
+        endWalk();
+        endRound(s);
+        round_ = 0;
         {
             std::lock_guard lock(mutex_);
             shared_.games = game;
@@ -46,7 +53,25 @@ public:
     }
 
 private:
+    void endWalk() {
+        if (walking_) ++game_.heat[size_t(landing_.y) * size_t(width_) + size_t(landing_.x)];
+        walking_ = false;
+    }
+    void endRound(const GameSession& s) {
+        if (round_ <= 0) return;
+        const size_t r = size_t(round_ - 1);
+        if (game_.roundGames.size() <= r) {
+            game_.roundGames.resize(r + 1, 0);
+            game_.roundMoney.resize(r + 1, {});
+        }
+        ++game_.roundGames[r];
+        for (size_t i = 0; i < 4; ++i) game_.roundMoney[r][i] += s.players[i].money;
+    }
+
     int width_;
+    bool walking_ = false;
+    GridPoint landing_;
+    int round_ = 0;
     SimFigures game_;
     SimFigures& shared_;
     std::mutex& mutex_;

@@ -116,16 +116,12 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
         GridPoint landing;
         int lastRound = 0;
         const auto countLanding = [&] {
-            if (walking) {
-                ++result.landings[g.session.cell(landing).kind];
-                if (observer) observer->walkEnded(landing);
-            }
+            if (walking) ++result.landings[g.session.cell(landing).kind];
             walking = false;
         };
         h.onTrace = [&](const TraceEvent& e) {
             if (e.kind == TraceEvent::Turn) {
                 countLanding();
-                if (observer && e.value != lastRound && lastRound > 0) observer->roundEnded(lastRound, g.session);
                 lastRound = e.value;
             } else if (e.kind == TraceEvent::Roll) {
                 walking = true;
@@ -134,6 +130,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
                 landing = e.at;
             }
             if (trace) addTraceLine(lines, e);
+            if (observer) observer->traced(e, g.session);
         };
 
         g.startGame(setup);
@@ -151,7 +148,6 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
         }
         if (!h.runUntilResults()) return "game " + std::to_string(game) + " did not reach the results";
         countLanding();
-        if (observer) observer->roundEnded(lastRound, s);
         if (trace) {
             lines += "{\"e\":\"end\",\"game\":";
             add(lines, game);
@@ -174,7 +170,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
             if (richest[static_cast<size_t>(i)]) ++st.richest;
         }
         random = g.random;
-        if (observer && !observer->gameEnded(game)) break;
+        if (observer && !observer->gameEnded(game, s)) break;
     }
     return std::nullopt;
 }

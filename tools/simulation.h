@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/frontend.h"
 #include "core/session.h"
 
 namespace tw::tool {
@@ -41,11 +42,10 @@ struct SimResult {
 // Told of the games as they are played, for a live view.
 struct SimObserver {
     virtual ~SimObserver() = default;
-    virtual void walkEnded(GridPoint square) = 0;
-    // Each round's end, the last one's after the game.
-    virtual void roundEnded(int round, const GameSession& s) = 0;
-    // After each game; false stops the run there.
-    virtual bool gameEnded(int64_t game) = 0;
+    // Every event of the core, with the game as it then stands.
+    virtual void traced(const TraceEvent& e, const GameSession& s) = 0;
+    // After each game, with its end; false stops the run there.
+    virtual bool gameEnded(int64_t game, const GameSession& s) = 0;
 };
 
 // Plays opts.games games on `stage`.
