@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +40,6 @@ BoardCanvas::BoardCanvas(QWidget* parent)
                 if (qAlpha(piece.pixel(x, y)) > 0) box |= QRect(x, y, 1, 1);
         pawns_[size_t(i)] = QRectF(box);
     }
-    setMouseTracking(false);
 }
 
 void BoardCanvas::setStage(const Stage* s) {

@@ -1,6 +1,5 @@
 #include "editor/problems.h"
 
-#include <QApplication>
 #include <QStyle>
 
 #include "core/lint.h"
