@@ -144,23 +144,29 @@ std::optional<int> BoardCanvas::pieceAt(QPointF b) const {
     return best;
 }
 
-void BoardCanvas::paintEvent(QPaintEvent*) {
+void BoardCanvas::paintEvent(QPaintEvent* e) {
     if (!stage_) return;
     QPainter p(this);
     p.scale(zoom_, zoom_);
     p.fillRect(QRectF(0, 0, width() / zoom_ + 1, height() / zoom_ + 1), QBrush(grass_));
     p.translate(kMarginPx, kMarginPx);
     p.drawImage(QRectF(0, 0, stage_->boardWidth * kSquarePx, stage_->boardHeight * kSquarePx), renderer_.surface());
-    paintOverlay(p);
+    const QRectF r = e->rect();
+    paintOverlay(p, QRectF(r.topLeft() / zoom_, r.size() / zoom_).translated(-kMarginPx, -kMarginPx));
 }
 
-void BoardCanvas::paintOverlay(QPainter& p) const {
+// Only what reaches the exposed part `shown` (board pixels) is drawn: a big stage has thousands
+// of arrows.
+void BoardCanvas::paintOverlay(QPainter& p, const QRectF& shown) const {
     const Stage& s = *stage_;
+    const auto reaches = [&](GridPoint a, GridPoint b) {
+        return QRectF(centre(a), centre(b)).normalized().adjusted(-16, -16, 16, 16).intersects(shown);
+    };
     if (!heat_.empty() && heatMax_ > 0) {
         for (int y = 0; y < s.boardHeight; ++y) {
             for (int x = 0; x < s.boardWidth; ++x) {
                 const int64_t n = heat_[size_t(y) * size_t(s.boardWidth) + size_t(x)];
-                if (n <= 0) continue;
+                if (n <= 0 || !reaches({int16_t(x), int16_t(y)}, {int16_t(x), int16_t(y)})) continue;
                 const double share = double(n) / double(heatMax_);
                 p.fillRect(QRect(x * kSquarePx, y * kSquarePx, kSquarePx, kSquarePx),
                            QColor(255, 0, 0, 50 + int(170 * share)));
@@ -174,7 +180,7 @@ void BoardCanvas::paintOverlay(QPainter& p) const {
     for (int16_t y = 0; y < s.boardHeight; ++y) {
         for (int16_t x = 0; x < s.boardWidth; ++x) {
             const Cell& c = s.cell(x, y);
-            if (!warpWorks(c)) continue;
+            if (!warpWorks(c) || !reaches({x, y}, c.warpTargets[0])) continue;
             p.setPen(warpPen);
             p.setBrush(Qt::NoBrush);
             p.drawLine(centre({x, y}), centre(c.warpTargets[0]));
@@ -189,7 +195,8 @@ void BoardCanvas::paintOverlay(QPainter& p) const {
         for (int16_t y = 0; y < s.boardHeight; ++y)
             for (int16_t x = 0; x < s.boardWidth; ++x) {
                 const Cell& c = s.cell(x, y);
-                for (int k = 0; k < std::min<int>(c.exitCount, kSlots); ++k) drawArrow(p, {x, y}, c.exits[size_t(k)]);
+                for (int k = 0; k < std::min<int>(c.exitCount, kSlots); ++k)
+                    if (reaches({x, y}, c.exits[size_t(k)])) drawArrow(p, {x, y}, c.exits[size_t(k)]);
             }
     }
     p.setRenderHint(QPainter::Antialiasing, false);

@@ -75,7 +75,7 @@ private:
     std::optional<int> pieceAt(QPointF boardPx) const;
     QPointF toBoard(QPoint pos) const;
     std::optional<GridPoint> squareAtBoard(QPointF boardPx) const;
-    void paintOverlay(class QPainter& p) const;
+    void paintOverlay(class QPainter& p, const QRectF& shown) const;
     void strokeTo(GridPoint p);
 
     const Stage* stage_ = nullptr;
