@@ -90,6 +90,7 @@ SimulationRun::~SimulationRun() {
     if (thread_) {
         cancel_ = true;
         thread_->wait();
+        delete thread_;
     }
 }
 
