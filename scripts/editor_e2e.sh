@@ -77,6 +77,8 @@ drag 3 0 3 1; drag 3 1 3 2; drag 3 2 3 3; drag 3 3 3 4
 relocate
 click 0 2
 xdotool key w; click 3 2
+sleep 0.3
+shot warp
 # Seat 1's pawn (top right on the shared start square) moves to (6, 0).
 relocate
 xdotool key m
