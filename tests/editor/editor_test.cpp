@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDockWidget>
+#include <QScrollArea>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QLabel>
@@ -501,6 +503,29 @@ private slots:
         QVERIFY(reports.isEmpty());
     }
 
+    // Zoom 1x, 2x, 4x and fit from the View menu; the zoom and the layout outlive the window.
+    void zoomAndWindowStateAreKept() {
+        use(editor::newStage(10, 8, 2, ""));
+        trigger("zoom1");
+        const QSize one = canvas()->size();
+        trigger("zoom4");
+        QCOMPARE(canvas()->size(), one * 4);
+        QCOMPARE(canvas()->centreOf(at(1, 1)), QPoint((32 + 48) * 4, (32 + 48) * 4));
+        trigger("fit");
+        auto* scroll = w->findChild<QScrollArea*>();
+        QVERIFY(canvas()->width() <= scroll->viewport()->width() && canvas()->height() <= scroll->viewport()->height());
+        QVERIFY(canvas()->width() >= scroll->viewport()->width() - 1 || canvas()->height() >= scroll->viewport()->height() - 1);
+        trigger("zoom2");
+        w->findChild<QDockWidget*>("paletteDock")->hide();
+        QVERIFY(w->close());
+        EditorWindow again;
+        again.show();
+        QCOMPARE(again.canvas()->zoom(), 2.0);
+        QVERIFY(!again.findChild<QDockWidget*>("paletteDock")->isVisibleTo(&again));
+        again.findChild<QDockWidget*>("paletteDock")->show();
+        QVERIFY(again.close());
+    }
+
     void recentFilesAreListed() {
         test::TempDir dir;
         const QString path = QString::fromStdString(dir / "recent.TWS");
@@ -539,8 +564,7 @@ private slots:
         const QRgb heated = canvas()->grab().toImage().pixel(track);
         qInfo("first heatmap painted after %lld ms", static_cast<long long>(clock.elapsed()));
         QVERIFY(heated != plain);
-        QVERIFY(finished.isEmpty() || w->simulation().figures().games == 1000);
-        QVERIFY(finished.wait(60000) || !finished.isEmpty());
+        if (finished.isEmpty()) QVERIFY(finished.wait(60000));
         qInfo("1000 games in %lld ms", static_cast<long long>(clock.elapsed()));
         const SimFigures f = w->simulation().figures();
         QCOMPARE(f.games, int64_t(1000));
