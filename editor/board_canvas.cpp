@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -300,6 +301,14 @@ void BoardCanvas::mouseReleaseEvent(QMouseEvent* e) {
         emit exitDrawn(dragFrom_, *square, e->modifiers().testFlag(Qt::ShiftModifier));
     if (drag == Drag::Piece && square) emit startMoved(dragSeat_, *square);
     update();
+}
+
+void BoardCanvas::wheelEvent(QWheelEvent* e) {
+    if (!e->modifiers().testFlag(Qt::ControlModifier) || e->angleDelta().y() == 0) {
+        e->ignore();  // the scroll area scrolls
+        return;
+    }
+    emit zoomStep(e->angleDelta().y() > 0 ? 1 : -1);
 }
 
 }  // namespace tw::editor

@@ -62,12 +62,14 @@ signals:
     void warpPicked(GridPoint target);
     void startMoved(int seat, GridPoint to);  // a piece dragged with the pieces tool
     void selectionChanged();
+    void zoomStep(int steps);  // Ctrl and the wheel: + closer, - farther
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void wheelEvent(class QWheelEvent*) override;
 
 private:
     // A seat's piece in board pixels: its start square.

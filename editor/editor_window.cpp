@@ -118,6 +118,9 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         const QPoint c = canvas_->centreOf(p);
         scroll_->ensureVisible(c.x(), c.y(), 64, 64);
     });
+    connect(canvas_, &BoardCanvas::zoomStep, this, [this](int steps) {
+        applyZoom(std::clamp(steps > 0 ? (zoom_ < 1 ? 1.0 : zoom_ * 2) : zoom_ / 2, 0.25, 4.0), false);
+    });
     connect(&sim_, &SimulationRun::updated, this, &EditorWindow::showSimulation);
     connect(&sim_, &SimulationRun::finished, this, [this](bool cancelled, const QString& error) {
         cancelSim_->setEnabled(false);

@@ -516,6 +516,15 @@ private slots:
         QVERIFY(canvas()->width() <= scroll->viewport()->width() && canvas()->height() <= scroll->viewport()->height());
         QVERIFY(canvas()->width() >= scroll->viewport()->width() - 1 || canvas()->height() >= scroll->viewport()->height() - 1);
         trigger("zoom2");
+        const auto wheel = [&](int delta) {
+            QWheelEvent e(QPointF(10, 10), canvas()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(canvas(), &e);
+        };
+        wheel(120);
+        QCOMPARE(canvas()->zoom(), 4.0);
+        wheel(-120);
+        QCOMPARE(canvas()->zoom(), 2.0);
         w->findChild<QDockWidget*>("paletteDock")->hide();
         QVERIFY(w->close());
         EditorWindow again;
