@@ -230,14 +230,14 @@ void BoardCanvas::mousePressEvent(QMouseEvent* e) {
         if (square) emit warpPicked(*square);
         return;
     }
-    // The pieces tool takes up a piece; the other tools reach the square beneath.
+    // The pieces tool takes up a piece, or else selects; the other tools reach the square beneath.
     if (e->button() == Qt::LeftButton && tool_ == Tool::Pieces) {
         if (const std::optional<int> seat = pieceAt(b)) {
             drag_ = Drag::Piece;
             dragSeat_ = *seat;
             update();
+            return;
         }
-        return;
     }
     if (!square) return;
     if (e->button() == Qt::RightButton) {
