@@ -6,9 +6,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  qt6-l10n-tools qt6-tools-dev
   libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-l10n-tools qt6-tools-dev
   fonts-ipafont-gothic
   xvfb xauth xdotool imagemagick
 )
