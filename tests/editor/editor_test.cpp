@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QScrollArea>
+#include <QSettings>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QLabel>
@@ -89,6 +90,7 @@ class EditorTest : public QObject {
 
 private slots:
     void init() {
+        QSettings().clear();  // each test starts as a first run; some look at what is kept
         w = std::make_unique<EditorWindow>();
         reports.clear();
         asked = 0;
@@ -540,7 +542,7 @@ private slots:
         const QString path = QString::fromStdString(dir / "recent.TWS");
         use(ringStage());
         QVERIFY(w->saveTo(path));
-        EditorWindow other;
+        EditorWindow other;  // reads the list afresh
         QMenu* recent = nullptr;
         for (QMenu* m : other.findChildren<QMenu*>())
             if (m->title() == "Open &Recent") recent = m;
