@@ -263,6 +263,20 @@ private slots:
         undoRedo(before, stage());
     }
 
+    // A clip wider than the stage pastes what fits; exits into the part that fell off are dropped.
+    void pasteWiderThanTheStageStaysLoadable() {
+        Stage wide = editor::newStage(6, 1, 1, "");
+        for (int x = 0; x < 6; ++x) addExit(wide, at(x, 0), at((x + 1) % 6, 0));
+        Clip clip = copyRect(wide, SquareRect{at(0, 0), 6, 1});
+        Stage s = editor::newStage(3, 3, 1, "");
+        const SquareRect placed = paste(s, clip, at(2, 1));
+        QCOMPARE(placed, (SquareRect{at(0, 1), 3, 1}));
+        QCOMPARE(s.cell(0, 1).exits[0], at(1, 1));
+        QCOMPARE(s.cell(1, 1).exitCount, int16_t(1));
+        QCOMPARE(s.cell(2, 1).exitCount, int16_t(0));  // led to (3, 1)
+        QVERIFY(stageProblems(s).empty());
+    }
+
     void resizeKeepsWhatFits() {
         Stage s = ringStage();
         s.cell(4, 3).kind = EventCell;
