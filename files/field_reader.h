@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/session.h"
 #include "file_error.h"
@@ -63,6 +64,8 @@ public:
     }
 
     const FileError& error() const { return error_; }
+    // The line on which the value read last starts.
+    int line() const { return reader_.last().line; }
 
 private:
     template <class Name>
@@ -101,8 +104,9 @@ private:
 // The whole file at path, or why it cannot be read.
 Result<std::string> readFileBytes(const std::string& path);
 
-// The stage's values (header and squares) into a fresh stage; shared by both readers.
-bool readStageValues(FieldReader& r, Stage& s);
+// The stage's values (header and squares) into a fresh stage; shared by both readers. With
+// squareLines, also the line of each square's first value, in file order.
+bool readStageValues(FieldReader& r, Stage& s, std::vector<int>* squareLines = nullptr);
 
 // A field name that is built only when its value fails.
 inline auto named(const char* name) {

@@ -5,10 +5,12 @@
 namespace tw {
 namespace {
 
-bool readSquare(FieldReader& r, Stage& s, int16_t x, int16_t y) {
+bool readSquare(FieldReader& r, Stage& s, int16_t x, int16_t y, std::vector<int>* squareLines) {
     Cell& c = s.cell(x, y);
     auto field = [x, y](const char* what) { return [=] { return squareName(x, y) + " " + what; }; };
-    if (!r.int16(c.kind, field("kind")) || !r.int16(c.sign, field("sign")) ||
+    if (!r.int16(c.kind, field("kind"))) return false;
+    if (squareLines) squareLines->push_back(r.line());
+    if (!r.int16(c.sign, field("sign")) ||
         !r.int32(c.amount, field("amount")) || !r.int16(c.exitCount, field("exitCount"), 0, kSlots) ||
         !r.int16(c.warpCount, field("warpCount"), 0, kSlots))
         return false;
@@ -28,7 +30,7 @@ bool readSquare(FieldReader& r, Stage& s, int16_t x, int16_t y) {
 
 }  // namespace
 
-bool readStageValues(FieldReader& r, Stage& s) {
+bool readStageValues(FieldReader& r, Stage& s, std::vector<int>* squareLines) {
     int16_t w = 0;
     int16_t h = 0;
     if (!r.int16(w, named("boardWidth"), 1, kMaxBoardSide) ||
@@ -50,25 +52,26 @@ bool readStageValues(FieldReader& r, Stage& s) {
         }
     }
     s.resetBoard(w, h);
+    if (squareLines) squareLines->clear();
     for (int16_t y = 0; y < h; ++y) {
         for (int16_t x = 0; x < w; ++x) {
-            if (!readSquare(r, s, x, y)) return false;
+            if (!readSquare(r, s, x, y, squareLines)) return false;
         }
     }
     return true;
 }
 
-Result<Stage> parseStage(std::string_view bytes, const std::string& file) {
+Result<Stage> parseStage(std::string_view bytes, const std::string& file, std::vector<int>* squareLines) {
     FieldReader r(bytes, file);
     Stage s;
-    if (!readStageValues(r, s)) return r.error();
+    if (!readStageValues(r, s, squareLines)) return r.error();
     return s;
 }
 
-Result<Stage> readStage(const std::string& path) {
+Result<Stage> readStage(const std::string& path, std::vector<int>* squareLines) {
     Result<std::string> bytes = readFileBytes(path);
     if (!bytes) return bytes.error();
-    return parseStage(bytes.value(), path);
+    return parseStage(bytes.value(), path, squareLines);
 }
 
 std::optional<FileError> previewStageHeader(const std::string& path, Stage& s) {

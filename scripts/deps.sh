@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsdl2-mixer-dev libasound2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-l10n-tools qt6-tools-dev
   fonts-ipafont-gothic
   xvfb xauth xdotool imagemagick
   python3

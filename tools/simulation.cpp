@@ -100,7 +100,7 @@ NewGame newGame(const Stage& stage, const SimOptions& o) {
 }  // namespace
 
 std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, SimResult& result,
-                                    std::FILE* trace) {
+                                    std::FILE* trace, SimObserver* observer) {
     result = SimResult{};
     result.seats = std::clamp<int>(stage.stageSeats, 1, 4);
     const NewGame setup = newGame(stage, opts);
@@ -130,6 +130,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
                 landing = e.at;
             }
             if (trace) addTraceLine(lines, e);
+            if (observer) observer->traced(e, g.session);
         };
 
         g.startGame(setup);
@@ -169,6 +170,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
             if (richest[static_cast<size_t>(i)]) ++st.richest;
         }
         random = g.random;
+        if (observer && !observer->gameEnded(game, s)) break;
     }
     return std::nullopt;
 }

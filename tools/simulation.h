@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/frontend.h"
 #include "core/session.h"
 
 namespace tw::tool {
@@ -38,10 +39,19 @@ struct SimResult {
     std::map<int, int64_t> landings;  // walks ended on each kind of square, over all games
 };
 
+// Told of the games as they are played, for a live view.
+struct SimObserver {
+    virtual ~SimObserver() = default;
+    // Every event of the core, with the game as it then stands.
+    virtual void traced(const TraceEvent& e, const GameSession& s) = 0;
+    // After each game, with its end; false stops the run there.
+    virtual bool gameEnded(int64_t game, const GameSession& s) = 0;
+};
+
 // Plays opts.games games on `stage`.
 // One random source, seeded once with opts.seed, runs on from game to game. With `trace`, writes
 // one JSON object per line for every event. Returns an error text when a game cannot finish.
 std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, SimResult& result,
-                                    std::FILE* trace = nullptr);
+                                    std::FILE* trace = nullptr, SimObserver* observer = nullptr);
 
 }  // namespace tw::tool

@@ -1,0 +1,374 @@
+#include "lint.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstdint>
+#include <deque>
+#include <unordered_map>
+
+namespace tw {
+namespace {
+
+constexpr int kLongestWalk = 6;
+constexpr int kUnreached = kLongestWalk + 1;
+
+std::string pointText(GridPoint p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+
+// Where a piece can be: on a square, having come from another. Squares are indices y * W + x.
+struct State {
+    int pos = 0;
+    int prev = 0;
+    int dist = kUnreached;  // fewest steps into a walk it is reached at; 0: a walk can begin here
+    bool endable = false;   // a walk can end here after 1 to 6 steps
+    bool stepsKnown = false;
+    std::vector<int> steps;  // states one allowed step away, one per square
+};
+
+class Play {
+public:
+    explicit Play(const Stage& s) : s_(s), w_(s.boardWidth) {}
+
+    GridPoint point(int i) const { return {static_cast<int16_t>(i % w_), static_cast<int16_t>(i / w_)}; }
+    int index(GridPoint p) const { return p.y * w_ + p.x; }
+    const Cell& cell(int i) const { return s_.cell(point(i)); }
+    bool warps(int square) const { return warpWorks(cell(square)); }
+
+    std::vector<State> states;
+
+    int id(int pos, int prev) {
+        const uint64_t key = static_cast<uint64_t>(pos) << 32 | static_cast<uint32_t>(prev);
+        auto [it, added] = ids_.try_emplace(key, static_cast<int>(states.size()));
+        if (added) {
+            State st;
+            st.pos = pos;
+            st.prev = prev;
+            states.push_back(std::move(st));
+        }
+        return it->second;
+    }
+
+    const std::vector<int>& steps(int st) {
+        if (!states[st].stepsKnown) {
+            const int pos = states[st].pos;
+            const int prev = states[st].prev;
+            const Cell& c = cell(pos);
+            std::vector<int> squares;
+            for (int k = 0; k < std::clamp<int>(c.exitCount, 0, kSlots); ++k) {
+                const int to = index(c.exits[static_cast<size_t>(k)]);
+                if (to != prev && std::find(squares.begin(), squares.end(), to) == squares.end()) squares.push_back(to);
+            }
+            std::vector<int> next;
+            for (int to : squares) next.push_back(id(to, pos));
+            states[st].steps = std::move(next);
+            states[st].stepsKnown = true;
+        }
+        return states[st].steps;
+    }
+
+    bool walkMayEnd(int st) { return states[st].endable || (states[st].dist == 0 && steps(st).empty()); }
+
+    // The state a landing leaves the piece in: a working warp moves it on.
+    int landing(int st) {
+        const int pos = states[st].pos;
+        return warps(pos) ? id(index(cell(pos).warpTargets[0]), pos) : st;
+    }
+
+    // Every state the pieces of the seats in play can reach.
+    void explore() {
+        std::deque<int> work;
+        const auto reach = [&](int st, int dist) {
+            if (dist < states[st].dist) {
+                states[st].dist = dist;
+                work.push_back(st);
+            }
+        };
+        for (int seat = 0; seat < 4; ++seat)
+            if (seatInPlay(s_, seat)) reach(id(index(s_.startPositions[static_cast<size_t>(seat)]), 0), 0);
+        while (!work.empty()) {
+            const int st = work.front();
+            work.pop_front();
+            if (states[st].dist < kLongestWalk) {
+                const std::vector<int> next = steps(st);
+                for (int to : next) {
+                    reach(to, states[st].dist + 1);
+                    if (!states[to].endable) {
+                        states[to].endable = true;
+                        work.push_back(to);
+                    }
+                }
+            }
+            if (walkMayEnd(st)) reach(landing(st), 0);
+        }
+    }
+
+    bool reached(int st) const { return states[st].dist < kUnreached; }
+
+    // The moves out of a reached state: its steps within a walk, and the warp after a landing.
+    template <class F>
+    void forEachMove(int st, F&& f) {
+        if (states[st].dist < kLongestWalk)
+            for (int to : steps(st)) f(to, false);
+        if (walkMayEnd(st) && warps(states[st].pos)) f(landing(st), true);
+    }
+
+private:
+    const Stage& s_;
+    int w_;
+    std::unordered_map<uint64_t, int> ids_;
+};
+
+// Strongly connected parts of the reached states, sinks first.
+struct Components {
+    std::vector<int> of;                 // state -> component
+    std::vector<std::vector<int>> members;
+};
+
+Components components(Play& play) {
+    const int n = static_cast<int>(play.states.size());
+    Components c;
+    c.of.assign(static_cast<size_t>(n), -1);
+    std::vector<int> order(static_cast<size_t>(n), -1), low(static_cast<size_t>(n), 0);
+    std::vector<bool> onStack(static_cast<size_t>(n), false);
+    std::vector<int> stack;
+    int counter = 0;
+    struct Frame {
+        int st;
+        std::vector<int> next;
+        size_t i = 0;
+    };
+    for (int root = 0; root < n; ++root) {
+        if (!play.reached(root) || order[static_cast<size_t>(root)] >= 0) continue;
+        std::vector<Frame> frames;
+        const auto enter = [&](int st) {
+            order[static_cast<size_t>(st)] = low[static_cast<size_t>(st)] = counter++;
+            stack.push_back(st);
+            onStack[static_cast<size_t>(st)] = true;
+            Frame f{st, {}, 0};
+            play.forEachMove(st, [&](int to, bool) { f.next.push_back(to); });
+            frames.push_back(std::move(f));
+        };
+        enter(root);
+        while (!frames.empty()) {
+            Frame& f = frames.back();
+            if (f.i < f.next.size()) {
+                const auto to = static_cast<size_t>(f.next[f.i++]);
+                if (order[to] < 0) {
+                    enter(static_cast<int>(to));
+                } else if (onStack[to]) {
+                    low[static_cast<size_t>(f.st)] = std::min(low[static_cast<size_t>(f.st)], order[to]);
+                }
+                continue;
+            }
+            const auto st = static_cast<size_t>(f.st);
+            if (low[st] == order[st]) {
+                std::vector<int> members;
+                int m = -1;
+                do {
+                    m = stack.back();
+                    stack.pop_back();
+                    onStack[static_cast<size_t>(m)] = false;
+                    c.of[static_cast<size_t>(m)] = static_cast<int>(c.members.size());
+                    members.push_back(m);
+                } while (m != f.st);
+                c.members.push_back(std::move(members));
+            }
+            const int lowHere = low[st];
+            frames.pop_back();
+            if (!frames.empty()) {
+                const auto parent = static_cast<size_t>(frames.back().st);
+                low[parent] = std::min(low[parent], lowHere);
+            }
+        }
+    }
+    return c;
+}
+
+using Bits = std::vector<uint64_t>;
+bool has(const Bits& b, size_t i) { return (b[i / 64] >> (i % 64)) & 1u; }
+void set(Bits& b, size_t i) { b[i / 64] |= uint64_t{1} << (i % 64); }
+bool empty(const Bits& b) {
+    return std::all_of(b.begin(), b.end(), [](uint64_t w) { return w == 0; });
+}
+
+class Findings {
+public:
+    void add(GridPoint at, std::string reason) { out_.push_back({at, std::move(reason)}); }
+    std::vector<StageWarning> sorted() {
+        std::stable_sort(out_.begin(), out_.end(), [](const StageWarning& a, const StageWarning& b) {
+            return a.square.y != b.square.y ? a.square.y < b.square.y : a.square.x < b.square.x;
+        });
+        return std::move(out_);
+    }
+
+private:
+    std::vector<StageWarning> out_;
+};
+
+void unreachedSquares(const Stage& s, Play& play, Findings& out) {
+    std::vector<bool> reached(static_cast<size_t>(s.boardWidth * s.boardHeight), false);
+    for (size_t i = 0; i < play.states.size(); ++i)
+        if (play.reached(static_cast<int>(i))) reached[static_cast<size_t>(play.states[i].pos)] = true;
+    for (size_t i = 0; i < reached.size(); ++i) {
+        const GridPoint p = play.point(static_cast<int>(i));
+        if (!reached[i] && s.cell(p).kind != Ground)
+            out.add(p, squareName(p.x, p.y) + " is on the track but no piece of a seat in play ever reaches it");
+    }
+}
+
+void deadEnds(const Stage& s, Play& play, Findings& out) {
+    std::vector<std::vector<int>> cameFrom(static_cast<size_t>(s.boardWidth * s.boardHeight));
+    for (size_t i = 0; i < play.states.size(); ++i) {
+        const int st = static_cast<int>(i);
+        if (play.reached(st) && play.steps(st).empty())
+            cameFrom[static_cast<size_t>(play.states[i].pos)].push_back(play.states[i].prev);
+    }
+    for (size_t i = 0; i < cameFrom.size(); ++i) {
+        std::vector<int>& from = cameFrom[i];
+        if (from.empty()) continue;
+        std::sort(from.begin(), from.end());
+        const GridPoint p = play.point(static_cast<int>(i));
+        std::string list;
+        for (size_t k = 0; k < from.size(); ++k) {
+            if (k > 0) list += k + 1 == from.size() ? " or " : ", ";
+            list += pointText(play.point(from[k]));
+        }
+        bool startsHere = false;
+        for (int seat = 0; seat < 4; ++seat)
+            startsHere = startsHere || (seatInPlay(s, seat) && s.startPositions[static_cast<size_t>(seat)] == p);
+        if (startsHere && from.front() == 0) list += " (a piece starts here as if it came from (0, 0))";
+        out.add(p, squareName(p.x, p.y) + " offers no allowed step to a piece that came from " + list +
+                       ", so a walk ends there early");
+    }
+}
+
+void deadWarps(const Stage& s, Findings& out) {
+    for (int16_t y = 0; y < s.boardHeight; ++y) {
+        for (int16_t x = 0; x < s.boardWidth; ++x) {
+            const Cell& c = s.cell(x, y);
+            if (!warpWorks(c)) continue;
+            const GridPoint to = c.warpTargets[0];
+            const Cell& t = s.cell(to);
+            const auto end = t.exits.begin() + std::clamp<int>(t.exitCount, 0, kSlots);
+            const bool canStep = std::any_of(t.exits.begin(), end, [&](GridPoint e) { return !(e == GridPoint{x, y}); });
+            if (!canStep)
+                out.add({x, y}, "warp " + squareName(x, y) + " sends pieces to " + pointText(to) +
+                                    ", where a piece that came from the warp has no allowed step");
+        }
+    }
+}
+
+void oneWayJoins(const Stage& s, Play& play, Findings& out) {
+    const Components comp = components(play);
+    // Circles: parts of two or more states, where a piece can go round for ever.
+    std::vector<int> circleOf(comp.members.size(), -1);
+    std::vector<std::vector<int>> circleSquares;
+    for (size_t c = 0; c < comp.members.size(); ++c) {
+        if (comp.members[c].size() < 2) continue;
+        circleOf[c] = static_cast<int>(circleSquares.size());
+        std::vector<int> squares;
+        for (int st : comp.members[c]) squares.push_back(play.states[static_cast<size_t>(st)].pos);
+        std::sort(squares.begin(), squares.end());
+        squares.erase(std::unique(squares.begin(), squares.end()), squares.end());
+        circleSquares.push_back(std::move(squares));
+    }
+    if (circleSquares.size() < 2) return;
+    // The circles each part can still get to; sinks come first, so successors are done.
+    const size_t words = (circleSquares.size() + 63) / 64;
+    std::vector<Bits> ahead(comp.members.size(), Bits(words, 0));
+    for (size_t c = 0; c < comp.members.size(); ++c) {
+        if (circleOf[c] >= 0) set(ahead[c], static_cast<size_t>(circleOf[c]));
+        for (int st : comp.members[c]) {
+            play.forEachMove(st, [&](int to, bool) {
+                const Bits& next = ahead[static_cast<size_t>(comp.of[static_cast<size_t>(to)])];
+                for (size_t w = 0; w < words; ++w) ahead[c][w] |= next[w];
+            });
+        }
+    }
+    const size_t squares = static_cast<size_t>(s.boardWidth * s.boardHeight);
+    std::vector<std::array<int, 3>> seen;  // from, to, warp
+    for (size_t i = 0; i < play.states.size(); ++i) {
+        const int st = static_cast<int>(i);
+        if (!play.reached(st)) continue;
+        const Bits& before = ahead[static_cast<size_t>(comp.of[i])];
+        play.forEachMove(st, [&](int to, bool warp) {
+            const Bits& after = ahead[static_cast<size_t>(comp.of[static_cast<size_t>(to)])];
+            if (after == before || empty(after)) return;
+            std::vector<bool> kept(squares, false);
+            for (size_t k = 0; k < circleSquares.size(); ++k)
+                if (has(after, k))
+                    for (int sq : circleSquares[k]) kept[static_cast<size_t>(sq)] = true;
+            int lost = -1;
+            for (size_t k = 0; k < circleSquares.size() && lost < 0; ++k)
+                if (has(before, k) && !has(after, k))
+                    for (int sq : circleSquares[k])
+                        if (!kept[static_cast<size_t>(sq)] && (lost < 0 || sq < lost)) lost = sq;
+            if (lost < 0) return;  // the same squares, gone round the other way
+            const std::array<int, 3> key{play.states[i].pos, play.states[static_cast<size_t>(to)].pos, warp};
+            if (std::find(seen.begin(), seen.end(), key) != seen.end()) return;
+            seen.push_back(key);
+            // The squares a piece can still reach after the join.
+            std::vector<bool> visited(play.states.size(), false), onSquare(squares, false);
+            std::vector<int> work{to};
+            visited[static_cast<size_t>(to)] = true;
+            int count = 0;
+            while (!work.empty()) {
+                const int at = work.back();
+                work.pop_back();
+                const auto sq = static_cast<size_t>(play.states[static_cast<size_t>(at)].pos);
+                if (!onSquare[sq]) {
+                    onSquare[sq] = true;
+                    ++count;
+                }
+                play.forEachMove(at, [&](int next, bool) {
+                    if (!visited[static_cast<size_t>(next)]) {
+                        visited[static_cast<size_t>(next)] = true;
+                        work.push_back(next);
+                    }
+                });
+            }
+            const GridPoint from = play.point(key[0]);
+            out.add(from, std::string(warp ? "the warp from " : "the step from ") + squareName(from.x, from.y) +
+                              " to " + pointText(play.point(key[1])) + " is a one-way join: a piece that takes it stays within " +
+                              std::to_string(count) + " squares and can no longer reach " + pointText(play.point(lost)));
+        });
+    }
+}
+
+void seatSquares(const Stage& s, Findings& out) {
+    for (int seat = 0; seat < 4; ++seat) {
+        if (!seatInPlay(s, seat)) continue;
+        int plus = 0;
+        int minus = 0;
+        for (int16_t y = 0; y < s.boardHeight; ++y)
+            for (int16_t x = 0; x < s.boardWidth; ++x) {
+                const Cell& c = s.cell(x, y);
+                if (c.kind == seat + 1) ++(c.sign == 0 ? plus : minus);
+            }
+        const GridPoint start = s.startPositions[static_cast<size_t>(seat)];
+        const int total = plus + minus;
+        const int allowed = std::max(1, total / 4);
+        if (total == 0)
+            out.add(start, seatName(seat) + " owns no money square (kind " + std::to_string(seat + 1) + ")");
+        else if (std::abs(plus - minus) > allowed)
+            out.add(start, seatName(seat) + " owns " + std::to_string(plus) + " plus and " + std::to_string(minus) +
+                               " minus squares, lopsided by more than " + std::to_string(allowed));
+    }
+}
+
+}  // namespace
+
+std::vector<StageWarning> stageWarnings(const Stage& s) {
+    if (!stageProblems(s).empty()) return {};
+    Play play(s);
+    play.explore();
+    Findings out;
+    unreachedSquares(s, play, out);
+    deadEnds(s, play, out);
+    deadWarps(s, out);
+    oneWayJoins(s, play, out);
+    seatSquares(s, out);
+    return out.sorted();
+}
+
+}  // namespace tw

@@ -1,0 +1,102 @@
+// The board as the editor shows it: the renderer's surface on the grass, zoomed without smoothing,
+// with the exits as arrows, the warps as lines, the seats' pieces on their start squares, the
+// selection and, after a simulation, a heatmap of where walks ended. Presses become edit requests.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "core/session.h"
+#include "editor/stage_edits.h"
+#include "view/board_renderer.h"
+
+namespace tw::editor {
+
+enum class Tool { Paint, Exits, Select, Pieces };
+
+class BoardCanvas : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kMarginPx = kSquarePx;  // grass around the board, at 1x
+
+    explicit BoardCanvas(QWidget* parent = nullptr);
+
+    // The stage shown; call stageChanged() after every change of it.
+    void setStage(const Stage* s);
+    void stageChanged();
+
+    double zoom() const { return zoom_; }
+    void setZoom(double z);
+    // The zoom at which the whole board and its grass fit `room`.
+    double fitZoom(QSize room) const;
+
+    void setTool(Tool t);
+    Tool tool() const { return tool_; }
+    // While picking, the next left click names a warp target.
+    void setPicking(bool on);
+    bool picking() const { return picking_; }
+
+    GridPoint chosen() const { return selection_.topLeft; }
+    SquareRect selection() const { return selection_; }
+    void setSelection(SquareRect r);
+
+    // Walks ended per square, row by row over the stage's squares; empty: no overlay.
+    void setHeat(std::vector<int64_t> counts);
+    bool hasHeat() const { return !heat_.empty(); }
+
+    // The square under a point of the widget, if it is one of the stage's.
+    std::optional<GridPoint> squareAt(QPoint pos) const;
+    // The centre of a square, in widget pixels; and the middle of a seat's pawn.
+    QPoint centreOf(GridPoint p) const;
+    QPoint pieceCentre(int seat) const;
+    QSize sizeHint() const override;
+
+signals:
+    void painted(GridPoint p, bool strokeStart);
+    void kindPicked(GridPoint p);
+    void exitDrawn(GridPoint from, GridPoint to, bool bothWays);
+    void warpPicked(GridPoint target);
+    void startMoved(int seat, GridPoint to);  // a piece dragged with the pieces tool
+    void selectionChanged();
+    void zoomStep(int steps);  // Ctrl and the wheel: + closer, - farther
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void wheelEvent(class QWheelEvent*) override;
+
+private:
+    // A seat's piece in board pixels: its start square.
+    QRectF pieceRect(int seat) const;
+    std::optional<int> pieceAt(QPointF boardPx) const;
+    QPointF toBoard(QPoint pos) const;
+    std::optional<GridPoint> squareAtBoard(QPointF boardPx) const;
+    void paintOverlay(class QPainter& p, const QRectF& shown) const;
+    void strokeTo(GridPoint p);
+
+    const Stage* stage_ = nullptr;
+    view::BoardRenderer renderer_;
+    QImage grass_;
+    std::array<QImage, 4> pieces_;
+    std::array<QRectF, 4> pawns_;  // where the pawn stands in each piece's picture
+    double zoom_ = 1;
+    Tool tool_ = Tool::Paint;
+    bool picking_ = false;
+    SquareRect selection_{{0, 0}, 1, 1};
+    std::vector<int64_t> heat_;
+    int64_t heatMax_ = 0;
+
+    enum class Drag { None, Paint, Exit, Select, Piece } drag_ = Drag::None;
+    GridPoint dragFrom_;
+    GridPoint dragLast_;
+    int dragSeat_ = -1;
+    QPointF dragPoint_;  // board pixels
+};
+
+}  // namespace tw::editor

@@ -1,0 +1,107 @@
+#include "editor/document.h"
+
+#include <QFile>
+#include <QUndoCommand>
+
+#include <map>
+
+#include "files/save_file.h"
+#include "files/stage_file.h"
+
+namespace tw::editor {
+
+// One step: the header before and after, and the squares that differ. When the size changes
+// the whole boards are kept instead.
+class StageChange : public QUndoCommand {
+public:
+    StageChange(Document& doc, const QString& text, const Stage& before, const Stage& after, int mergeKey)
+        : QUndoCommand(text), doc_(doc), mergeKey_(mergeKey), before_(headOf(before)), after_(headOf(after)) {
+        if (before.boardWidth != after.boardWidth || before.boardHeight != after.boardHeight) {
+            before_.board = before.board;
+            after_.board = after.board;
+            return;
+        }
+        for (size_t i = 0; i < after.board.size(); ++i)
+            if (!(before.board[i] == after.board[i])) cells_[i] = {before.board[i], after.board[i]};
+    }
+    void undo() override { apply(before_, false); }
+    void redo() override { apply(after_, true); }
+    int id() const override { return mergeKey_ < 0 ? -1 : 1; }
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* o = static_cast<const StageChange*>(other);
+        if (o->mergeKey_ != mergeKey_ || !o->after_.board.empty() || !before_.board.empty()) return false;
+        for (const auto& [i, change] : o->cells_) {
+            auto [it, fresh] = cells_.try_emplace(i, change);
+            if (!fresh) it->second.second = change.second;
+        }
+        after_ = o->after_;
+        return true;
+    }
+
+private:
+    static Stage headOf(const Stage& s) {
+        Stage head;
+        head.boardWidth = s.boardWidth;
+        head.boardHeight = s.boardHeight;
+        head.stageSeats = s.stageSeats;
+        head.stageTitle = s.stageTitle;
+        head.startPositions = s.startPositions;
+        head.stagePairs = s.stagePairs;
+        return head;
+    }
+    void apply(const Stage& head, bool forward) {
+        Stage s;
+        if (!head.board.empty()) {
+            s = head;
+        } else {
+            std::vector<Cell> board = doc_.stage_.board;
+            s = head;
+            s.board = std::move(board);
+            for (const auto& [i, change] : cells_) s.board[i] = forward ? change.second : change.first;
+        }
+        doc_.setStage(std::move(s));
+    }
+
+    Document& doc_;
+    int mergeKey_;
+    Stage before_, after_;
+    std::map<size_t, std::pair<Cell, Cell>> cells_;
+};
+
+Document::Document(QObject* parent) : QObject(parent) {}
+
+void Document::setStage(Stage s) {
+    stage_ = std::move(s);
+    emit stageChanged();
+}
+
+void Document::reset(Stage s, const QString& path) {
+    undo_.clear();
+    path_ = path;
+    setStage(std::move(s));
+    emit pathChanged();
+}
+
+std::optional<FileError> Document::open(const QString& path) {
+    Result<Stage> read = readStage(QFile::encodeName(path).toStdString());
+    if (!read) return read.error();
+    reset(std::move(read.value()), path);
+    return std::nullopt;
+}
+
+std::optional<FileError> Document::saveAs(const QString& path) {
+    if (auto error = saveStage(stage_, QFile::encodeName(path).toStdString())) return error;
+    undo_.setClean();
+    if (path != path_) {
+        path_ = path;
+        emit pathChanged();
+    }
+    return std::nullopt;
+}
+
+void Document::change(const QString& text, const Stage& after, int mergeKey) {
+    if (after == stage_) return;
+    undo_.push(new StageChange(*this, text, stage_, after, mergeKey));
+}
+
+}  // namespace tw::editor

@@ -1,0 +1,51 @@
+// The stage being edited, its file and its undo history. Every change goes through change(),
+// which pushes one undoable step.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+#include <optional>
+
+#include "core/session.h"
+#include "files/file_error.h"
+
+namespace tw::editor {
+
+class Document : public QObject {
+    Q_OBJECT
+public:
+    explicit Document(QObject* parent = nullptr);
+
+    const Stage& stage() const { return stage_; }
+    const QString& path() const { return path_; }
+    QUndoStack& undoStack() { return undo_; }
+    bool modified() const { return !undo_.isClean(); }
+
+    // Replaces the stage and its history; the result counts as saved to `path` (none: never saved).
+    void reset(Stage s, const QString& path);
+    // Reads a stage file. On failure nothing changes and the error is returned.
+    std::optional<FileError> open(const QString& path);
+    // Writes the stage atomically; on success it is the document's file and counts as saved.
+    std::optional<FileError> saveAs(const QString& path);
+
+    // Pushes one step that turns the stage into `after`. Steps with the same mergeKey (>= 0) in
+    // a row become one, so a stroke of the brush is undone whole. No step when nothing changes.
+    void change(const QString& text, const Stage& after, int mergeKey = -1);
+
+signals:
+    // After every change of the stage, by an edit, undo, redo, open or new.
+    void stageChanged();
+    void pathChanged();
+
+private:
+    friend class StageChange;
+    void setStage(Stage s);
+
+    Stage stage_;
+    QString path_;
+    QUndoStack undo_;
+};
+
+}  // namespace tw::editor

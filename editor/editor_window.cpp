@@ -1,0 +1,583 @@
+#include "editor/editor_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDialog>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "assets/assets.h"
+#include "editor/dialogs.h"
+#include "editor/inspector.h"
+#include "editor/locations.h"
+#include "editor/money_chart.h"
+
+namespace tw::editor {
+namespace {
+
+constexpr int kMaxRecent = 8;
+const char* const kFilter = QT_TRANSLATE_NOOP("tw::editor::EditorWindow", "Tallowin stages (*.TWS *.tws)");
+
+QIcon tileIcon(const QImage& tiles, int kind) {
+    return QIcon(QPixmap::fromImage(tiles.copy(0, kind * kSquarePx, kSquarePx, kSquarePx)));
+}
+
+}  // namespace
+
+EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
+    setWindowIcon(assets::windowIcon());
+    ask = [this](const QString& question) {
+        return QMessageBox::question(this, tr("Unsaved Changes"), question,
+                                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                     QMessageBox::Save);
+    };
+    report = [this](const QString& text) { QMessageBox::warning(this, tr("Tallowin Stage Editor"), text); };
+
+    canvas_ = new BoardCanvas;
+    canvas_->setObjectName("board");
+    canvas_->setFocusPolicy(Qt::ClickFocus);  // a field being typed in is done before the board acts
+    scroll_ = new QScrollArea;
+    scroll_->setWidget(canvas_);
+    scroll_->setAlignment(Qt::AlignCenter);
+    scroll_->setBackgroundRole(QPalette::Dark);
+    setCentralWidget(scroll_);
+    inspector_ = new Inspector;
+    problems_ = new ProblemsPanel;
+    counts_ = new QLabel;
+    counts_->setObjectName("counts");
+    statusBar()->addPermanentWidget(counts_);
+
+    buildActions();
+    buildDocks();
+
+    connect(&doc_, &Document::stageChanged, this, &EditorWindow::stageChanged);
+    connect(&doc_, &Document::pathChanged, this, &EditorWindow::updateTitle);
+    connect(&doc_.undoStack(), &QUndoStack::cleanChanged, this, &EditorWindow::updateTitle);
+    connect(canvas_, &BoardCanvas::selectionChanged, this, &EditorWindow::showChosen);
+    connect(canvas_, &BoardCanvas::painted, this, [this](GridPoint p, bool start) {
+        if (start) ++stroke_;
+        edit(tr("Paint"), [&](Stage& s) { paintSquare(s, p, brush_); }, stroke_);
+    });
+    connect(canvas_, &BoardCanvas::kindPicked, this, [this](GridPoint p) { setBrush(doc_.stage().cell(p).kind); });
+    connect(canvas_, &BoardCanvas::exitDrawn, this, [this](GridPoint a, GridPoint b, bool both) {
+        Stage s = doc_.stage();
+        const bool added = addExit(s, a, b);
+        const bool back = both && addExit(s, b, a);
+        if (!added && !back) {
+            statusBar()->showMessage(tr("No exit added: it is there already, or the square has ten."), 4000);
+            return;
+        }
+        doc_.change(both ? tr("Draw Exits Both Ways") : tr("Draw Exit"), s);
+    });
+    connect(canvas_, &BoardCanvas::warpPicked, this, [this](GridPoint target) {
+        canvas_->setPicking(false);
+        statusBar()->clearMessage();
+        const GridPoint warp = canvas_->chosen();
+        if (doc_.stage().cell(warp).kind == WarpCell)
+            edit(tr("Pick Warp Target"), [&](Stage& s) { setWarpTarget(s, warp, target); });
+    });
+    connect(canvas_, &BoardCanvas::startMoved, this, [this](int seat, GridPoint to) {
+        edit(tr("Move Start Square"), [&](Stage& s) { moveStart(s, seat, to); });
+    });
+    connect(inspector_, &Inspector::kindChosen, this, [this](int16_t kind) {
+        edit(tr("Change Kind"), [&](Stage& s) { paintSquare(s, canvas_->chosen(), kind); });
+    });
+    connect(inspector_, &Inspector::signChosen, this, [this](int16_t sign) {
+        edit(tr("Change Sign"), [&](Stage& s) { s.cell(canvas_->chosen()).sign = sign; });
+    });
+    connect(inspector_, &Inspector::amountChosen, this, [this](int32_t amount) {
+        edit(tr("Change Amount"), [&](Stage& s) { s.cell(canvas_->chosen()).amount = amount; });
+    });
+    connect(inspector_, &Inspector::exitRemoved, this, [this](int slot) {
+        edit(tr("Remove Exit"), [&](Stage& s) { removeExit(s, canvas_->chosen(), slot); });
+    });
+    connect(inspector_, &Inspector::warpCleared, this, [this] {
+        edit(tr("Clear Warp Target"), [&](Stage& s) { clearWarp(s, canvas_->chosen()); });
+    });
+    connect(inspector_, &Inspector::pickWarpTarget, this, &EditorWindow::pickWarpTarget);
+    connect(problems_, &ProblemsPanel::squareChosen, this, [this](GridPoint p) {
+        canvas_->setSelection(SquareRect{p, 1, 1});
+        const QPoint c = canvas_->centreOf(p);
+        scroll_->ensureVisible(c.x(), c.y(), 64, 64);
+    });
+    connect(canvas_, &BoardCanvas::zoomStep, this, [this](int steps) {
+        applyZoom(std::clamp(steps > 0 ? (zoom_ < 1 ? 1.0 : zoom_ * 2) : zoom_ / 2, 0.25, 4.0), false);
+    });
+    connect(&sim_, &SimulationRun::updated, this, &EditorWindow::showSimulation);
+    connect(&sim_, &SimulationRun::finished, this, [this](bool cancelled, const QString& error) {
+        cancelSim_->setEnabled(false);
+        if (!error.isEmpty()) report(error);
+        simStatus_->setText(cancelled ? tr("Cancelled after %n game(s).", "", int(sim_.figures().games))
+                                      : tr("%n game(s) played.", "", int(sim_.figures().games)));
+    });
+
+    newStage(16, 12, 4, "");
+    QSettings settings;
+    resize(1100, 800);
+    restoreGeometry(settings.value("window/geometry").toByteArray());
+    restoreState(settings.value("window/state").toByteArray());
+    fit_ = settings.value("view/fit", false).toBool();
+    applyZoom(settings.value("view/zoom", 1.0).toDouble(), fit_);
+    fillRecentMenu();
+}
+
+QAction* EditorWindow::action(const QString& name) const { return findChild<QAction*>(name); }
+
+void EditorWindow::buildActions() {
+    const auto make = [this](QMenu* menu, const QString& name, const QString& text, QKeySequence keys,
+                             auto slot) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(name);
+        a->setShortcut(keys);
+        connect(a, &QAction::triggered, this, slot);
+        if (menu) menu->addAction(a);
+        return a;
+    };
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    make(file, "new", tr("&New..."), QKeySequence::New, [this] { newDialog(); });
+    make(file, "open", tr("&Open..."), QKeySequence::Open, [this] { openDialog(); });
+    recentMenu_ = file->addMenu(tr("Open &Recent"));
+    make(file, "save", tr("&Save"), QKeySequence::Save, [this] { save(); });
+    make(file, "saveAs", tr("Save &As..."), QKeySequence::SaveAs, [this] { saveAsDialog(); });
+    file->addSeparator();
+    make(file, "quit", tr("&Quit"), QKeySequence::Quit, [this] { close(); });
+
+    QMenu* editMenu = menuBar()->addMenu(tr("&Edit"));
+    QAction* undo = doc_.undoStack().createUndoAction(this, tr("&Undo"));
+    undo->setObjectName("undo");
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = doc_.undoStack().createRedoAction(this, tr("&Redo"));
+    redo->setObjectName("redo");
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    editMenu->addAction(undo);
+    editMenu->addAction(redo);
+    editMenu->addSeparator();
+    make(editMenu, "cut", tr("Cu&t"), QKeySequence::Cut, [this] { cut(); });
+    make(editMenu, "copy", tr("&Copy"), QKeySequence::Copy, [this] { copy(); });
+    make(editMenu, "paste", tr("&Paste"), QKeySequence::Paste, [this] { pasteClip(); });
+    make(editMenu, "delete", tr("&Delete"), QKeySequence::Delete, [this] {
+        edit(tr("Delete"), [&](Stage& s) { clearRect(s, canvas_->selection()); });
+    });
+    make(editMenu, "selectAll", tr("Select &All"), QKeySequence::SelectAll, [this] {
+        canvas_->setSelection(SquareRect{{0, 0}, doc_.stage().boardWidth, doc_.stage().boardHeight});
+    });
+
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    for (const auto& [name, text, keys, zoom] :
+         {std::tuple{"zoom1", tr("Zoom &1x"), QKeySequence(Qt::CTRL | Qt::Key_1), 1.0},
+          std::tuple{"zoom2", tr("Zoom &2x"), QKeySequence(Qt::CTRL | Qt::Key_2), 2.0},
+          std::tuple{"zoom4", tr("Zoom &4x"), QKeySequence(Qt::CTRL | Qt::Key_4), 4.0}})
+        make(view, name, text, keys, [this, z = zoom] { applyZoom(z, false); });
+    make(view, "fit", tr("&Fit to Window"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] { applyZoom(zoom_, true); });
+    QAction* heat = make(view, "heatmap", tr("Show &Walk Ends"), QKeySequence(Qt::CTRL | Qt::Key_H), [this] {
+        showSimulation();
+    });
+    heat->setCheckable(true);
+    heat->setChecked(true);
+    view->addSeparator();
+
+    QMenu* tools = menuBar()->addMenu(tr("&Tools"));
+    QToolBar* bar = addToolBar(tr("Tools"));
+    bar->setObjectName("toolsBar");
+    auto* group = new QActionGroup(this);
+    for (const auto& [name, text, key, t] :
+         {std::tuple{"toolPaint", tr("&Paint"), Qt::Key_P, Tool::Paint},
+          std::tuple{"toolExits", tr("Draw &Exits"), Qt::Key_E, Tool::Exits},
+          std::tuple{"toolSelect", tr("&Select"), Qt::Key_S, Tool::Select},
+          std::tuple{"toolPieces", tr("&Move Start Squares"), Qt::Key_M, Tool::Pieces}}) {
+        QAction* a = make(tools, name, text, QKeySequence(key), [this, tool = t] { canvas_->setTool(tool); });
+        a->setCheckable(true);
+        a->setChecked(t == Tool::Paint);
+        group->addAction(a);
+        bar->addAction(a);
+    }
+    action("toolPieces")->setToolTip(tr("Drag a seat's piece to its new start square"));
+    action("toolExits")->setToolTip(tr("Drag from a square to the next; with Shift the exit goes both ways"));
+    // The keys 0..9 choose the palette's kind of the same code.
+    for (int k = 0; k <= BlankCell; ++k) {
+        auto* a = new QAction(this);
+        a->setShortcut(QKeySequence(Qt::Key(Qt::Key_0 + k)));
+        connect(a, &QAction::triggered, this, [this, k] { setBrush(int16_t(k)); });
+        addAction(a);
+    }
+    tools->addSeparator();
+    make(tools, "pickWarp", tr("Pick &Warp Target"), QKeySequence(Qt::Key_W), [this] { pickWarpTarget(); });
+    auto* escape = new QAction(this);
+    escape->setShortcut(Qt::Key_Escape);
+    connect(escape, &QAction::triggered, this, [this] {
+        canvas_->setPicking(false);
+        statusBar()->clearMessage();
+    });
+    addAction(escape);
+
+    QMenu* stage = menuBar()->addMenu(tr("&Stage"));
+    make(stage, "properties", tr("&Properties..."), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { propertiesDialog(); });
+    stage->addSeparator();
+    bar->addSeparator();
+    bar->addAction(make(stage, "play", tr("P&lay"), QKeySequence(Qt::Key_F5), [this] { play(); }));
+    bar->addAction(make(stage, "simulate", tr("Si&mulate..."), QKeySequence(Qt::Key_F6), [this] { simulateDialog(); }));
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    make(help, "help", tr("&Making Stages"), QKeySequence::HelpContents, [this] { showHelp(); });
+    make(help, "about", tr("&About"), QKeySequence(), [this] {
+        QMessageBox::about(this, tr("About Tallowin Stage Editor"),
+                           tr("Tallowin Stage Editor\nMakes and changes the stages of Tallowin."));
+    });
+    view->addAction(bar->toggleViewAction());
+}
+
+void EditorWindow::buildDocks() {
+    const auto dock = [this](const QString& name, const QString& title, QWidget* w, Qt::DockWidgetArea area) {
+        auto* d = new QDockWidget(title, this);
+        d->setObjectName(name);
+        d->setWidget(w);
+        addDockWidget(area, d);
+        for (QAction* a : menuBar()->actions())
+            if (a->menu() && a->menu()->actions().contains(action("heatmap"))) a->menu()->addAction(d->toggleViewAction());
+        return d;
+    };
+    auto* paletteBox = new QWidget;
+    auto* grid = new QGridLayout(paletteBox);
+    palette_ = new QButtonGroup(this);
+    const QImage tiles = assets::tileStrip();
+    for (int k = 0; k <= BlankCell; ++k) {
+        auto* b = new QToolButton;
+        b->setObjectName(QString("kind%1").arg(k));
+        b->setCheckable(true);
+        b->setIcon(tileIcon(tiles, k));
+        b->setIconSize(QSize(kSquarePx, kSquarePx));
+        b->setToolTip(tr("%1 (key %2)").arg(Inspector::kindName(k)).arg(k));
+        b->setText(Inspector::shortKindName(k));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        palette_->addButton(b, k);
+        grid->addWidget(b, k / 5, k % 5);
+    }
+    grid->setRowStretch(2, 1);
+    connect(palette_, &QButtonGroup::idClicked, this, [this](int k) { setBrush(int16_t(k)); });
+    setBrush(brush_);
+    dock("paletteDock", tr("Palette"), paletteBox, Qt::LeftDockWidgetArea);
+    dock("inspectorDock", tr("Square"), inspector_, Qt::LeftDockWidgetArea);
+    dock("problemsDock", tr("Problems"), problems_, Qt::BottomDockWidgetArea);
+
+    auto* simBox = new QWidget;
+    auto* simLayout = new QVBoxLayout(simBox);
+    progress_ = new QProgressBar;
+    cancelSim_ = new QPushButton(tr("Cancel"));
+    cancelSim_->setEnabled(false);
+    connect(cancelSim_, &QPushButton::clicked, &sim_, &SimulationRun::cancel);
+    simStatus_ = new QLabel(tr("Stage > Simulate plays CPU games on this stage."));
+    meanTable_ = new QTableWidget;
+    meanTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* row = new QHBoxLayout;
+    row->addWidget(progress_, 1);
+    row->addWidget(cancelSim_);
+    simLayout->addLayout(row);
+    simLayout->addWidget(simStatus_);
+    simLayout->addWidget(new QLabel(tr("Mean money after each round:")));
+    chart_ = new MoneyChart;
+    auto* figures = new QHBoxLayout;
+    figures->addWidget(meanTable_, 1);
+    figures->addWidget(chart_, 1);
+    simLayout->addLayout(figures, 1);
+    tabifyDockWidget(findChild<QDockWidget*>("problemsDock"),
+                     dock("simulationDock", tr("Simulation"), simBox, Qt::BottomDockWidgetArea));
+    findChild<QDockWidget*>("problemsDock")->raise();
+    resizeDocks({findChild<QDockWidget*>("problemsDock")}, {160}, Qt::Vertical);
+}
+
+void EditorWindow::setBrush(int16_t kind) {
+    brush_ = kind;
+    if (QAbstractButton* b = palette_->button(kind)) b->setChecked(true);
+    if (QAction* paint = action("toolPaint")) {
+        paint->setChecked(true);
+        canvas_->setTool(Tool::Paint);
+    }
+}
+
+void EditorWindow::edit(const QString& text, const std::function<void(Stage&)>& f, int mergeKey) {
+    Stage s = doc_.stage();
+    f(s);
+    doc_.change(text, s, mergeKey);
+}
+
+void EditorWindow::stageChanged() {
+    // The figures of a run describe the stage it started from.
+    sim_.cancel();
+    simCurrent_ = false;
+    canvas_->setHeat({});
+    canvas_->setStage(&doc_.stage());
+    if (fit_) applyZoom(zoom_, true);
+    found_ = findProblems(doc_.stage());
+    problems_->show(found_);
+    const auto errors = std::count_if(found_.begin(), found_.end(), [](const Problem& p) { return p.error; });
+    counts_->setText(tr("%n error(s)", "", int(errors)) + ", " +
+                     tr("%n warning(s)", "", int(found_.size() - size_t(errors))));
+    showChosen();
+}
+
+void EditorWindow::showChosen() { inspector_->show(doc_.stage(), canvas_->chosen()); }
+
+void EditorWindow::updateTitle() {
+    const QString name = doc_.path().isEmpty() ? tr("Untitled") : QFileInfo(doc_.path()).fileName();
+    setWindowTitle(tr("%1[*] - Tallowin Stage Editor").arg(name));
+    setWindowModified(doc_.modified());
+}
+
+void EditorWindow::applyZoom(double zoom, bool fit) {
+    fit_ = fit;
+    zoom_ = fit ? canvas_->fitZoom(scroll_->viewport()->size()) : zoom;
+    canvas_->setZoom(zoom_);
+}
+
+void EditorWindow::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (fit_) applyZoom(zoom_, true);
+}
+
+void EditorWindow::newStage(int16_t width, int16_t height, int16_t seats, const std::string& title) {
+    doc_.reset(editor::newStage(width, height, seats, title), QString());
+}
+
+bool EditorWindow::openFile(const QString& path) {
+    if (auto error = doc_.open(path)) {
+        report(tr("Could not open the stage:\n%1").arg(QString::fromStdString(error->message())));
+        return false;
+    }
+    addRecent(path);
+    return true;
+}
+
+// A stage the game's reader would refuse is not written: the file would not open again, in
+// the game or here. The panel names what to mend.
+bool EditorWindow::saveTo(const QString& path) {
+    const auto error = std::find_if(found_.begin(), found_.end(), [](const Problem& p) { return p.error; });
+    if (error != found_.end()) {
+        report(tr("The stage is not saved: the game could not load it. Mend the errors in the Problems panel "
+                  "first.\n\n%1").arg(error->text));
+        return false;
+    }
+    if (auto failed = doc_.saveAs(path)) {
+        report(tr("Could not save the stage:\n%1").arg(QString::fromStdString(failed->message())));
+        return false;
+    }
+    addRecent(path);
+    statusBar()->showMessage(tr("Saved %1").arg(QFileInfo(path).fileName()), 4000);
+    return true;
+}
+
+bool EditorWindow::save() { return doc_.path().isEmpty() ? saveAsDialog() : saveTo(doc_.path()); }
+
+bool EditorWindow::saveAsDialog() {
+    QSettings settings;
+    QString path = QFileDialog::getSaveFileName(this, tr("Save Stage As"),
+                                                doc_.path().isEmpty() ? settings.value("lastDir").toString() : doc_.path(),
+                                                tr(kFilter));
+    if (path.isEmpty()) return false;
+    if (QFileInfo(path).suffix().isEmpty()) path += ".TWS";
+    settings.setValue("lastDir", QFileInfo(path).absolutePath());
+    return saveTo(path);
+}
+
+bool EditorWindow::settleChanges() {
+    if (!doc_.modified()) return true;
+    switch (ask(tr("The stage has changes that are not saved. Save them?"))) {
+    case QMessageBox::Save: return save();
+    case QMessageBox::Discard: return true;
+    default: return false;
+    }
+}
+
+void EditorWindow::openDialog() {
+    if (!settleChanges()) return;
+    QSettings settings;
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open Stage"), settings.value("lastDir").toString(), tr(kFilter));
+    if (path.isEmpty()) return;
+    settings.setValue("lastDir", QFileInfo(path).absolutePath());
+    openFile(path);
+}
+
+void EditorWindow::newDialog() {
+    if (!settleChanges()) return;
+    Stage defaults = editor::newStage(16, 12, 4, "");
+    StageDialog d(tr("New Stage"), defaults, this);
+    if (d.exec() == QDialog::Accepted) newStage(d.boardWidth(), d.boardHeight(), d.seats(), d.title());
+}
+
+void EditorWindow::propertiesDialog() {
+    StageDialog d(tr("Stage Properties"), doc_.stage(), this);
+    if (d.exec() != QDialog::Accepted) return;
+    edit(tr("Change Stage Properties"),
+         [&](Stage& s) { setHeader(s, d.boardWidth(), d.boardHeight(), d.seats(), d.title()); });
+}
+
+void EditorWindow::addRecent(const QString& path) {
+    QSettings settings;
+    QStringList recent = settings.value("recentFiles").toStringList();
+    const QString full = QFileInfo(path).absoluteFilePath();
+    recent.removeAll(full);
+    recent.prepend(full);
+    while (recent.size() > kMaxRecent) recent.removeLast();
+    settings.setValue("recentFiles", recent);
+    fillRecentMenu();
+}
+
+void EditorWindow::fillRecentMenu() {
+    recentMenu_->clear();
+    const QStringList recent = QSettings().value("recentFiles").toStringList();
+    for (int i = 0; i < recent.size(); ++i) {
+        const QString path = recent[i];
+        QAction* a = recentMenu_->addAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        a->setToolTip(path);
+        connect(a, &QAction::triggered, this, [this, path] {
+            if (settleChanges()) openFile(path);
+        });
+    }
+    recentMenu_->setEnabled(!recent.isEmpty());
+}
+
+void EditorWindow::pickWarpTarget() {
+    if (doc_.stage().cell(canvas_->chosen()).kind != WarpCell) {
+        statusBar()->showMessage(tr("Choose a warp square first."), 4000);
+        return;
+    }
+    canvas_->setPicking(true);
+    statusBar()->showMessage(tr("Click the square the warp leads to (Esc: cancel)."));
+}
+
+void EditorWindow::cut() {
+    clip_ = copyRect(doc_.stage(), canvas_->selection());
+    clip_.cut = true;
+    hasClip_ = true;
+    edit(tr("Cut"), [&](Stage& s) { clearRect(s, clip_.from); });
+}
+
+void EditorWindow::copy() {
+    clip_ = copyRect(doc_.stage(), canvas_->selection());
+    hasClip_ = true;
+}
+
+void EditorWindow::pasteClip() {
+    if (!hasClip_) return;
+    SquareRect placed;
+    edit(tr("Paste"), [&](Stage& s) { placed = paste(s, clip_, canvas_->chosen()); });
+    canvas_->setSelection(placed);
+}
+
+// Play needs the stage on disk as the game will read it: a change is saved first.
+void EditorWindow::play() {
+    if ((doc_.modified() || doc_.path().isEmpty()) && !save()) return;
+    const QString game = gameProgram();
+    if (!QProcess::startDetached(game, {doc_.path()}))
+        report(tr("Could not start the game (%1).").arg(game));
+}
+
+void EditorWindow::simulateDialog() {
+    if (sim_.running()) return;
+    QSettings settings;
+    SimulateDialog d(settings.value("simulate/games", 100).toInt(), settings.value("simulate/rounds", 25).toInt(), this);
+    if (d.exec() != QDialog::Accepted) return;
+    settings.setValue("simulate/games", d.games());
+    settings.setValue("simulate/rounds", d.rounds());
+    startSimulation(d.games(), d.rounds());
+}
+
+void EditorWindow::startSimulation(int games, int rounds) {
+    if (sim_.running()) return;
+    if (std::any_of(found_.begin(), found_.end(), [](const Problem& p) { return p.error; })) {
+        report(tr("The game could not load this stage; mend the errors in the Problems panel first."));
+        return;
+    }
+    progress_->setRange(0, games);
+    progress_->setValue(0);
+    cancelSim_->setEnabled(true);
+    simStatus_->setText(tr("Playing..."));
+    meanTable_->clear();
+    chart_->show(SimFigures{}, 0);
+    auto* simDock = findChild<QDockWidget*>("simulationDock");
+    simDock->show();
+    simDock->raise();
+    sim_.start(doc_.stage(), games, int16_t(rounds), uint64_t(QDateTime::currentMSecsSinceEpoch()));
+    simCurrent_ = true;
+}
+
+void EditorWindow::showSimulation() {
+    const SimFigures f = sim_.figures();
+    if (f.games == 0 || !simCurrent_) return;
+    progress_->setValue(int(f.games));
+    if (sim_.running()) simStatus_->setText(tr("%1 of %2 games played...").arg(f.games).arg(sim_.total()));
+    canvas_->setHeat(action("heatmap")->isChecked() ? f.heat : std::vector<int64_t>{});
+    const int seats = doc_.stage().stageSeats;
+    chart_->show(f, seats);
+    meanTable_->setColumnCount(seats);
+    meanTable_->setRowCount(int(f.roundGames.size()));
+    QStringList heads;
+    for (int i = 0; i < seats; ++i) heads << tr("Player %1").arg(i + 1);
+    meanTable_->setHorizontalHeaderLabels(heads);
+    for (size_t r = 0; r < f.roundGames.size(); ++r) {
+        meanTable_->setVerticalHeaderItem(int(r), new QTableWidgetItem(tr("Round %1").arg(r + 1)));
+        for (int i = 0; i < seats; ++i) {
+            auto* item = new QTableWidgetItem(QString::number(f.meanMoney(r, i), 'f', 1));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            meanTable_->setItem(int(r), i, item);
+        }
+    }
+}
+
+void EditorWindow::showHelp() {
+    const QString file = helpFile();
+    if (file.isEmpty()) {
+        report(tr("The help file Tallowin.hlp was not found."));
+        return;
+    }
+    auto* help = findChild<QDialog*>("helpWindow");
+    if (!help) {
+        help = new QDialog(this);
+        help->setObjectName("helpWindow");
+        help->setWindowTitle(tr("Making Stages - Tallowin Help"));
+        help->resize(640, 560);
+        auto* browser = new QTextBrowser;
+        browser->setObjectName("helpBrowser");
+        browser->setOpenExternalLinks(true);
+        (new QVBoxLayout(help))->addWidget(browser);
+    }
+    auto* browser = help->findChild<QTextBrowser*>("helpBrowser");
+    QUrl url = QUrl::fromLocalFile(file);
+    url.setFragment("stages");
+    browser->setSource(url, QTextDocument::HtmlResource);
+    help->show();
+    help->raise();
+}
+
+void EditorWindow::closeEvent(QCloseEvent* e) {
+    if (!settleChanges()) {
+        e->ignore();
+        return;
+    }
+    sim_.cancel();
+    QSettings settings;
+    settings.setValue("window/geometry", saveGeometry());
+    settings.setValue("window/state", saveState());
+    settings.setValue("view/zoom", zoom_);
+    settings.setValue("view/fit", fit_);
+    e->accept();
+}
+
+}  // namespace tw::editor

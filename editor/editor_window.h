@@ -1,0 +1,111 @@
+// The stage editor's main window: the board in the middle, the palette, inspector, problems and
+// simulation panels around it, the menus and the status bar.
+#pragma once
+
+#include <QMainWindow>
+#include <QMessageBox>
+
+#include <functional>
+#include <vector>
+
+#include "editor/board_canvas.h"
+#include "editor/document.h"
+#include "editor/problems.h"
+#include "editor/simulation_run.h"
+#include "editor/stage_edits.h"
+
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QTableWidget;
+
+namespace tw::editor {
+
+class Inspector;
+class MoneyChart;
+
+class EditorWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit EditorWindow(QWidget* parent = nullptr);
+
+    Document& document() { return doc_; }
+    BoardCanvas* canvas() { return canvas_; }
+    Inspector* inspector() { return inspector_; }
+    ProblemsPanel* problemsPanel() { return problems_; }
+    SimulationRun& simulation() { return sim_; }
+    const std::vector<Problem>& problems() const { return found_; }
+    int16_t brush() const { return brush_; }
+    void setBrush(int16_t kind);
+    QAction* action(const QString& name) const;
+
+    // File steps without their dialogs. Each reports what failed and returns false.
+    bool openFile(const QString& path);
+    bool saveTo(const QString& path);
+    void newStage(int16_t width, int16_t height, int16_t seats, const std::string& title);
+    void startSimulation(int games, int rounds);
+
+    // Asks whether to save, discard or keep an unsaved change; and shows a failure. Tests replace them.
+    std::function<QMessageBox::StandardButton(const QString&)> ask;
+    std::function<void(const QString&)> report;
+
+protected:
+    void closeEvent(QCloseEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void buildActions();
+    void buildDocks();
+    // Runs f on a copy of the stage and pushes the result as one step.
+    void edit(const QString& text, const std::function<void(Stage&)>& f, int mergeKey = -1);
+    void stageChanged();
+    void showChosen();
+    void updateTitle();
+    void applyZoom(double zoom, bool fit);
+    // True when nothing unsaved is lost: saved, discarded or nothing to save.
+    bool settleChanges();
+    bool save();
+    bool saveAsDialog();
+    void openDialog();
+    void newDialog();
+    void propertiesDialog();
+    void simulateDialog();
+    void play();
+    void showHelp();
+    void addRecent(const QString& path);
+    void fillRecentMenu();
+    void pickWarpTarget();
+    void cut();
+    void copy();
+    void pasteClip();
+    void showSimulation();
+
+    Document doc_;
+    BoardCanvas* canvas_;
+    QScrollArea* scroll_;
+    Inspector* inspector_;
+    ProblemsPanel* problems_;
+    QButtonGroup* palette_ = nullptr;
+    QLabel* counts_;
+    QMenu* recentMenu_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QPushButton* cancelSim_ = nullptr;
+    QLabel* simStatus_ = nullptr;
+    QTableWidget* meanTable_ = nullptr;
+    MoneyChart* chart_ = nullptr;
+    SimulationRun sim_;
+    bool simCurrent_ = false;  // the run's figures belong to the stage shown
+    std::vector<Problem> found_;
+    int16_t brush_ = PathCell;
+    int stroke_ = 0;
+    double zoom_ = 1;
+    bool fit_ = false;
+    Clip clip_;
+    bool hasClip_ = false;
+};
+
+}  // namespace tw::editor

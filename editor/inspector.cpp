@@ -1,0 +1,109 @@
+#include "editor/inspector.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace tw::editor {
+
+QString Inspector::kindName(int kind) {
+    switch (kind) {
+    case Ground: return tr("Ground");
+    case PathCell: return tr("Path");
+    case WarpCell: return tr("Warp");
+    case RestCell: return tr("Rest");
+    case EventCell: return tr("Event");
+    case BlankCell: return tr("Blank");
+    default:
+        if (isOwnedKind(int16_t(kind))) return tr("Money, player %1").arg(kind);
+        return tr("Unknown (%1)").arg(kind);
+    }
+}
+
+QString Inspector::shortKindName(int kind) {
+    if (isOwnedKind(int16_t(kind))) return tr("P%1").arg(kind);
+    return kindName(kind);
+}
+
+Inspector::Inspector(QWidget* parent) : QWidget(parent) {
+    square_ = new QLabel;
+    kind_ = new QComboBox;
+    for (int k = 0; k <= BlankCell; ++k) kind_->addItem(kindName(k), k);
+    sign_ = new QComboBox;
+    sign_->addItem(tr("Plus: the lander takes"), 0);
+    sign_->addItem(tr("Minus: the lander pays"), 1);
+    amount_ = new QSpinBox;
+    amount_->setRange(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    amount_->setToolTip(tr("0 or below: no amount yet; the game draws one"));
+    exits_ = new QListWidget;
+    exits_->setObjectName("exits");
+    removeExit_ = new QPushButton(tr("Remove Exit"));
+    warp_ = new QLabel;
+    pickWarp_ = new QPushButton(tr("Pick Target"));
+    pickWarp_->setToolTip(tr("Then click the square the warp leads to"));
+    clearWarp_ = new QPushButton(tr("No Target"));
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("Square:"), square_);
+    form->addRow(tr("Kind:"), kind_);
+    form->addRow(tr("Sign:"), sign_);
+    form->addRow(tr("Amount:"), amount_);
+    auto* warpRow = new QHBoxLayout;
+    warpRow->addWidget(warp_, 1);
+    warpRow->addWidget(pickWarp_);
+    warpRow->addWidget(clearWarp_);
+    form->addRow(tr("Warp to:"), warpRow);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(new QLabel(tr("Exits:")));
+    layout->addWidget(exits_, 1);
+    layout->addWidget(removeExit_);
+
+    connect(kind_, &QComboBox::activated, this, [this](int i) { emit kindChosen(int16_t(kind_->itemData(i).toInt())); });
+    connect(sign_, &QComboBox::activated, this, [this](int i) { emit signChosen(int16_t(sign_->itemData(i).toInt())); });
+    connect(amount_, &QSpinBox::editingFinished, this, [this] {
+        if (!showing_) emit amountChosen(amount_->value());
+    });
+    connect(removeExit_, &QPushButton::clicked, this, [this] {
+        if (exits_->currentRow() >= 0) emit exitRemoved(exits_->currentRow() + 1);
+    });
+    connect(pickWarp_, &QPushButton::clicked, this, &Inspector::pickWarpTarget);
+    connect(clearWarp_, &QPushButton::clicked, this, &Inspector::warpCleared);
+}
+
+void Inspector::show(const Stage& s, GridPoint p) {
+    showing_ = true;
+    const Cell& c = s.cell(p);
+    square_->setText(tr("(%1, %2)").arg(p.x).arg(p.y));
+    const int kindIndex = kind_->findData(int(c.kind));
+    if (kindIndex < 0) kind_->setCurrentIndex(-1);
+    else kind_->setCurrentIndex(kindIndex);
+    const bool money = isOwnedKind(c.kind);
+    sign_->setEnabled(money);
+    amount_->setEnabled(money);
+    sign_->setCurrentIndex(c.sign == 0 ? 0 : 1);
+    amount_->setValue(c.amount);
+    const int row = exits_->currentRow();
+    exits_->clear();
+    for (int k = 0; k < std::min<int>(c.exitCount, kSlots); ++k)
+        exits_->addItem(tr("%1: to (%2, %3)").arg(k + 1).arg(c.exits[size_t(k)].x).arg(c.exits[size_t(k)].y));
+    exits_->setCurrentRow(std::min(row, exits_->count() - 1));
+    removeExit_->setEnabled(exits_->count() > 0);
+    const bool warp = c.kind == WarpCell;
+    pickWarp_->setEnabled(warp);
+    clearWarp_->setEnabled(warp && c.warpCount > 0);
+    if (!warp) warp_->setText(tr("(not a warp square)"));
+    else if (warpWorks(c)) warp_->setText(tr("(%1, %2)").arg(c.warpTargets[0].x).arg(c.warpTargets[0].y));
+    else if (c.warpCount == 0) warp_->setText(tr("none: the warp does nothing"));
+    else warp_->setText(tr("%1 targets: the warp does nothing").arg(c.warpCount));
+    showing_ = false;
+}
+
+}  // namespace tw::editor

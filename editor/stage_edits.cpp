@@ -1,0 +1,144 @@
+#include "editor/stage_edits.h"
+
+#include <algorithm>
+
+namespace tw::editor {
+namespace {
+
+GridPoint shifted(GridPoint p, int dx, int dy) {
+    return GridPoint{static_cast<int16_t>(p.x + dx), static_cast<int16_t>(p.y + dy)};
+}
+
+// Removes slot k (0-based) of the first `count`, moving the later ones up; the freed slot is zeroed.
+void removeSlot(std::array<GridPoint, kSlots>& slots, int16_t& count, int k) {
+    for (int i = k; i + 1 < count; ++i) slots[size_t(i)] = slots[size_t(i + 1)];
+    --count;
+    slots[size_t(count)] = GridPoint{};
+}
+
+// Exits and warp targets in use that lie in `r` move by (dx, dy).
+void retarget(Cell& c, const SquareRect& r, int dx, int dy) {
+    for (int k = 0; k < std::min<int>(c.exitCount, kSlots); ++k)
+        if (r.contains(c.exits[size_t(k)])) c.exits[size_t(k)] = shifted(c.exits[size_t(k)], dx, dy);
+    for (int k = 0; k < std::min<int>(c.warpCount, kSlots); ++k)
+        if (r.contains(c.warpTargets[size_t(k)]))
+            c.warpTargets[size_t(k)] = shifted(c.warpTargets[size_t(k)], dx, dy);
+}
+
+// Drops the exits and warp targets in use that lie off the stage.
+void dropOffStage(Stage& s) {
+    for (int16_t y = 0; y < s.boardHeight; ++y) {
+        for (int16_t x = 0; x < s.boardWidth; ++x) {
+            Cell& c = s.cell(x, y);
+            for (int k = std::min<int>(c.exitCount, kSlots) - 1; k >= 0; --k)
+                if (!s.onStage(c.exits[size_t(k)])) removeSlot(c.exits, c.exitCount, k);
+            for (int k = std::min<int>(c.warpCount, kSlots) - 1; k >= 0; --k)
+                if (!s.onStage(c.warpTargets[size_t(k)])) removeSlot(c.warpTargets, c.warpCount, k);
+        }
+    }
+}
+
+}  // namespace
+
+SquareRect SquareRect::spanning(GridPoint a, GridPoint b) {
+    const GridPoint tl{std::min(a.x, b.x), std::min(a.y, b.y)};
+    return SquareRect{tl, static_cast<int16_t>(std::abs(a.x - b.x) + 1), static_cast<int16_t>(std::abs(a.y - b.y) + 1)};
+}
+
+Stage newStage(int16_t width, int16_t height, int16_t seats, const std::string& title) {
+    Stage s;
+    s.resetBoard(width, height);
+    s.stageSeats = seats;
+    s.stageTitle = title;
+    return s;
+}
+
+void paintSquare(Stage& s, GridPoint p, int16_t kind) { s.cell(p).kind = kind; }
+
+bool addExit(Stage& s, GridPoint from, GridPoint to) {
+    Cell& c = s.cell(from);
+    if (from == to || c.exitCount >= kSlots) return false;
+    for (int k = 0; k < c.exitCount; ++k)
+        if (c.exits[size_t(k)] == to) return false;
+    c.exits[size_t(std::max<int16_t>(c.exitCount, 0))] = to;
+    c.exitCount = static_cast<int16_t>(std::max<int16_t>(c.exitCount, 0) + 1);
+    return true;
+}
+
+void removeExit(Stage& s, GridPoint p, int slot) {
+    Cell& c = s.cell(p);
+    if (slot >= 1 && slot <= c.exitCount) removeSlot(c.exits, c.exitCount, slot - 1);
+}
+
+void setWarpTarget(Stage& s, GridPoint warp, GridPoint target) {
+    Cell& c = s.cell(warp);
+    c.warpCount = 1;
+    c.warpTargets[0] = target;
+}
+
+void clearWarp(Stage& s, GridPoint warp) { s.cell(warp).warpCount = 0; }
+
+void moveStart(Stage& s, int seat, GridPoint to) { s.startPositions.at(size_t(seat)) = to; }
+
+Clip copyRect(const Stage& s, SquareRect r) {
+    Clip clip{r, {}, false};
+    for (int y = r.topLeft.y; y < r.topLeft.y + r.height; ++y)
+        for (int x = r.topLeft.x; x < r.topLeft.x + r.width; ++x) clip.cells.push_back(s.cell(x, y));
+    return clip;
+}
+
+void clearRect(Stage& s, SquareRect r) {
+    for (int y = r.topLeft.y; y < r.topLeft.y + r.height; ++y)
+        for (int x = r.topLeft.x; x < r.topLeft.x + r.width; ++x) s.cell(x, y) = Cell{};
+}
+
+SquareRect paste(Stage& s, Clip& clip, GridPoint at) {
+    const auto fit = [](int a, int size, int side) { return std::max(0, std::min(a, side - size)); };
+    SquareRect to{GridPoint{static_cast<int16_t>(fit(at.x, clip.from.width, s.boardWidth)),
+                            static_cast<int16_t>(fit(at.y, clip.from.height, s.boardHeight))},
+                  clip.from.width, clip.from.height};
+    const int dx = to.topLeft.x - clip.from.topLeft.x;
+    const int dy = to.topLeft.y - clip.from.topLeft.y;
+    if (clip.cut) {
+        for (int16_t y = 0; y < s.boardHeight; ++y)
+            for (int16_t x = 0; x < s.boardWidth; ++x)
+                if (!to.contains(GridPoint{x, y})) retarget(s.cell(x, y), clip.from, dx, dy);
+        for (int seat = 0; seat < 4; ++seat) {
+            GridPoint& p = s.startPositions[size_t(seat)];
+            if (clip.from.contains(p)) p = shifted(p, dx, dy);
+        }
+        clip.cut = false;
+    }
+    for (int j = 0; j < clip.from.height; ++j) {
+        for (int i = 0; i < clip.from.width; ++i) {
+            const GridPoint p = shifted(to.topLeft, i, j);
+            if (!s.onStage(p)) continue;
+            Cell c = clip.cells[size_t(j * clip.from.width + i)];
+            retarget(c, clip.from, dx, dy);
+            s.cell(p) = c;
+        }
+    }
+    dropOffStage(s);
+    to.width = static_cast<int16_t>(std::min<int>(to.width, s.boardWidth - to.topLeft.x));
+    to.height = static_cast<int16_t>(std::min<int>(to.height, s.boardHeight - to.topLeft.y));
+    return to;
+}
+
+void setHeader(Stage& s, int16_t width, int16_t height, int16_t seats, const std::string& title) {
+    if (width != s.boardWidth || height != s.boardHeight) {
+        Stage old = s;
+        s.resetBoard(width, height);
+        for (int16_t y = 0; y < std::min(height, old.boardHeight); ++y)
+            for (int16_t x = 0; x < std::min(width, old.boardWidth); ++x) s.cell(x, y) = old.cell(x, y);
+        dropOffStage(s);
+    }
+    s.stageSeats = seats;
+    s.stageTitle = title;
+    for (int seat = 0; seat < s.stageSeats; ++seat) {
+        GridPoint& p = s.startPositions[size_t(seat)];
+        p.x = std::clamp<int16_t>(p.x, 0, static_cast<int16_t>(s.boardWidth - 1));
+        p.y = std::clamp<int16_t>(p.y, 0, static_cast<int16_t>(s.boardHeight - 1));
+    }
+}
+
+}  // namespace tw::editor

@@ -1,0 +1,66 @@
+// The editor's changes to a stage, as plain functions over a Stage (no Qt). Each one keeps the
+// stage loadable: exits and warp targets in use stay on the stage, and so do the start squares
+// of the seats in play. Values the game never reads (spare slots, the start squares of seats
+// not in play, the stage pairs) are left as they stand.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/session.h"
+
+namespace tw::editor {
+
+struct SquareRect {
+    GridPoint topLeft;
+    int16_t width = 0;
+    int16_t height = 0;
+    bool contains(GridPoint p) const {
+        return p.x >= topLeft.x && p.y >= topLeft.y && p.x < topLeft.x + width && p.y < topLeft.y + height;
+    }
+    bool empty() const { return width <= 0 || height <= 0; }
+    // The rectangle spanned by two corner squares, either way round.
+    static SquareRect spanning(GridPoint a, GridPoint b);
+    friend bool operator==(const SquareRect&, const SquareRect&) = default;
+};
+
+// A new stage: every square Ground, every start square (0, 0).
+Stage newStage(int16_t width, int16_t height, int16_t seats, const std::string& title);
+
+// A square takes a kind; its money box, exits and warp targets stay.
+void paintSquare(Stage& s, GridPoint p, int16_t kind);
+
+// Adds `to` as an exit of `from`. False when it is one already, when from is to, or when the
+// square has all ten exits in use.
+bool addExit(Stage& s, GridPoint from, GridPoint to);
+// Removes exit `slot` (1..exitCount); the later exits move up one slot.
+void removeExit(Stage& s, GridPoint p, int slot);
+
+// Makes a warp lead to target: one target in use, in slot 1. clearWarp leaves none in use.
+void setWarpTarget(Stage& s, GridPoint warp, GridPoint target);
+void clearWarp(Stage& s, GridPoint warp);
+
+void moveStart(Stage& s, int seat, GridPoint to);
+
+// A rectangle of squares taken from a stage. From a cut, the first paste moves it: the exits and
+// warps of other squares that led into it, and the start squares on it, follow it.
+struct Clip {
+    SquareRect from;
+    std::vector<Cell> cells;  // row by row
+    bool cut = false;
+};
+Clip copyRect(const Stage& s, SquareRect r);
+// Puts empty Ground squares in the rectangle.
+void clearRect(Stage& s, SquareRect r);
+// Pastes with its top-left at `at`, moved up and left as needed to fit the stage. Exits and
+// warps that led inside the clip lead to the same squares of the pasted copy. Returns where the
+// clip was put.
+SquareRect paste(Stage& s, Clip& clip, GridPoint at);
+
+// Changes the size, seat count and title. The squares that still fit keep everything; exits and
+// warp targets in use that leave the stage are dropped; start squares of the seats in play that
+// leave it move to the nearest square.
+void setHeader(Stage& s, int16_t width, int16_t height, int16_t seats, const std::string& title);
+
+}  // namespace tw::editor

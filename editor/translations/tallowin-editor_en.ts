@@ -1,0 +1,520 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>tw::editor::EditorWindow</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tallowin Stage Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No exit added: it is there already, or the square has ten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Exits Both Ways</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick Warp Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Start Square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Warp Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled after %n game(s).</source>
+        <translation><numerusform>Cancelled after %n game.</numerusform><numerusform>Cancelled after %n games.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) played.</source>
+        <translation><numerusform>%n game played.</numerusform><numerusform>%n games played.</numerusform></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;1x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;2x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;4x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Walk Ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw &amp;Exits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Move Start Squares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag a seat&apos;s piece to its new start square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag from a square to the next; with Shift the exit goes both ways</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick &amp;Warp Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Properties...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;lay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si&amp;mulate...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Making Stages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Tallowin Stage Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tallowin Stage Editor
+Makes and changes the stages of Tallowin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stage &gt; Simulate plays CPU games on this stage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean money after each round:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation><numerusform>%n error</numerusform><numerusform>%n errors</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation><numerusform>%n warning</numerusform><numerusform>%n warnings</numerusform></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1[*] - Tallowin Stage Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open the stage:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stage is not saved: the game could not load it. Mend the errors in the Problems panel first.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the stage:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Stage As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stage has changes that are not saved. Save them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Stage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Stage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stage Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Stage Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a warp square first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click the square the warp leads to (Esc: cancel).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start the game (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game could not load this stage; mend the errors in the Problems panel first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 games played...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help file Tallowin.hlp was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making Stages - Tallowin Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::Inspector</name>
+    <message>
+        <source>Ground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money, player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plus: the lander takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minus: the lander pays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 or below: no amount yet; the game draws one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then click the square the warp leads to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: to (%2, %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(not a warp square)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: the warp does nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 targets: the warp does nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::SimulateDialog</name>
+    <message>
+        <source>Simulate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Games:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rounds per game:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::StageDialog</name>
+    <message>
+        <source>&amp;Title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::EditorWindow</name>
+    <message>
+        <source>Tallowin stages (*.TWS *.tws)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,525 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>tw::editor::EditorWindow</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>保存されていない変更</translation>
+    </message>
+    <message>
+        <source>Tallowin Stage Editor</source>
+        <translation>Tallowin ステージエディタ</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>塗る</translation>
+    </message>
+    <message>
+        <source>No exit added: it is there already, or the square has ten.</source>
+        <translation>出口は追加されませんでした。すでにあるか、マスの出口が10個あります。</translation>
+    </message>
+    <message>
+        <source>Draw Exits Both Ways</source>
+        <translation>出口を双方向に引く</translation>
+    </message>
+    <message>
+        <source>Draw Exit</source>
+        <translation>出口を引く</translation>
+    </message>
+    <message>
+        <source>Pick Warp Target</source>
+        <translation>ワープ先を選ぶ</translation>
+    </message>
+    <message>
+        <source>Move Start Square</source>
+        <translation>スタートマスを移動</translation>
+    </message>
+    <message>
+        <source>Change Kind</source>
+        <translation>種類を変更</translation>
+    </message>
+    <message>
+        <source>Change Sign</source>
+        <translation>符号を変更</translation>
+    </message>
+    <message>
+        <source>Change Amount</source>
+        <translation>金額を変更</translation>
+    </message>
+    <message>
+        <source>Remove Exit</source>
+        <translation>出口を削除</translation>
+    </message>
+    <message>
+        <source>Clear Warp Target</source>
+        <translation>ワープ先を消す</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled after %n game(s).</source>
+        <translation><numerusform>%n ゲームで中止しました。</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) played.</source>
+        <translation><numerusform>%n ゲームを終えました。</numerusform></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>新規(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近使ったファイル(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>すべて選択(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;1x</source>
+        <translation>1倍(&amp;1)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;2x</source>
+        <translation>2倍(&amp;2)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;4x</source>
+        <translation>4倍(&amp;4)</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>ウィンドウに合わせる(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Walk Ends</source>
+        <translation>止まったマスを表示(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>ツール(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>&amp;Paint</source>
+        <translation>塗る(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Exits</source>
+        <translation>出口を引く(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>選択(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Move Start Squares</source>
+        <translation>スタートマスを移動(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Drag a seat&apos;s piece to its new start square</source>
+        <translation>コマを新しいスタートマスへドラッグします</translation>
+    </message>
+    <message>
+        <source>Drag from a square to the next; with Shift the exit goes both ways</source>
+        <translation>マスから次のマスへドラッグします。Shift を押すと双方向になります</translation>
+    </message>
+    <message>
+        <source>Pick &amp;Warp Target</source>
+        <translation>ワープ先を選ぶ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Stage</source>
+        <translation>ステージ(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Properties...</source>
+        <translation>プロパティ(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>P&amp;lay</source>
+        <translation>プレイ(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Si&amp;mulate...</source>
+        <translation>シミュレーション(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Making Stages</source>
+        <translation>ステージの作り方(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>About Tallowin Stage Editor</source>
+        <translation>Tallowin ステージエディタについて</translation>
+    </message>
+    <message>
+        <source>Tallowin Stage Editor
+Makes and changes the stages of Tallowin.</source>
+        <translation>Tallowin ステージエディタ
+Tallowin のステージを作成・編集します。</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (キー %2)</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>パレット</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>マス</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>Stage &gt; Simulate plays CPU games on this stage.</source>
+        <translation>ステージ &gt; シミュレーション で、このステージで CPU 同士のゲームを行います。</translation>
+    </message>
+    <message>
+        <source>Mean money after each round:</source>
+        <translation>各ターン後の平均所持金:</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>シミュレーション</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation><numerusform>エラー %n 件</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation><numerusform>警告 %n 件</numerusform></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>%1[*] - Tallowin Stage Editor</source>
+        <translation>%1[*] - Tallowin ステージエディタ</translation>
+    </message>
+    <message>
+        <source>Could not open the stage:
+%1</source>
+        <translation>ステージを開けませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>The stage is not saved: the game could not load it. Mend the errors in the Problems panel first.
+
+%1</source>
+        <translation>ステージは保存されていません。このままではゲームが読み込めません。先に「問題」パネルのエラーを直してください。
+
+%1</translation>
+    </message>
+    <message>
+        <source>Could not save the stage:
+%1</source>
+        <translation>ステージを保存できませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 を保存しました</translation>
+    </message>
+    <message>
+        <source>Save Stage As</source>
+        <translation>名前を付けてステージを保存</translation>
+    </message>
+    <message>
+        <source>The stage has changes that are not saved. Save them?</source>
+        <translation>ステージに保存されていない変更があります。保存しますか?</translation>
+    </message>
+    <message>
+        <source>Open Stage</source>
+        <translation>ステージを開く</translation>
+    </message>
+    <message>
+        <source>New Stage</source>
+        <translation>新しいステージ</translation>
+    </message>
+    <message>
+        <source>Stage Properties</source>
+        <translation>ステージのプロパティ</translation>
+    </message>
+    <message>
+        <source>Change Stage Properties</source>
+        <translation>ステージのプロパティを変更</translation>
+    </message>
+    <message>
+        <source>Choose a warp square first.</source>
+        <translation>先にワープマスを選んでください。</translation>
+    </message>
+    <message>
+        <source>Click the square the warp leads to (Esc: cancel).</source>
+        <translation>ワープ先のマスをクリックしてください (Esc: 取り消し)。</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Could not start the game (%1).</source>
+        <translation>ゲームを起動できませんでした (%1)。</translation>
+    </message>
+    <message>
+        <source>The game could not load this stage; mend the errors in the Problems panel first.</source>
+        <translation>このステージはゲームが読み込めません。先に「問題」パネルのエラーを直してください。</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>プレイ中...</translation>
+    </message>
+    <message>
+        <source>%1 of %2 games played...</source>
+        <translation>%2 ゲーム中 %1 ゲーム終了...</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>プレイヤー %1</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>%1 ターン</translation>
+    </message>
+    <message>
+        <source>The help file Tallowin.hlp was not found.</source>
+        <translation>ヘルプファイル Tallowin.hlp が見つかりません。</translation>
+    </message>
+    <message>
+        <source>Making Stages - Tallowin Help</source>
+        <translation>ステージの作り方 - Tallowin ヘルプ</translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::Inspector</name>
+    <message>
+        <source>Ground</source>
+        <translation>地面</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>道</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>ワープ</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>休み</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>イベント</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>空白</translation>
+    </message>
+    <message>
+        <source>Money, player %1</source>
+        <translation>お金 (プレイヤー %1)</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>不明 (%1)</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
+    </message>
+    <message>
+        <source>Plus: the lander takes</source>
+        <translation>プラス: 止まった人が受け取る</translation>
+    </message>
+    <message>
+        <source>Minus: the lander pays</source>
+        <translation>マイナス: 止まった人が払う</translation>
+    </message>
+    <message>
+        <source>0 or below: no amount yet; the game draws one</source>
+        <translation>0 以下: 金額なし (ゲームが決めます)</translation>
+    </message>
+    <message>
+        <source>Remove Exit</source>
+        <translation>出口を削除</translation>
+    </message>
+    <message>
+        <source>Pick Target</source>
+        <translation>行き先を選ぶ</translation>
+    </message>
+    <message>
+        <source>Then click the square the warp leads to</source>
+        <translation>続けてワープ先のマスをクリックします</translation>
+    </message>
+    <message>
+        <source>No Target</source>
+        <translation>行き先なし</translation>
+    </message>
+    <message>
+        <source>Square:</source>
+        <translation>マス:</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>種類:</translation>
+    </message>
+    <message>
+        <source>Sign:</source>
+        <translation>符号:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>金額:</translation>
+    </message>
+    <message>
+        <source>Warp to:</source>
+        <translation>ワープ先:</translation>
+    </message>
+    <message>
+        <source>Exits:</source>
+        <translation>出口:</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>%1: to (%2, %3)</source>
+        <translation>%1: (%2, %3) へ</translation>
+    </message>
+    <message>
+        <source>(not a warp square)</source>
+        <translation>(ワープマスではありません)</translation>
+    </message>
+    <message>
+        <source>none: the warp does nothing</source>
+        <translation>なし: ワープしません</translation>
+    </message>
+    <message>
+        <source>%1 targets: the warp does nothing</source>
+        <translation>行き先 %1 個: ワープしません</translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::SimulateDialog</name>
+    <message>
+        <source>Simulate</source>
+        <translation>シミュレーション</translation>
+    </message>
+    <message>
+        <source>&amp;Games:</source>
+        <translation>ゲーム数(&amp;G):</translation>
+    </message>
+    <message>
+        <source>&amp;Rounds per game:</source>
+        <translation>1 ゲームのターン数(&amp;R):</translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::StageDialog</name>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>タイトル(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>幅(&amp;W):</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>高さ(&amp;H):</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>プレイヤー数(&amp;P):</translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::EditorWindow</name>
+    <message>
+        <source>Tallowin stages (*.TWS *.tws)</source>
+        <translation>Tallowin ステージ (*.TWS *.tws)</translation>
+    </message>
+</context>
+</TS>

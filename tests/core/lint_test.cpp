@@ -1,0 +1,173 @@
+// Stage warnings: each fault found on the square where it lies, and a sound stage left alone.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "core/lint.h"
+#include "support/stage_board.h"
+
+using namespace tw;
+using namespace tw::test;
+
+namespace {
+
+std::vector<GridPoint> squares(const std::vector<StageWarning>& ws) {
+    std::vector<GridPoint> out;
+    for (const StageWarning& w : ws) out.push_back(w.square);
+    return out;
+}
+
+std::string all(const std::vector<StageWarning>& ws) {
+    std::string out;
+    for (const StageWarning& w : ws) out += w.reason + "\n";
+    return out;
+}
+
+TEST(StageWarnings, SoundRingsBothWaysOrOneWayHaveNone) {
+    // Both ways, a piece goes round in one direction for good: that is no trap.
+    EXPECT_EQ(all(stageWarnings(soundBoard(true).s)), "");
+    EXPECT_EQ(all(stageWarnings(soundBoard(false).s)), "");
+}
+
+TEST(StageWarnings, TrackSquareNoPieceReaches) {
+    Board b = soundBoard();
+    b.exitsOf({5, 4}, {{5, 3}});  // leads on, but nothing leads to it
+    b.s.cell(4, 4).kind = BlankCell;  // a track kind, with no exits at all
+    const auto ws = stageWarnings(b.s);
+    // (5, 3) is Ground though named as an exit: only the track squares count.
+    ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{4, 4}, {5, 4}})) << all(ws);
+    EXPECT_EQ(ws[1].reason, "square (5, 4) is on the track but no piece of a seat in play ever reaches it");
+}
+
+TEST(StageWarnings, SeatsOutOfPlayReachNothing) {
+    Board b = soundBoard();
+    b.loop({{5, 0}, {5, 1}, {4, 1}}, false);  // a loop only seat 2's start square is on
+    b.s.startPositions[2] = {5, 0};
+    EXPECT_EQ(squares(stageWarnings(b.s)), (std::vector<GridPoint>{{5, 0}, {4, 1}, {5, 1}}));
+    b.s.stageSeats = 3;
+    b.own({5, 1}, 2, 0);
+    b.own({4, 1}, 2, 1);
+    // Now seat 2 plays alone on its loop, away from the others' squares: no join leads there.
+    EXPECT_EQ(all(stageWarnings(b.s)), "");
+}
+
+TEST(StageWarnings, SquareReachedOnlyByWarpIsReached) {
+    Board b = soundBoard();
+    b.warp({3, 0}, {5, 4});
+    b.exitsOf({5, 4}, {{4, 4}});
+    b.exitsOf({4, 4}, {{3, 2}});  // back onto the ring
+    EXPECT_EQ(all(stageWarnings(b.s)), "");
+}
+
+TEST(StageWarnings, DeadEndNamesEachWayIn) {
+    Board b = soundBoard(false);
+    // (3, 0) also leads down a spur to (4, 0), whose one exit is the way back.
+    b.add({3, 0}, {4, 0});
+    b.exitsOf({4, 0}, {{3, 0}});
+    const auto ws = stageWarnings(b.s);
+    ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{4, 0}})) << all(ws);
+    EXPECT_EQ(ws[0].reason,
+              "square (4, 0) offers no allowed step to a piece that came from (3, 0), so a walk ends there early");
+}
+
+TEST(StageWarnings, StartSquareStuckOnTheFirstWalk) {
+    // A piece starts as if it came from (0, 0): seat 0 starts on (5, 0), whose only exit is
+    // (0, 0), so it never moves.
+    Board b = soundBoard(false);
+    b.exitsOf({5, 0}, {{0, 0}});
+    b.s.startPositions[0] = {5, 0};
+    const auto ws = stageWarnings(b.s);
+    ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{5, 0}})) << all(ws);
+    EXPECT_NE(ws[0].reason.find("came from (0, 0) (a piece starts here as if it came from (0, 0))"),
+              std::string::npos)
+        << ws[0].reason;
+}
+
+TEST(StageWarnings, WarpOntoASquareWithNoWayOn) {
+    Board b = soundBoard(false);
+    b.warp({3, 2}, {4, 3});
+    b.exitsOf({4, 3}, {{3, 2}});  // the only way on is back onto the warp
+    const auto ws = stageWarnings(b.s);
+    ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{3, 2}, {4, 3}})) << all(ws);
+    EXPECT_EQ(ws[0].reason,
+              "warp square (3, 2) sends pieces to (4, 3), where a piece that came from the warp has no allowed step");
+    EXPECT_NE(ws[1].reason.find("square (4, 3) offers no allowed step to a piece that came from (3, 2)"),
+              std::string::npos);
+}
+
+TEST(StageWarnings, OneWayJoinIntoASideLoop) {
+    Board b = soundBoard(false);
+    // From (3, 2) a one-way track leads into a loop of its own, which never leads back.
+    b.add({3, 2}, {4, 2});
+    b.loop({{4, 2}, {5, 2}, {5, 3}, {4, 3}}, false);
+    const auto ws = stageWarnings(b.s);
+    ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{3, 2}})) << all(ws);
+    EXPECT_EQ(ws[0].reason,
+              "the step from square (3, 2) to (4, 2) is a one-way join: a piece that takes it stays within 4 "
+              "squares and can no longer reach (0, 0)");
+    // A way back from the side loop mends it.
+    b.add({5, 3}, {3, 2});
+    EXPECT_EQ(all(stageWarnings(b.s)), "");
+}
+
+TEST(StageWarnings, OneWayWarpIntoASideLoop) {
+    Board b = soundBoard(false);
+    b.warp({3, 2}, {4, 3});
+    b.loop({{4, 3}, {5, 3}, {5, 4}, {4, 4}}, false);
+    const auto ws = stageWarnings(b.s);
+    ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{3, 2}})) << all(ws);
+    EXPECT_EQ(ws[0].reason.rfind("the warp from square (3, 2) to (4, 3) is a one-way join", 0), 0u) << ws[0].reason;
+}
+
+TEST(StageWarnings, ForkAtTheStartIntoTwoSeparateLoops) {
+    Board b;
+    b.s.stageSeats = 1;
+    b.own({1, 0}, 0, 0);
+    b.own({4, 0}, 0, 1);
+    b.exitsOf({2, 1}, {{1, 1}, {3, 1}});
+    b.loop({{1, 1}, {1, 0}, {0, 0}, {0, 1}}, false);
+    b.loop({{3, 1}, {4, 1}, {4, 0}, {3, 0}}, false);
+    b.s.startPositions[0] = {2, 1};
+    const auto ws = stageWarnings(b.s);
+    ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{2, 1}, {2, 1}})) << all(ws);
+    EXPECT_NE(ws[0].reason.find("to (1, 1) is a one-way join"), std::string::npos);
+    EXPECT_NE(ws[1].reason.find("to (3, 1) is a one-way join"), std::string::npos);
+}
+
+TEST(StageWarnings, SeatMoneySquares) {
+    struct Case {
+        int plus, minus;
+        bool warned;
+    };
+    // Allowed difference: max(1, a quarter of the seat's squares).
+    for (const Case c : {Case{0, 0, true}, Case{1, 0, false}, Case{2, 0, true}, Case{2, 1, false}, Case{3, 1, true},
+                         Case{5, 3, false}, Case{6, 2, true}, Case{0, 3, true}}) {
+        Board b = soundBoard();
+        for (GridPoint p : kRing)
+            if (b.s.cell(p).kind == 1) b.s.cell(p).kind = PathCell;
+        size_t next = 0;
+        for (int i = 0; i < c.plus + c.minus; ++i) {
+            while (b.s.cell(kRing[next]).kind != PathCell) ++next;
+            b.own(kRing[next++], 0, i < c.plus ? 0 : 1);
+        }
+        const auto ws = stageWarnings(b.s);
+        SCOPED_TRACE(std::to_string(c.plus) + " plus, " + std::to_string(c.minus) + " minus");
+        ASSERT_EQ(ws.size(), c.warned ? 1u : 0u) << all(ws);
+        if (!c.warned) continue;
+        EXPECT_EQ(ws[0].square, (GridPoint{1, 0}));  // seat 0's start square
+        EXPECT_EQ(ws[0].reason, c.plus + c.minus == 0
+                                    ? "seat 0 owns no money square (kind 1)"
+                                    : "seat 0 owns " + std::to_string(c.plus) + " plus and " + std::to_string(c.minus) +
+                                          " minus squares, lopsided by more than " +
+                                          std::to_string(std::max(1, (c.plus + c.minus) / 4)));
+    }
+}
+
+TEST(StageWarnings, NoneForAStageTheReaderRefuses) {
+    Board b = soundBoard();
+    b.exitsOf({4, 4}, {{9, 9}});
+    EXPECT_TRUE(stageWarnings(b.s).empty());
+}
+
+}  // namespace

@@ -1,0 +1,636 @@
+// The stage editor driven as a user drives it: the mouse on the board, the menus' actions, the
+// panels; each edit undone and redone back to the same stage; files written and read back.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDockWidget>
+#include <QScrollArea>
+#include <QSettings>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <filesystem>
+#include <functional>
+
+#include "core/headless.h"
+#include "editor/board_canvas.h"
+#include "editor/dialogs.h"
+#include "editor/editor_window.h"
+#include "editor/inspector.h"
+#include "files/save_file.h"
+#include "files/stage_file.h"
+#include "support/tool_run.h"
+
+using namespace tw;
+using namespace tw::editor;
+
+namespace {
+
+GridPoint at(int x, int y) { return GridPoint{int16_t(x), int16_t(y)}; }
+
+// A 4-seat ring of eight path squares round a 3x3 block, with a fork from (2, 0) down to (2, 2)...
+// kept small: the ring (0,0)->(1,0)->(2,0)->(2,1)->(2,2)->(1,2)->(0,2)->(0,1)->(0,0).
+Stage ringStage() {
+    Stage s = editor::newStage(5, 4, 4, "Ring");
+    const GridPoint ring[] = {at(0, 0), at(1, 0), at(2, 0), at(2, 1), at(2, 2), at(1, 2), at(0, 2), at(0, 1)};
+    for (size_t i = 0; i < 8; ++i) {
+        paintSquare(s, ring[i], PathCell);
+        addExit(s, ring[i], ring[(i + 1) % 8]);
+    }
+    return s;
+}
+
+}  // namespace
+
+class EditorTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<EditorWindow> w;
+    QStringList reports;
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+    int asked = 0;
+
+    BoardCanvas* canvas() { return w->canvas(); }
+    const Stage& stage() { return w->document().stage(); }
+    QString counts() { return w->statusBar()->findChild<QLabel*>("counts")->text(); }
+    void trigger(const char* name) { w->action(name)->trigger(); }
+    void use(const Stage& s) { w->document().reset(s, {}); }
+
+    void press(GridPoint p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {}) {
+        QTest::mousePress(canvas(), b, m, canvas()->centreOf(p));
+    }
+    void move(GridPoint p) { QTest::mouseMove(canvas(), canvas()->centreOf(p)); }
+    void release(GridPoint p, Qt::KeyboardModifiers m = {}) {
+        QTest::mouseRelease(canvas(), Qt::LeftButton, m, canvas()->centreOf(p));
+    }
+    void drag(GridPoint from, GridPoint to, Qt::KeyboardModifiers m = {}) {
+        press(from);
+        move(to);
+        release(to, m);
+    }
+
+    // The last edit, undone and redone from the menu, gives back the stages before and after it.
+    void undoRedo(const Stage& before, const Stage& after) {
+        QVERIFY(!(before == after));
+        QCOMPARE(stage(), after);
+        trigger("undo");
+        QVERIFY(stage() == before);
+        trigger("redo");
+        QVERIFY(stage() == after);
+    }
+
+private slots:
+    void init() {
+        QSettings().clear();  // each test starts as a first run; some look at what is kept
+        w = std::make_unique<EditorWindow>();
+        reports.clear();
+        asked = 0;
+        w->report = [this](const QString& text) { reports << text; };
+        w->ask = [this](const QString&) {
+            ++asked;
+            return answer;
+        };
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void cleanup() {
+        w->document().undoStack().setClean();
+        w.reset();
+    }
+
+    void paintByClickAndDrag() {
+        use(editor::newStage(6, 4, 2, ""));
+        const Stage before = stage();
+        w->setBrush(RestCell);
+        press(at(1, 1));
+        move(at(4, 1));  // the stroke covers the squares between
+        release(at(4, 1));
+        for (int x = 1; x <= 4; ++x) QCOMPARE(stage().cell(x, 1).kind, int16_t(RestCell));
+        QCOMPARE(stage().cell(0, 1).kind, int16_t(Ground));
+        QCOMPARE(stage().cell(5, 1).kind, int16_t(Ground));
+        QCOMPARE(w->document().undoStack().count(), 1);  // one stroke, one step
+        undoRedo(before, stage());
+    }
+
+    void rightClickPicksUpKind() {
+        Stage s = editor::newStage(3, 3, 1, "");
+        paintSquare(s, at(2, 2), 3);  // seat 2's money square
+        use(s);
+        w->setBrush(PathCell);
+        press(at(2, 2), Qt::RightButton);
+        QCOMPARE(w->brush(), int16_t(3));
+        QCOMPARE(stage(), s);
+    }
+
+    void drawExits_data() {
+        QTest::addColumn<bool>("shift");
+        QTest::newRow("one way") << false;
+        QTest::newRow("both ways") << true;
+    }
+    void drawExits() {
+        QFETCH(bool, shift);
+        use(ringStage());
+        const Stage before = stage();
+        trigger("toolExits");
+        drag(at(2, 0), at(3, 0), shift ? Qt::ShiftModifier : Qt::NoModifier);
+        const Cell& from = stage().cell(2, 0);
+        QCOMPARE(from.exitCount, int16_t(2));
+        QCOMPARE(from.exits[1], at(3, 0));
+        QCOMPARE(stage().cell(3, 0).exitCount, int16_t(shift ? 1 : 0));
+        if (shift) QCOMPARE(stage().cell(3, 0).exits[0], at(2, 0));
+        undoRedo(before, stage());
+        // The inspector removes it again.
+        canvas()->setSelection(SquareRect{at(2, 0), 1, 1});
+        w->inspector()->exitList()->setCurrentRow(1);
+        QListWidget* list = w->inspector()->exitList();
+        QCOMPARE(list->count(), 2);
+        const Stage drawn = stage();
+        QPushButton* remove = nullptr;
+        for (auto* b : w->inspector()->findChildren<QPushButton*>())
+            if (b->text() == "Remove Exit") remove = b;
+        QVERIFY(remove);
+        remove->click();
+        QCOMPARE(stage().cell(2, 0).exitCount, int16_t(1));
+        QCOMPARE(stage().cell(2, 0).exits[0], at(2, 1));
+        undoRedo(drawn, stage());
+    }
+
+    void anExitIsNotDrawnTwice() {
+        use(ringStage());
+        trigger("toolExits");
+        drag(at(0, 0), at(1, 0));  // there already
+        QCOMPARE(w->document().undoStack().count(), 0);
+        QCOMPARE(stage(), ringStage());
+    }
+
+    void pickWarpTarget() {
+        Stage s = ringStage();
+        paintSquare(s, at(1, 0), WarpCell);
+        s.cell(1, 0).warpTargets[3] = at(9, 9);  // a spare slot, carried
+        use(s);
+        const Stage before = stage();
+        trigger("toolSelect");
+        press(at(1, 0));
+        release(at(1, 0));
+        QCOMPARE(canvas()->chosen(), at(1, 0));
+        QPushButton* pick = nullptr;
+        for (auto* b : w->inspector()->findChildren<QPushButton*>())
+            if (b->text() == "Pick Target") pick = b;
+        QVERIFY(pick && pick->isEnabled());
+        pick->click();
+        QVERIFY(canvas()->picking());
+        press(at(2, 2));
+        QVERIFY(!canvas()->picking());
+        const Cell& c = stage().cell(1, 0);
+        QCOMPARE(c.warpCount, int16_t(1));
+        QCOMPARE(c.warpTargets[0], at(2, 2));
+        QCOMPARE(c.warpTargets[3], at(9, 9));
+        undoRedo(before, stage());
+    }
+
+    void dragPieceMovesStartSquare() {
+        Stage s = ringStage();
+        s.startPositions = {at(0, 0), at(0, 0), at(2, 2), at(0, 0)};
+        use(s);
+        const Stage before = stage();
+        trigger("toolPieces");
+        // Three seats share (0, 0): the press takes the pawn under it.
+        QTest::mousePress(canvas(), Qt::LeftButton, {}, canvas()->pieceCentre(1));
+        move(at(1, 2));
+        release(at(1, 2));
+        QCOMPARE(stage().startPositions[1], at(1, 2));
+        QCOMPARE(stage().startPositions[0], at(0, 0));
+        QCOMPARE(stage().startPositions[3], at(0, 0));
+        undoRedo(before, stage());
+    }
+
+    // A cut rectangle moved elsewhere takes its exits along, and the exits that led into it follow.
+    void cutAndPasteMovesExits() {
+        Stage s = editor::newStage(8, 4, 2, "");
+        for (int x = 0; x < 3; ++x) paintSquare(s, at(x, 0), PathCell);
+        addExit(s, at(0, 0), at(1, 0));  // outside the rectangle, leads in
+        addExit(s, at(1, 0), at(2, 0));  // inside
+        addExit(s, at(2, 0), at(0, 0));  // leads out
+        s.startPositions[1] = at(2, 0);
+        use(s);
+        const Stage before = stage();
+        trigger("toolSelect");
+        drag(at(1, 0), at(2, 0));
+        QCOMPARE(canvas()->selection(), (SquareRect{at(1, 0), 2, 1}));
+        trigger("cut");
+        QCOMPARE(stage().cell(1, 0), Cell{});
+        const Stage cut = stage();
+        undoRedo(before, cut);
+        press(at(4, 2));
+        release(at(4, 2));
+        trigger("paste");
+        const Stage& t = stage();
+        QCOMPARE(t.cell(4, 2).kind, int16_t(PathCell));
+        QCOMPARE(t.cell(4, 2).exits[0], at(5, 2));
+        QCOMPARE(t.cell(5, 2).exits[0], at(0, 0));
+        QCOMPARE(t.cell(0, 0).exits[0], at(4, 2));
+        QCOMPARE(t.startPositions[1], at(5, 2));
+        QCOMPARE(canvas()->selection(), (SquareRect{at(4, 2), 2, 1}));
+        undoRedo(cut, stage());
+    }
+
+    void copyAndPasteKeepsTheOriginal() {
+        Stage s = editor::newStage(8, 4, 1, "");
+        addExit(s, at(0, 0), at(1, 0));
+        addExit(s, at(1, 0), at(0, 0));
+        addExit(s, at(6, 3), at(0, 0));  // outside: still leads to the original
+        use(s);
+        const Stage before = stage();
+        trigger("toolSelect");
+        drag(at(0, 0), at(1, 0));
+        trigger("copy");
+        QCOMPARE(w->document().undoStack().count(), 0);
+        press(at(7, 3));  // too far right: the paste moves left to fit
+        release(at(7, 3));
+        trigger("paste");
+        QCOMPARE(stage().cell(6, 3).exits[0], at(7, 3));
+        QCOMPARE(stage().cell(7, 3).exits[0], at(6, 3));
+        QCOMPARE(stage().cell(0, 0), before.cell(0, 0));
+        undoRedo(before, stage());
+    }
+
+    // A clip wider than the stage pastes what fits; exits into the part that fell off are dropped.
+    void pasteWiderThanTheStageStaysLoadable() {
+        Stage wide = editor::newStage(6, 1, 1, "");
+        for (int x = 0; x < 6; ++x) addExit(wide, at(x, 0), at((x + 1) % 6, 0));
+        Clip clip = copyRect(wide, SquareRect{at(0, 0), 6, 1});
+        Stage s = editor::newStage(3, 3, 1, "");
+        const SquareRect placed = paste(s, clip, at(2, 1));
+        QCOMPARE(placed, (SquareRect{at(0, 1), 3, 1}));
+        QCOMPARE(s.cell(0, 1).exits[0], at(1, 1));
+        QCOMPARE(s.cell(1, 1).exitCount, int16_t(1));
+        QCOMPARE(s.cell(2, 1).exitCount, int16_t(0));  // led to (3, 1)
+        QVERIFY(stageProblems(s).empty());
+    }
+
+    void resizeKeepsWhatFits() {
+        Stage s = ringStage();
+        s.cell(4, 3).kind = EventCell;
+        s.startPositions = {at(4, 3), at(1, 1), at(0, 0), at(2, 2)};
+        s.stageSeats = 2;
+        s.stagePairs[2] = {7, -7};
+        use(s);
+        const Stage before = stage();
+        QTimer::singleShot(0, [] {
+            auto* d = qobject_cast<StageDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            const auto spins = d->findChildren<QSpinBox*>();
+            spins[0]->setValue(2);  // width
+            spins[1]->setValue(3);  // height
+            d->accept();
+        });
+        trigger("properties");
+        const Stage& t = stage();
+        QCOMPARE(t.boardWidth, int16_t(2));
+        QCOMPARE(t.boardHeight, int16_t(3));
+        QCOMPARE(t.cell(1, 0).exitCount, int16_t(0));  // its exit (2, 0) is gone with column 2
+        QCOMPARE(t.cell(1, 0).kind, int16_t(PathCell));
+        QCOMPARE(t.cell(0, 0), before.cell(0, 0));
+        QCOMPARE(t.cell(0, 2).exitCount, int16_t(1));
+        QCOMPARE(t.startPositions[0], at(1, 2));    // seat in play: to the nearest square
+        QCOMPARE(t.startPositions[3], at(2, 2));    // not in play: carried
+        QCOMPARE(t.stagePairs, before.stagePairs);
+        QVERIFY(stageProblems(t).empty());
+        undoRedo(before, stage());
+    }
+
+    void inspectorEditsTheChosenSquare() {
+        Stage s = ringStage();
+        paintSquare(s, at(1, 2), 2);
+        use(s);
+        trigger("toolSelect");
+        press(at(1, 2));
+        release(at(1, 2));
+        const Stage before = stage();
+        QComboBox* kind = w->inspector()->kindBox();
+        QCOMPARE(kind->currentData().toInt(), 2);
+        emit w->inspector()->signChosen(1);
+        emit w->inspector()->amountChosen(250);
+        QCOMPARE(stage().cell(1, 2).sign, int16_t(1));
+        QCOMPARE(stage().cell(1, 2).amount, 250);
+        trigger("undo");
+        trigger("undo");
+        QCOMPARE(stage(), before);
+        // A typed amount counts when the board is clicked next, for the square it was typed for.
+        auto* amount = w->inspector()->findChild<QSpinBox*>();
+        amount->setFocus();
+        amount->selectAll();
+        QTest::keyClicks(amount, "75");
+        press(at(2, 0));
+        release(at(2, 0));
+        QCOMPARE(stage().cell(1, 2).amount, 75);
+        QCOMPARE(canvas()->chosen(), at(2, 0));
+    }
+
+    // Made in the editor, saved, then read by the game's reader, checked by the tool and played.
+    void roundTrip() {
+        use(editor::newStage(3, 3, 2, "輪"));
+        w->setBrush(PathCell);
+        const GridPoint ring[] = {at(0, 0), at(1, 0), at(2, 0), at(2, 1), at(2, 2), at(1, 2), at(0, 2), at(0, 1)};
+        press(ring[0]);
+        for (GridPoint p : ring) move(p);
+        release(ring[7]);
+        w->setBrush(1);  // a money square for each seat
+        press(at(2, 0));
+        release(at(2, 0));
+        w->setBrush(2);
+        press(at(0, 2));
+        release(at(0, 2));
+        trigger("toolExits");
+        for (size_t i = 0; i < 8; ++i) drag(ring[i], ring[(i + 1) % 8]);
+        test::TempDir dir;
+        const QString path = QString::fromStdString(dir / "ring.TWS");
+        QVERIFY(w->saveTo(path));
+        QVERIFY(!w->document().modified());
+        QCOMPARE(w->document().path(), path);
+        for (const char* command : {"check", "lint"}) {
+            const test::ToolRun run = test::runTool(dir, {command, path.toStdString()});
+            QVERIFY2(run.status == 0, (run.out + run.err).c_str());
+        }
+        Result<Stage> read = readStage(path.toStdString());
+        QVERIFY(read);
+        QCOMPARE(read.value(), stage());
+        HeadlessGame game(7);
+        NewGame setup = kWizardDefaults;
+        setup.stage = read.value();
+        for (SeatSetup& seat : setup.seats) seat.controller = Controller::Cpu;
+        game.game.startGame(setup);
+        QVERIFY(game.runUntilResults());
+    }
+
+    void samplesSaveToTheSameBytes() {
+        int samples = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(TALLOWIN_SOURCE_DIR "/stages")) {
+            if (entry.path().extension() != ".TWS") continue;
+            ++samples;
+            test::TempDir dir;
+            QVERIFY(w->openFile(QString::fromStdString(entry.path().string())));
+            const std::string out = dir / "again.TWS";
+            QVERIFY(w->saveTo(QString::fromStdString(out)));
+            QVERIFY2(test::readBytes(out) == test::readBytes(entry.path().string()), entry.path().c_str());
+        }
+        QVERIFY(samples > 0);
+    }
+
+    // What the game never reads survives an edit elsewhere.
+    void unusedValuesAreCarried() {
+        Stage s = ringStage();
+        s.stageSeats = 2;
+        s.startPositions[3] = at(60, -5);
+        s.stagePairs = {{{1, 2}, {3, 4}, {-5, 6}, {7, 32767}}};
+        s.cell(0, 0).exits[6] = at(-3, 99);
+        s.cell(1, 0).warpCount = 0;
+        s.cell(1, 0).warpTargets[0] = at(40, 40);
+        s.cell(2, 1).warpTargets[9] = at(-1, -1);
+        test::TempDir dir;
+        const std::string file = dir / "carried.TWS";
+        test::writeBytes(file, formatStage(s).value());
+        QVERIFY(w->openFile(QString::fromStdString(file)));
+        w->setBrush(EventCell);
+        press(at(4, 3));
+        release(at(4, 3));
+        QVERIFY(w->saveTo(QString::fromStdString(file)));
+        Stage expected = s;
+        expected.cell(4, 3).kind = EventCell;
+        Result<Stage> read = readStage(file);
+        QVERIFY(read);
+        QCOMPARE(read.value(), expected);
+    }
+
+    void aFailedOpenChangesNothing() {
+        use(ringStage());
+        w->setBrush(RestCell);
+        press(at(4, 0));
+        release(at(4, 0));
+        const Stage edited = stage();
+        test::TempDir dir;
+        test::writeBytes(dir / "bad.TWS", "70,2,1,\"x\"\r\n");
+        QVERIFY(!w->openFile(QString::fromStdString(dir / "bad.TWS")));
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports[0].contains("boardWidth"));
+        QCOMPARE(stage(), edited);
+        QVERIFY(w->document().modified());
+    }
+
+    void problemClickSelectsItsSquareAndBlocksSaving() {
+        Stage s = ringStage();
+        s.cell(3, 2).exitCount = 1;
+        s.cell(3, 2).exits[0] = at(9, 2);  // off the 5x4 stage
+        use(s);
+        QCOMPARE(w->problems().size(), size_t(1));
+        QListWidget* panel = w->problemsPanel();
+        QCOMPARE(panel->count(), 1);
+        QVERIFY(panel->item(0)->text().contains("exit 1"));
+        QVERIFY(counts().startsWith("1 error"));
+        const QRect r = panel->visualItemRect(panel->item(0));
+        QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(canvas()->chosen(), at(3, 2));
+
+        test::TempDir dir;
+        test::writeBytes(dir / "old.TWS", "old");
+        QVERIFY(!w->saveTo(QString::fromStdString(dir / "old.TWS")));
+        QCOMPARE(test::readBytes(dir / "old.TWS"), std::string("old"));
+        QCOMPARE(reports.size(), 1);
+
+        trigger("toolExits");
+        drag(at(3, 2), at(4, 2));  // mending is an edit like another
+        canvas()->setSelection(SquareRect{at(3, 2), 1, 1});
+        w->inspector()->exitList()->setCurrentRow(0);
+        emit w->inspector()->exitRemoved(1);
+        QVERIFY(std::none_of(w->problems().begin(), w->problems().end(), [](const Problem& p) { return p.error; }));
+    }
+
+    // A title the writer cannot put in Shift-JIS is an error like the reader's: it names the title.
+    void aTitleShiftJisLacksIsAnError() {
+        Stage s = ringStage();
+        s.stageTitle = "Ring \xF0\x9F\x8E\xB2";  // a die emoji
+        use(s);
+        QVERIFY(w->problems()[0].error);
+        QVERIFY(w->problems()[0].text.contains("stageTitle"));
+        QVERIFY(!w->problems()[1].error);
+        test::TempDir dir;
+        QVERIFY(!w->saveTo(QString::fromStdString(dir / "emoji.TWS")));
+        QVERIFY(!std::filesystem::exists(dir / "emoji.TWS"));
+    }
+
+    // The lint findings come after the errors; a click on one selects its square too.
+    void warningsAreListed() {
+        Stage s = ringStage();
+        paintSquare(s, at(4, 3), RestCell);  // nothing leads there
+        use(s);
+        const auto& found = w->problems();
+        const auto unreached = std::find_if(found.begin(), found.end(), [](const Problem& p) {
+            return !p.error && p.square && *p.square == at(4, 3);
+        });
+        QVERIFY(unreached != found.end());
+        QVERIFY(counts().startsWith("0 error"));
+        QListWidget* panel = w->problemsPanel();
+        const int row = int(unreached - found.begin());
+        QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, panel->visualItemRect(panel->item(row)).center());
+        QCOMPARE(canvas()->chosen(), at(4, 3));
+        w->setBrush(Ground);
+        press(at(4, 3));
+        release(at(4, 3));
+        QVERIFY(std::none_of(w->problems().begin(), w->problems().end(),
+                             [](const Problem& p) { return p.square && *p.square == at(4, 3); }));
+    }
+
+    void anUnsavedChangeAsksFirst() {
+        use(ringStage());
+        w->setBrush(RestCell);
+        press(at(4, 0));
+        release(at(4, 0));
+        QVERIFY(w->isWindowModified());
+        answer = QMessageBox::Cancel;
+        QVERIFY(!w->close());
+        QCOMPARE(asked, 1);
+        QVERIFY(w->isVisible());
+        answer = QMessageBox::Discard;
+        QVERIFY(w->close());
+        QCOMPARE(asked, 2);
+    }
+
+    // F1 opens the help file beside the program at its chapter on making stages.
+    void helpOpensAtStages() {
+        const QString file = QCoreApplication::applicationDirPath() + "/Tallowin.hlp";
+        test::writeBytes(file.toStdString(),
+                         "<html><body><h1>Play</h1><p>...</p><h1><a name=\"stages\"></a>Stages</h1></body></html>");
+        QTest::keyClick(w.get(), Qt::Key_F1);
+        QFile::remove(file);
+        auto* browser = w->findChild<QTextBrowser*>("helpBrowser");
+        QVERIFY(browser);
+        QVERIFY(browser->window()->isVisible());
+        QCOMPARE(browser->source().fragment(), QString("stages"));
+        QVERIFY(browser->toPlainText().contains("Stages"));
+        QVERIFY(reports.isEmpty());
+    }
+
+    // Zoom 1x, 2x, 4x and fit from the View menu; the zoom and the layout outlive the window.
+    void zoomAndWindowStateAreKept() {
+        use(editor::newStage(10, 8, 2, ""));
+        trigger("zoom1");
+        const QSize one = canvas()->size();
+        trigger("zoom4");
+        QCOMPARE(canvas()->size(), one * 4);
+        QCOMPARE(canvas()->centreOf(at(1, 1)), QPoint((32 + 48) * 4, (32 + 48) * 4));
+        trigger("fit");
+        auto* scroll = w->findChild<QScrollArea*>();
+        QVERIFY(canvas()->width() <= scroll->viewport()->width() && canvas()->height() <= scroll->viewport()->height());
+        QVERIFY(canvas()->width() >= scroll->viewport()->width() - 1 || canvas()->height() >= scroll->viewport()->height() - 1);
+        trigger("zoom2");
+        const auto wheel = [&](int delta) {
+            QWheelEvent e(QPointF(10, 10), canvas()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(canvas(), &e);
+        };
+        wheel(120);
+        QCOMPARE(canvas()->zoom(), 4.0);
+        wheel(-120);
+        QCOMPARE(canvas()->zoom(), 2.0);
+        w->findChild<QDockWidget*>("paletteDock")->hide();
+        QVERIFY(w->close());
+        EditorWindow again;
+        again.show();
+        QCOMPARE(again.canvas()->zoom(), 2.0);
+        QVERIFY(!again.findChild<QDockWidget*>("paletteDock")->isVisibleTo(&again));
+        again.findChild<QDockWidget*>("paletteDock")->show();
+        QVERIFY(again.close());
+    }
+
+    void recentFilesAreListed() {
+        test::TempDir dir;
+        const QString path = QString::fromStdString(dir / "recent.TWS");
+        use(ringStage());
+        QVERIFY(w->saveTo(path));
+        EditorWindow other;  // reads the list afresh
+        QMenu* recent = nullptr;
+        for (QMenu* m : other.findChildren<QMenu*>())
+            if (m->title() == "Open &Recent") recent = m;
+        QVERIFY(recent && !recent->actions().isEmpty());
+        QCOMPARE(recent->actions()[0]->toolTip(), QFileInfo(path).absoluteFilePath());
+    }
+
+    // 1,000 games on a 68x68 stage: the heatmap comes in while they run, off the GUI thread.
+    void simulateShowsWalkEnds() {
+        Stage s = editor::newStage(68, 68, 4, "Big");
+        std::vector<GridPoint> ring;
+        for (int x = 0; x < 68; ++x) ring.push_back(at(x, 0));
+        for (int y = 1; y < 68; ++y) ring.push_back(at(67, y));
+        for (int x = 66; x >= 0; --x) ring.push_back(at(x, 67));
+        for (int y = 66; y >= 1; --y) ring.push_back(at(0, y));
+        for (size_t i = 0; i < ring.size(); ++i) {
+            paintSquare(s, ring[i], i % 3 == 0 ? int16_t(1 + i % 4) : int16_t(PathCell));
+            addExit(s, ring[i], ring[(i + 1) % ring.size()]);
+        }
+        use(s);
+        QSignalSpy updated(&w->simulation(), &SimulationRun::updated);
+        QSignalSpy finished(&w->simulation(), &SimulationRun::finished);
+        const QPoint track = canvas()->centreOf(at(3, 0));
+        const QRgb plain = canvas()->grab().toImage().pixel(track);
+        QElapsedTimer clock;
+        clock.start();
+        w->startSimulation(1000, 25);
+        QVERIFY(updated.wait(10000));
+        QVERIFY(canvas()->hasHeat());
+        const QRgb heated = canvas()->grab().toImage().pixel(track);
+        qInfo("first heatmap painted after %lld ms", static_cast<long long>(clock.elapsed()));
+        QVERIFY(heated != plain);
+        if (finished.isEmpty()) QVERIFY(finished.wait(60000));
+        qInfo("1000 games in %lld ms", static_cast<long long>(clock.elapsed()));
+        const SimFigures f = w->simulation().figures();
+        QCOMPARE(f.games, int64_t(1000));
+        QCOMPARE(f.roundGames.size(), size_t(25));
+        QCOMPARE(f.roundGames[24], int64_t(1000));
+        int64_t walks = 0;
+        for (int y = 0; y < 68; ++y)
+            for (int x = 0; x < 68; ++x) {
+                const int64_t n = f.heat[size_t(y * 68 + x)];
+                walks += n;
+                if (n) QVERIFY(s.cell(x, y).kind != Ground);
+            }
+        QCOMPARE(walks, int64_t(1000 * 25 * 4));  // no rest squares: every turn is a walk
+    }
+
+    // An edit during a run stops it; its figures no longer show on the changed stage.
+    void anEditStopsTheRun() {
+        use(ringStage());
+        QSignalSpy finished(&w->simulation(), &SimulationRun::finished);
+        w->startSimulation(1000000, 25);
+        QTest::qWait(250);
+        QVERIFY(canvas()->hasHeat());
+        w->setBrush(RestCell);
+        press(at(4, 3));
+        release(at(4, 3));
+        QVERIFY(finished.wait(10000));
+        QTest::qWait(150);
+        QVERIFY(!canvas()->hasHeat());
+    }
+
+    void cancelStopsTheGames() {
+        use(ringStage());
+        QSignalSpy finished(&w->simulation(), &SimulationRun::finished);
+        w->startSimulation(1000000, 25);
+        QTest::qWait(150);
+        w->simulation().cancel();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished[0][0].toBool(), true);
+        QVERIFY(w->simulation().figures().games < 1000000);
+    }
+};
+
+QTEST_MAIN(EditorTest)
+#include "editor_test.moc"

@@ -1,0 +1,88 @@
+// tallowin-tool lint, run as a user runs it: each warning on the line where its square starts in
+// the file, errors as check gives them, and the exit status.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "files/save_file.h"
+#include "support/stage_board.h"
+#include "support/tool_run.h"
+
+using namespace tw;
+using namespace tw::test;
+
+namespace {
+
+// The stage in the game's own layout, or one value to a line.
+std::string stageBytes(const Stage& s, bool onePerLine) {
+    Result<std::string> text = formatStage(s);
+    if (!text) throw std::runtime_error(text.error().reason);
+    std::string out;
+    for (char c : text.value()) {
+        if (onePerLine && c == ',') out += "\r\n";
+        else out += c;
+    }
+    return out;
+}
+
+// Two faults: the spur (4, 0) off the one-way ring is a dead end, and (4, 4) is a track square
+// nothing leads to.
+Stage faultyStage() {
+    Board b = soundBoard(false);
+    b.add({3, 0}, {4, 0});
+    b.exitsOf({4, 0}, {{3, 0}});
+    b.s.cell(4, 4).kind = RestCell;
+    return b.s;
+}
+
+TEST(LintTool, WarningsAtTheirSquaresLinesInEitherLayout) {
+    TempDir dir;
+    struct Layout {
+        bool onePerLine;
+        int spurLine, restLine;
+    };
+    // The game's layout: square (x, y) on line 3 + y * 6 + x. One value a line: the 20 header
+    // values, then 45 lines a square.
+    for (const Layout l : {Layout{false, 3 + 4, 3 + 28}, Layout{true, 21 + 45 * 4, 21 + 45 * 28}}) {
+        const std::string file = dir / "faulty.TWS";
+        writeBytes(file, stageBytes(faultyStage(), l.onePerLine));
+        const ToolRun r = runTool(dir, {"lint", file});
+        EXPECT_EQ(r.status, 3) << r.out << r.err;
+        EXPECT_EQ(r.out, file + ":" + std::to_string(l.spurLine) +
+                             ": warning: square (4, 0) offers no allowed step to a piece that came from (3, 0), so "
+                             "a walk ends there early\n" +
+                             file + ":" + std::to_string(l.restLine) +
+                             ": warning: square (4, 4) is on the track but no piece of a seat in play ever reaches "
+                             "it\n"
+                             "2 warnings, 0 errors in 1 file\n");
+    }
+}
+
+TEST(LintTool, SoundStageErrorsAndUsage) {
+    TempDir dir;
+    const std::string good = dir / "good.TWS";
+    writeBytes(good, stageBytes(soundBoard().s, false));
+    ToolRun r = runTool(dir, {"lint", good});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "0 warnings, 0 errors in 1 file\n");
+
+    // An exit off the stage: the error exactly as check prints it; the other files still linted.
+    Stage broken = soundBoard().s;
+    broken.cell(2, 0).exits[0] = {6, 0};
+    const std::string bad = dir / "bad.TWS";
+    writeBytes(bad, stageBytes(broken, false));
+    const std::string faulty = dir / "faulty.TWS";
+    writeBytes(faulty, stageBytes(faultyStage(), false));
+    const ToolRun check = runTool(dir, {"check", bad});
+    r = runTool(dir, {"lint", bad, faulty, good});
+    EXPECT_EQ(r.status, 1);
+    ASSERT_EQ(check.out.rfind(bad + ":5: ", 0), 0u) << check.out;
+    EXPECT_EQ(r.out.rfind(check.out, 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\n" + faulty + ":7: warning: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n2 warnings, 1 error in 3 files\n"), std::string::npos) << r.out;
+
+    EXPECT_EQ(runTool(dir, {"lint"}).status, 2);
+    EXPECT_EQ(runTool(dir, {"lint", dir / "missing.TWS"}).status, 1);
+}
+
+}  // namespace

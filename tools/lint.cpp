@@ -1,0 +1,63 @@
+// tallowin-tool lint: what check reports, and what makes a stage play badly.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "command.h"
+#include "core/lint.h"
+#include "files/stage_file.h"
+
+namespace tw::tool {
+namespace {
+
+const char* kHelp =
+    "Usage: tallowin-tool lint STAGE...\n"
+    "\n"
+    "Reads each STAGE as the game reads a stage file and reports, one line each:\n"
+    "  FILE:LINE: message            an error, as check reports it; the stage is not looked at further\n"
+    "  FILE:LINE: warning: reason    something that makes the stage play badly; LINE is the line on\n"
+    "                                which the square starts (for a seat, its start square)\n"
+    "Warnings: track squares no piece reaches; squares where a walk ends early for want of an allowed\n"
+    "step; warps that send pieces to such a place; one-way joins that keep pieces in a part of the\n"
+    "track; seats with no money square or with lopsided plus and minus squares. The README defines them.\n"
+    "Ends with a summary line.\n"
+    "Exit status: 0 no warnings, 3 warnings only, 1 any error, 2 usage error.\n";
+
+constexpr int kExitWarnings = 3;
+
+int lint(const Args& args) {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::fputs(kHelp, stdout);
+        return kExitOk;
+    }
+    if (args.empty()) {
+        std::fputs(kHelp, stderr);
+        return kExitUsage;
+    }
+    int errors = 0;
+    size_t warnings = 0;
+    for (const std::string& path : args) {
+        std::vector<int> lines;
+        Result<Stage> read = readStage(path, &lines);
+        if (!read) {
+            std::printf("%s\n", read.error().message().c_str());
+            ++errors;
+            continue;
+        }
+        const Stage& s = read.value();
+        for (const StageWarning& w : stageWarnings(s)) {
+            const int line = lines.at(static_cast<size_t>(w.square.y * s.boardWidth + w.square.x));
+            std::printf("%s:%d: warning: %s\n", path.c_str(), line, w.reason.c_str());
+            ++warnings;
+        }
+    }
+    std::printf("%zu warning%s, %d error%s in %zu file%s\n", warnings, warnings == 1 ? "" : "s", errors,
+                errors == 1 ? "" : "s", args.size(), args.size() == 1 ? "" : "s");
+    if (errors > 0) return kExitBad;
+    return warnings > 0 ? kExitWarnings : kExitOk;
+}
+
+const RegisterCommand reg({"lint", "report what check reports and what makes a stage play badly", lint});
+
+}  // namespace
+}  // namespace tw::tool
