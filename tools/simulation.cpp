@@ -103,6 +103,8 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
                                     std::FILE* trace) {
     result = SimResult{};
     result.seats = std::clamp<int>(stage.stageSeats, 1, 4);
+    result.endings.assign(static_cast<size_t>(stage.boardWidth) * static_cast<size_t>(stage.boardHeight), 0);
+    result.roundMoney.assign(static_cast<size_t>(opts.turns) + 1, {});
     const NewGame setup = newGame(stage, opts);
     RandomSource random(opts.seed);
     std::string lines;
@@ -116,12 +118,20 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
         GridPoint landing;
         int lastRound = 0;
         const auto countLanding = [&] {
-            if (walking) ++result.landings[g.session.cell(landing).kind];
+            if (walking) {
+                ++result.landings[g.session.cell(landing).kind];
+                ++result.endings[static_cast<size_t>(landing.y * stage.boardWidth + landing.x)];
+            }
             walking = false;
+        };
+        const auto noteMoney = [&](int round) {
+            std::array<int64_t, 4>& sums = result.roundMoney.at(static_cast<size_t>(round));
+            for (size_t i = 0; i < 4; ++i) sums[i] += g.session.players[i].money;
         };
         h.onTrace = [&](const TraceEvent& e) {
             if (e.kind == TraceEvent::Turn) {
                 countLanding();
+                if (e.value != lastRound && lastRound > 0) noteMoney(lastRound);
                 lastRound = e.value;
             } else if (e.kind == TraceEvent::Roll) {
                 walking = true;
@@ -134,6 +144,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
 
         g.startGame(setup);
         const GameSession& s = g.session;
+        noteMoney(0);
         if (trace) {
             lines += "{\"e\":\"start\",\"game\":";
             add(lines, game);
@@ -147,6 +158,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
         }
         if (!h.runUntilResults()) return "game " + std::to_string(game) + " did not reach the results";
         countLanding();
+        noteMoney(lastRound);
         if (trace) {
             lines += "{\"e\":\"end\",\"game\":";
             add(lines, game);
