@@ -128,8 +128,9 @@ QImage heatmap(const Stage& stage, const SimResult& r, int64_t games, const std:
                QString::fromStdString(caption));
 
     const QPoint origin(kMargin, titleH);
-    p.drawImage(QRect(origin, boardSize), board);
-    p.fillRect(QRect(origin, boardSize), QColor(0, 0, 0, 120));  // the board dimmed under the shading
+    // The board in grey and dimmed, so that only the shading is in colour.
+    p.drawImage(QRect(origin, boardSize), board.convertToFormat(QImage::Format_Grayscale8));
+    p.fillRect(QRect(origin, boardSize), QColor(0, 0, 0, 110));
     const int64_t most = r.endings.empty() ? 0 : *std::max_element(r.endings.begin(), r.endings.end());
     const double perGame = 1.0 / static_cast<double>(std::max<int64_t>(games, 1));
     const bool figures = square >= 48;

@@ -87,9 +87,10 @@ private slots:
         QCOMPARE(heat.width(), 12 * 64 + 32);
         QVERIFY(heat.height() > 9 * 64);
         const auto at = [&](int x, int y) { return QColor(heat.pixel(16 + x * 64 + 8, 34 + y * 64 + 4)); };
-        // Grass off the track stays dimmed and green; track squares turn warm (yellow to red).
-        QVERIFY(at(0, 0).green() > at(0, 0).red());
-        QVERIFY(at(0, 0).lightness() < 90);
+        // Grass off the track is grey and dimmed; track squares turn warm (yellow to red).
+        const QColor grass = at(0, 0);
+        QVERIFY2(grass.red() == grass.green() && grass.green() == grass.blue() && grass.lightness() < 110,
+                 qPrintable(grass.name()));
         const QColor track = at(6, 3);  // the event square in the middle
         QVERIFY2(track.red() > 150 && track.red() > track.blue() + 80, qPrintable(track.name()));
     }
