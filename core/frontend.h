@@ -28,6 +28,12 @@ struct TraceEvent {
 class Frontend {
 public:
     virtual ~Frontend() = default;
+    // What a frontend reads besides the state. A headless game kept only for its statistics
+    // clears them, and the core then builds neither the texts that are only shown (the main
+    // window's caption and labels) nor an event's list of cleared squares.
+    bool showsTexts = true;
+    bool tracesCleared = true;
+
     virtual void playSound(const std::string& file, int mode) = 0;
     // One frame of a roll, drawn at once after a short pause; the lasting face is the model's picDice.
     virtual void showDieFrame(int face) = 0;

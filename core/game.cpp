@@ -77,11 +77,11 @@ void Game::startGame(const NewGame& setup) {
 
 void Game::setMovesLeft(int16_t moves) {
     session.movesLeft = moves;
-    ui.frmMain.txtMove = std::to_string(moves);
+    if (fe.showsTexts) ui.frmMain.txtMove = std::to_string(moves);
 }
 
 void Game::showTurnCaption() {
-    ui.frmMain.caption = session.captionBase + " 第" + std::to_string(session.turnNumber) + "ﾀｰﾝ";
+    if (fe.showsTexts) ui.frmMain.caption = session.captionBase + " 第" + std::to_string(session.turnNumber) + "ﾀｰﾝ";
 }
 
 void Game::nameNextSeat(int seat) {
@@ -240,9 +240,10 @@ bool Game::isAllowedStep(GridPoint target) const {
 
 bool Game::hasAllowedStep() const {
     if (session.currentSeat < 0) return false;
-    const Cell& c = session.cell(current().pos);
+    const Player& p = current();
+    const Cell& c = session.cell(p.pos);
     const auto end = c.exits.begin() + usedSlots(c.exitCount);
-    return std::any_of(c.exits.begin(), end, [&](GridPoint t) { return isAllowedStep(t); });
+    return std::any_of(c.exits.begin(), end, [&](GridPoint t) { return !(t == p.prevPos); });
 }
 
 void Game::showMoveTargets() {
@@ -264,7 +265,10 @@ void Game::showMoveTargets() {
 
 void Game::MoveToBox(int16_t x, int16_t y) {
     const GridPoint target{x, y};
-    if (!isAllowedStep(target)) return;
+    if (isAllowedStep(target)) step(target);
+}
+
+void Game::step(GridPoint target) {
     Player& p = current();
     p.prevPos = p.pos;
     placePiece(session.currentSeat, target);
@@ -280,12 +284,13 @@ void Game::MoveToBox(int16_t x, int16_t y) {
 
 void Game::stepAtRandom() {
     if (!hasAllowedStep()) return;
-    const int16_t noted = session.movesLeft;
+    // A drawn exit is an allowed step unless it leads back: then it is drawn again.
     const Cell& c = session.cell(current().pos);
     const int n = usedSlots(c.exitCount);
-    while (session.movesLeft == noted) {
+    for (;;) {
         const int i = static_cast<int>(random.next() * n + 1);
-        MoveToBox(c.exits[i - 1].x, c.exits[i - 1].y);
+        const GridPoint target = c.exits[static_cast<size_t>(i - 1)];
+        if (!(target == current().prevPos)) return step(target);
     }
 }
 

@@ -89,6 +89,7 @@ public:
 
 private:
     void showTurnCaption();
+    void step(GridPoint target);  // an allowed step: MoveToBox from its second step on
     void nameNextSeat(int seat);
     void setMovesLeft(int16_t moves);
     void rollDie();

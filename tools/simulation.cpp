@@ -110,6 +110,8 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
     std::string lines;
     for (int64_t game = 1; game <= opts.games; ++game) {
         HeadlessGame h(0);
+        h.showsTexts = false;  // no window shows this game
+        h.tracesCleared = trace != nullptr;
         Game& g = h.game;
         g.random = random;
 
@@ -118,10 +120,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
         GridPoint landing;
         int lastRound = 0;
         const auto countLanding = [&] {
-            if (walking) {
-                ++result.landings[g.session.cell(landing).kind];
-                ++result.endings[static_cast<size_t>(landing.y * stage.boardWidth + landing.x)];
-            }
+            if (walking) ++result.endings[static_cast<size_t>(landing.y * stage.boardWidth + landing.x)];
             walking = false;
         };
         const auto noteMoney = [&](int round) {
@@ -181,6 +180,10 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
             if (richest[static_cast<size_t>(i)]) ++st.richest;
         }
         random = g.random;
+    }
+    for (size_t i = 0; i < result.endings.size(); ++i) {
+        const int kind = stage.cell(static_cast<int>(i) % stage.boardWidth, static_cast<int>(i) / stage.boardWidth).kind;
+        if (result.endings[i] > 0) result.landings[kind] += result.endings[i];
     }
     return std::nullopt;
 }
