@@ -83,7 +83,7 @@ void Game::landMoney() {
     // The upper row receives, the lower row pays.
     const std::string& ownerName = session.players.at(static_cast<size_t>(owner)).name;
     const bool plus = c.sign == 0;
-    if (fe.showsTexts) {
+    if (fe.showsWindows) {
         m.txtLeft.caption = plus ? lander.name : ownerName;
         m.txtRight.caption = plus ? ownerName : lander.name;
         m.txtLeft.back = m.txtMoney[0].back = paleColourForName(m.txtLeft.caption);
@@ -142,7 +142,7 @@ void Game::confirmMoney() {
 }
 
 void Game::refreshMoneyLabels() {
-    if (!fe.showsTexts) return;
+    if (!fe.showsWindows) return;
     for (size_t i = 0; i < 4; ++i) ui.frmMain.txtMoney[i] = std::to_string(session.players[i].money);
 }
 
@@ -154,7 +154,7 @@ Colour Game::paleColourForName(const std::string& text) const {
 
 void Game::landRest() {
     RestPromptModel& m = ui.frmAbsence;
-    if (fe.showsTexts) {
+    if (fe.showsWindows) {
         m.txtName.caption = current().name;
         m.txtName.back = paleColourForName(m.txtName.caption);
     }
@@ -200,10 +200,10 @@ void Game::landEvent() {
     const int seats = std::clamp<int>(session.stageSeats, 1, 4);
     const int w = static_cast<int>(random.next() * (seats + 1));
     if (w < seats) {
-        if (fe.showsTexts) m.txtEvent = session.players[static_cast<size_t>(w)].name + kSeatEventTexts[static_cast<size_t>(k)];
+        if (fe.showsWindows) m.txtEvent = session.players[static_cast<size_t>(w)].name + kSeatEventTexts[static_cast<size_t>(k)];
         m.eventKind = std::to_string(k);
     } else {
-        if (fe.showsTexts) m.txtEvent = kAllEventTexts[static_cast<size_t>(k)];
+        if (fe.showsWindows) m.txtEvent = kAllEventTexts[static_cast<size_t>(k)];
         m.eventKind = std::to_string(k + 3);
     }
     m.eventWho = std::to_string(w + 1);
@@ -252,8 +252,12 @@ void Game::drawBoard() {
     fe.paintBoard();
 }
 
-void Game::redrawCell(int16_t x, int16_t y) { fe.paintCell(x, y); }
+void Game::redrawCell(int16_t x, int16_t y) {
+    if (fe.showsWindows) fe.paintCell(x, y);
+}
 
-void Game::drawCellAmount(int16_t x, int16_t y) { fe.paintCellAmount(x, y); }
+void Game::drawCellAmount(int16_t x, int16_t y) {
+    if (fe.showsWindows) fe.paintCellAmount(x, y);
+}
 
 }  // namespace tw

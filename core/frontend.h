@@ -28,10 +28,11 @@ struct TraceEvent {
 class Frontend {
 public:
     virtual ~Frontend() = default;
-    // What a frontend reads besides the state. A headless game kept only for its statistics
-    // clears them, and the core then builds neither the texts that are only shown (the main
-    // window's caption and labels) nor an event's list of cleared squares.
-    bool showsTexts = true;
+    // What a frontend looks at besides the state. A headless game kept only for its statistics
+    // clears them. Without windows the core builds no text that is only shown (captions and
+    // labels no rule reads back), places no target box and asks for no die frame or repaint;
+    // without tracesCleared an event's trace lists no cleared squares.
+    bool showsWindows = true;
     bool tracesCleared = true;
 
     virtual void playSound(const std::string& file, int mode) = 0;

@@ -77,11 +77,11 @@ void Game::startGame(const NewGame& setup) {
 
 void Game::setMovesLeft(int16_t moves) {
     session.movesLeft = moves;
-    if (fe.showsTexts) ui.frmMain.txtMove = std::to_string(moves);
+    if (fe.showsWindows) ui.frmMain.txtMove = std::to_string(moves);
 }
 
 void Game::showTurnCaption() {
-    if (fe.showsTexts) ui.frmMain.caption = session.captionBase + " 第" + std::to_string(session.turnNumber) + "ﾀｰﾝ";
+    if (fe.showsWindows) ui.frmMain.caption = session.captionBase + " 第" + std::to_string(session.turnNumber) + "ﾀｰﾝ";
 }
 
 void Game::nameNextSeat(int seat) {
@@ -160,7 +160,7 @@ void Game::rollDie() {
     int face = 0;
     for (int frame = 0; frame < kRollFrames; ++frame) {
         face = static_cast<int>(random.next() * 6);
-        fe.showDieFrame(face);
+        if (fe.showsWindows) fe.showDieFrame(face);
     }
     ui.frmMain.picDice = face;
     setMovesLeft(static_cast<int16_t>(face + 1));
@@ -250,12 +250,14 @@ void Game::showMoveTargets() {
     GameSession& s = session;
     MainWindowModel& m = ui.frmMain;
     const Player& p = current();
-    if (ui.frmConf.chkMapMove) fe.centreView(p.pos.x, p.pos.y);
-    for (int i = 0; i < usedSlots(s.cell(p.prevPos).exitCount); ++i) m.toBox[i].visible = false;
-    const Cell& c = s.cell(p.pos);
-    for (int i = 0; i < usedSlots(c.exitCount); ++i) {
-        m.toBox[i].place = TwipsPlace{double(c.exits[i].x) * cellTwips, double(c.exits[i].y) * cellTwips};
-        m.toBox[i].visible = !(c.exits[i] == p.prevPos);
+    if (fe.showsWindows) {
+        if (ui.frmConf.chkMapMove) fe.centreView(p.pos.x, p.pos.y);
+        for (int i = 0; i < usedSlots(s.cell(p.prevPos).exitCount); ++i) m.toBox[i].visible = false;
+        const Cell& c = s.cell(p.pos);
+        for (int i = 0; i < usedSlots(c.exitCount); ++i) {
+            m.toBox[i].place = TwipsPlace{double(c.exits[i].x) * cellTwips, double(c.exits[i].y) * cellTwips};
+            m.toBox[i].visible = !(c.exits[i] == p.prevPos);
+        }
     }
     if (p.controller == Controller::Cpu) m.timCPUMain.start();
     s.phase = Phase::Moving;

@@ -110,7 +110,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
     std::string lines;
     for (int64_t game = 1; game <= opts.games; ++game) {
         HeadlessGame h(0);
-        h.showsTexts = false;  // no window shows this game
+        h.showsWindows = false;  // no window shows this game
         h.tracesCleared = trace != nullptr;
         Game& g = h.game;
         g.random = random;
