@@ -1,9 +1,10 @@
-// Any bytes through the value reader and both file readers. What reads must write back and
+// Any bytes through the value reader, both file readers and the stage warnings. What reads must write back and
 // read again to the same values.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "core/lint.h"
 #include "files/save_file.h"
 #include "files/stage_file.h"
 #include "files/value_reader.h"
@@ -16,14 +17,14 @@ void require(bool ok) {
 
 template <class Parse, class Format>
 void roundTrip(std::string_view bytes, Parse parse, Format format) {
-    tw::Result<tw::GameSession> read = parse(bytes, "fuzz");
+    auto read = parse(bytes, "fuzz");
     if (!read) {
         require(!read.error().message().empty());
         return;
     }
     tw::Result<std::string> written = format(read.value());
     require(static_cast<bool>(written));
-    tw::Result<tw::GameSession> again = parse(written.value(), "fuzz");
+    auto again = parse(written.value(), "fuzz");
     require(again && again.value() == read.value());
     require(format(again.value()).value() == written.value());
 }
@@ -41,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (v.kind == tw::RawValue::Quoted) tw::unquote(v.raw);
     }
     roundTrip(bytes, tw::parseStage, tw::formatStage);
+    // Whatever the reader takes, the stage warnings look at without fault.
+    if (tw::Result<tw::Stage> stage = tw::parseStage(bytes, "fuzz")) tw::stageWarnings(stage.value());
     roundTrip(bytes, tw::parseSave, tw::formatSave);
     return 0;
 }
