@@ -221,20 +221,15 @@ void Game::confirmEvent() {
     e.other = eventSeat;
     // The whole grid, spare column and row included, row by row: the order of the board's cells.
     const EventRule rule(eventKind, eventSeat);
-    const int16_t lastColumn = session.boardWidth;
+    const size_t columns = static_cast<size_t>(session.boardWidth) + 1;
     const bool listed = fe.tracesCleared;
-    int16_t x = 0;
-    int16_t y = 0;
-    for (Cell& c : session.board) {
-        if (rule.clears(c)) {
-            c.amount = 0;
-            redrawCell(x, y);
-            if (listed) e.cleared.push_back(GridPoint{x, y});
-        }
-        if (++x > lastColumn) {
-            x = 0;
-            ++y;
-        }
+    std::vector<Cell>& board = session.board;
+    for (size_t i = 0; i < board.size(); ++i) {
+        if (!rule.clears(board[i])) continue;
+        board[i].amount = 0;
+        const GridPoint at{static_cast<int16_t>(i % columns), static_cast<int16_t>(i / columns)};
+        redrawCell(at.x, at.y);
+        if (listed) e.cleared.push_back(at);
     }
     m.timCPUEvent.stop();
     m.shown = false;

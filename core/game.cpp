@@ -61,7 +61,7 @@ void Game::applyStage(Stage stage) {
     drawBoard();
 }
 
-void Game::startGame(const NewGame& setup) {
+void Game::startGame(NewGame setup) {
     for (size_t i = 0; i < 4; ++i) {
         Player& p = session.players[i];
         p.name = setup.seats[i].name;
@@ -70,7 +70,7 @@ void Game::startGame(const NewGame& setup) {
     }
     session.rules = setup.rules;
     session.rules.seatCount = setup.stage.stageSeats;
-    applyStage(setup.stage);
+    applyStage(std::move(setup.stage));
     for (size_t i = 0; i < 4; ++i) session.players[i].pos = session.startPositions[i];
     startNewGame();
 }

@@ -80,9 +80,8 @@ void addTraceLine(std::string& out, const TraceEvent& e) {
 }
 
 // The wizard's defaults and completion, with every seat a CPU seat.
-NewGame newGame(const Stage& stage, const SimOptions& o) {
+NewGame newGame(const SimOptions& o) {
     NewGame g = kWizardDefaults;
-    g.stage = stage;
     for (SeatSetup& seat : g.seats) {
         seat.money = o.money;
         seat.controller = Controller::Cpu;
@@ -105,10 +104,18 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
     result.seats = std::clamp<int>(stage.stageSeats, 1, 4);
     result.endings.assign(static_cast<size_t>(stage.boardWidth) * static_cast<size_t>(stage.boardHeight), 0);
     result.roundMoney.assign(static_cast<size_t>(opts.turns) + 1, {});
-    const NewGame setup = newGame(stage, opts);
+    const NewGame setup = newGame(opts);
+    // Each game takes the stage and gives it back. In play only the amounts change, so they
+    // alone are put back as read, rather than a copy of every square for every game.
+    Stage board = stage;
+    std::vector<int32_t> amounts;
+    for (const Cell& c : stage.board) amounts.push_back(c.amount);
     RandomSource random(opts.seed);
     std::string lines;
     for (int64_t game = 1; game <= opts.games; ++game) {
+        for (size_t i = 0; i < amounts.size(); ++i) board.board[i].amount = amounts[i];
+        NewGame next = setup;
+        next.stage = std::move(board);
         HeadlessGame h(0);
         h.showsWindows = false;  // no window shows this game
         h.tracesCleared = trace != nullptr;
@@ -141,7 +148,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
             if (trace) addTraceLine(lines, e);
         };
 
-        g.startGame(setup);
+        g.startGame(std::move(next));
         const GameSession& s = g.session;
         noteMoney(0);
         if (trace) {
@@ -180,6 +187,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
             if (richest[static_cast<size_t>(i)]) ++st.richest;
         }
         random = g.random;
+        board = std::move(static_cast<Stage&>(g.session));
     }
     for (size_t i = 0; i < result.endings.size(); ++i) {
         const int kind = stage.cell(static_cast<int>(i) % stage.boardWidth, static_cast<int>(i) / stage.boardWidth).kind;
