@@ -87,7 +87,7 @@ std::array<int64_t, 4> plainGames(const Stage& stage, const tool::SimOptions& o)
                         seat[static_cast<size_t>(owner)].money =
                             saturate(int64_t{seat[static_cast<size_t>(owner)].money} - delta);
                     }
-                    if (!has && o.settle && (owner != si || true)) amounts[at()] = amount;
+                    if (!has && o.settle) amounts[at()] = amount;
                 }
                 if (c->kind == RestCell) me.resting = true;
                 if (c->kind == WarpCell && c->warpCount == 1 && stage.onStage(c->warpTargets[0])) {
