@@ -1,8 +1,11 @@
 // drawBoard of the largest stage, 68 x 68 squares, money boxes and amounts on half of them.
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImageWriter>
 
 #include <benchmark/benchmark.h>
 
+#include "tools/pictures.h"
 #include "view/board_renderer.h"
 
 namespace {
@@ -35,6 +38,24 @@ void BM_DrawBoard68x68(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawBoard68x68)->Unit(benchmark::kMillisecond);
+
+// The PNG of that board at a writer quality (-1: Qt's default, zlib level 6; 79: level 2), as
+// it stands or with a palette, as tallowin-tool writes it.
+void BM_WritePng68x68(benchmark::State& state) {
+    tw::view::BoardRenderer r;
+    r.drawBoard(largestBoard());
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QImageWriter writer(&out, "png");
+        writer.setQuality(static_cast<int>(state.range(0)));
+        writer.write(state.range(1) ? tw::tool::paletted(r.surface()) : r.surface());
+        bytes = out.size();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_WritePng68x68)->ArgsProduct({{-1, 79}, {0, 1}})->ArgNames({"quality", "palette"})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -38,15 +38,17 @@ const std::array<const char*, 3> kAllEventTexts{
     "全てのマス(ﾏｲﾅｽ）の金額を初期化します｡",
 };
 
-// Whether event `eventKind` about seat number `eventSeat` (1-based) clears square c.
-bool eventClears(int eventKind, int eventSeat, const Cell& c) {
-    const bool ofSeat = eventKind < 3 ? c.kind == eventSeat : isOwnedKind(c.kind);
-    switch (eventKind % 3) {
-    case 0: return ofSeat;
-    case 1: return ofSeat && c.sign == 0;
-    default: return ofSeat && c.sign == 1;
-    }
-}
+// Which squares event `eventKind` about seat number `eventSeat` (1-based) clears: that seat's
+// squares (kinds 0..2) or every owned square (3..5); of either sign, plus squares only or
+// minus squares only, as eventKind % 3 is 0, 1 or 2.
+struct EventRule {
+    int lowKind, highKind;
+    int sign;  // -1: either
+    EventRule(int eventKind, int eventSeat)
+        : lowKind(eventKind < 3 ? eventSeat : OwnedCell1), highKind(eventKind < 3 ? eventSeat : OwnedCell4),
+          sign(eventKind % 3 - 1) {}
+    bool clears(const Cell& c) const { return c.kind >= lowKind && c.kind <= highKind && (sign < 0 || c.sign == sign); }
+};
 
 }  // namespace
 
@@ -81,11 +83,13 @@ void Game::landMoney() {
     // The upper row receives, the lower row pays.
     const std::string& ownerName = session.players.at(static_cast<size_t>(owner)).name;
     const bool plus = c.sign == 0;
-    m.txtLeft.caption = plus ? lander.name : ownerName;
-    m.txtRight.caption = plus ? ownerName : lander.name;
+    if (fe.showsWindows) {
+        m.txtLeft.caption = plus ? lander.name : ownerName;
+        m.txtRight.caption = plus ? ownerName : lander.name;
+        m.txtLeft.back = m.txtMoney[0].back = paleColourForName(m.txtLeft.caption);
+        m.txtRight.back = m.txtMoney[1].back = paleColourForName(m.txtRight.caption);
+    }
     fe.playSound(plus ? "plus.wav" : "minus.wav", 1);
-    m.txtLeft.back = m.txtMoney[0].back = paleColourForName(m.txtLeft.caption);
-    m.txtRight.back = m.txtMoney[1].back = paleColourForName(m.txtRight.caption);
 
     if (owner == session.currentSeat) {
         if (hasAmount) {
@@ -138,6 +142,7 @@ void Game::confirmMoney() {
 }
 
 void Game::refreshMoneyLabels() {
+    if (!fe.showsWindows) return;
     for (size_t i = 0; i < 4; ++i) ui.frmMain.txtMoney[i] = std::to_string(session.players[i].money);
 }
 
@@ -149,8 +154,10 @@ Colour Game::paleColourForName(const std::string& text) const {
 
 void Game::landRest() {
     RestPromptModel& m = ui.frmAbsence;
-    m.txtName.caption = current().name;
-    m.txtName.back = paleColourForName(m.txtName.caption);
+    if (fe.showsWindows) {
+        m.txtName.caption = current().name;
+        m.txtName.back = paleColourForName(m.txtName.caption);
+    }
     if (current().controller == Controller::Cpu && ui.frmConf.chkCpuButton) m.timCPUEvent.start();
     m.shown = true;
     fe.runModal(Prompt::Rest);
@@ -193,10 +200,10 @@ void Game::landEvent() {
     const int seats = std::clamp<int>(session.stageSeats, 1, 4);
     const int w = static_cast<int>(random.next() * (seats + 1));
     if (w < seats) {
-        m.txtEvent = session.players[static_cast<size_t>(w)].name + kSeatEventTexts[static_cast<size_t>(k)];
+        if (fe.showsWindows) m.txtEvent = session.players[static_cast<size_t>(w)].name + kSeatEventTexts[static_cast<size_t>(k)];
         m.eventKind = std::to_string(k);
     } else {
-        m.txtEvent = kAllEventTexts[static_cast<size_t>(k)];
+        if (fe.showsWindows) m.txtEvent = kAllEventTexts[static_cast<size_t>(k)];
         m.eventKind = std::to_string(k + 3);
     }
     m.eventWho = std::to_string(w + 1);
@@ -208,17 +215,21 @@ void Game::landEvent() {
 void Game::confirmEvent() {
     EventPromptModel& m = ui.frmEvent;
     if (!m.shown) return;
-    TraceEvent e(TraceEvent::Event, session.currentSeat, captionValue(m.eventKind));
-    e.other = captionValue(m.eventWho);
+    const int eventKind = captionValue(m.eventKind);
+    const int eventSeat = captionValue(m.eventWho);
+    TraceEvent e(TraceEvent::Event, session.currentSeat, eventKind);
+    e.other = eventSeat;
     // The whole grid, spare column and row included, row by row: the order of the board's cells.
+    const EventRule rule(eventKind, eventSeat);
     const size_t columns = static_cast<size_t>(session.boardWidth) + 1;
-    for (size_t i = 0; i < session.board.size(); ++i) {
-        Cell& c = session.board[i];
-        if (!eventClears(e.value, e.other, c)) continue;
-        c.amount = 0;
+    const bool listed = fe.tracesCleared;
+    std::vector<Cell>& board = session.board;
+    for (size_t i = 0; i < board.size(); ++i) {
+        if (!rule.clears(board[i])) continue;
+        board[i].amount = 0;
         const GridPoint at{static_cast<int16_t>(i % columns), static_cast<int16_t>(i / columns)};
         redrawCell(at.x, at.y);
-        e.cleared.push_back(at);
+        if (listed) e.cleared.push_back(at);
     }
     m.timCPUEvent.stop();
     m.shown = false;
@@ -236,8 +247,12 @@ void Game::drawBoard() {
     fe.paintBoard();
 }
 
-void Game::redrawCell(int16_t x, int16_t y) { fe.paintCell(x, y); }
+void Game::redrawCell(int16_t x, int16_t y) {
+    if (fe.showsWindows) fe.paintCell(x, y);
+}
 
-void Game::drawCellAmount(int16_t x, int16_t y) { fe.paintCellAmount(x, y); }
+void Game::drawCellAmount(int16_t x, int16_t y) {
+    if (fe.showsWindows) fe.paintCellAmount(x, y);
+}
 
 }  // namespace tw

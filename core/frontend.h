@@ -28,6 +28,13 @@ struct TraceEvent {
 class Frontend {
 public:
     virtual ~Frontend() = default;
+    // What a frontend looks at besides the state. A headless game kept only for its statistics
+    // clears them. Without windows the core builds no text that is only shown (captions and
+    // labels no rule reads back), places no target box and asks for no die frame or repaint;
+    // without tracesCleared an event's trace lists no cleared squares.
+    bool showsWindows = true;
+    bool tracesCleared = true;
+
     virtual void playSound(const std::string& file, int mode) = 0;
     // One frame of a roll, drawn at once after a short pause; the lasting face is the model's picDice.
     virtual void showDieFrame(int face) = 0;

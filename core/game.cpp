@@ -61,7 +61,7 @@ void Game::applyStage(Stage stage) {
     drawBoard();
 }
 
-void Game::startGame(const NewGame& setup) {
+void Game::startGame(NewGame setup) {
     for (size_t i = 0; i < 4; ++i) {
         Player& p = session.players[i];
         p.name = setup.seats[i].name;
@@ -70,18 +70,18 @@ void Game::startGame(const NewGame& setup) {
     }
     session.rules = setup.rules;
     session.rules.seatCount = setup.stage.stageSeats;
-    applyStage(setup.stage);
+    applyStage(std::move(setup.stage));
     for (size_t i = 0; i < 4; ++i) session.players[i].pos = session.startPositions[i];
     startNewGame();
 }
 
 void Game::setMovesLeft(int16_t moves) {
     session.movesLeft = moves;
-    ui.frmMain.txtMove = std::to_string(moves);
+    if (fe.showsWindows) ui.frmMain.txtMove = std::to_string(moves);
 }
 
 void Game::showTurnCaption() {
-    ui.frmMain.caption = session.captionBase + " 第" + std::to_string(session.turnNumber) + "ﾀｰﾝ";
+    if (fe.showsWindows) ui.frmMain.caption = session.captionBase + " 第" + std::to_string(session.turnNumber) + "ﾀｰﾝ";
 }
 
 void Game::nameNextSeat(int seat) {
@@ -160,7 +160,7 @@ void Game::rollDie() {
     int face = 0;
     for (int frame = 0; frame < kRollFrames; ++frame) {
         face = static_cast<int>(random.next() * 6);
-        fe.showDieFrame(face);
+        if (fe.showsWindows) fe.showDieFrame(face);
     }
     ui.frmMain.picDice = face;
     setMovesLeft(static_cast<int16_t>(face + 1));
@@ -240,21 +240,24 @@ bool Game::isAllowedStep(GridPoint target) const {
 
 bool Game::hasAllowedStep() const {
     if (session.currentSeat < 0) return false;
-    const Cell& c = session.cell(current().pos);
+    const Player& p = current();
+    const Cell& c = session.cell(p.pos);
     const auto end = c.exits.begin() + usedSlots(c.exitCount);
-    return std::any_of(c.exits.begin(), end, [&](GridPoint t) { return isAllowedStep(t); });
+    return std::any_of(c.exits.begin(), end, [&](GridPoint t) { return !(t == p.prevPos); });
 }
 
 void Game::showMoveTargets() {
     GameSession& s = session;
     MainWindowModel& m = ui.frmMain;
     const Player& p = current();
-    if (ui.frmConf.chkMapMove) fe.centreView(p.pos.x, p.pos.y);
-    for (int i = 0; i < usedSlots(s.cell(p.prevPos).exitCount); ++i) m.toBox[i].visible = false;
-    const Cell& c = s.cell(p.pos);
-    for (int i = 0; i < usedSlots(c.exitCount); ++i) {
-        m.toBox[i].place = TwipsPlace{double(c.exits[i].x) * cellTwips, double(c.exits[i].y) * cellTwips};
-        m.toBox[i].visible = !(c.exits[i] == p.prevPos);
+    if (fe.showsWindows) {
+        if (ui.frmConf.chkMapMove) fe.centreView(p.pos.x, p.pos.y);
+        for (int i = 0; i < usedSlots(s.cell(p.prevPos).exitCount); ++i) m.toBox[i].visible = false;
+        const Cell& c = s.cell(p.pos);
+        for (int i = 0; i < usedSlots(c.exitCount); ++i) {
+            m.toBox[i].place = TwipsPlace{double(c.exits[i].x) * cellTwips, double(c.exits[i].y) * cellTwips};
+            m.toBox[i].visible = !(c.exits[i] == p.prevPos);
+        }
     }
     if (p.controller == Controller::Cpu) m.timCPUMain.start();
     s.phase = Phase::Moving;
@@ -264,7 +267,10 @@ void Game::showMoveTargets() {
 
 void Game::MoveToBox(int16_t x, int16_t y) {
     const GridPoint target{x, y};
-    if (!isAllowedStep(target)) return;
+    if (isAllowedStep(target)) step(target);
+}
+
+void Game::step(GridPoint target) {
     Player& p = current();
     p.prevPos = p.pos;
     placePiece(session.currentSeat, target);
@@ -280,12 +286,13 @@ void Game::MoveToBox(int16_t x, int16_t y) {
 
 void Game::stepAtRandom() {
     if (!hasAllowedStep()) return;
-    const int16_t noted = session.movesLeft;
+    // A drawn exit is an allowed step unless it leads back: then it is drawn again.
     const Cell& c = session.cell(current().pos);
     const int n = usedSlots(c.exitCount);
-    while (session.movesLeft == noted) {
+    for (;;) {
         const int i = static_cast<int>(random.next() * n + 1);
-        MoveToBox(c.exits[i - 1].x, c.exits[i - 1].y);
+        const GridPoint target = c.exits[static_cast<size_t>(i - 1)];
+        if (!(target == current().prevPos)) return step(target);
     }
 }
 

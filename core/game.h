@@ -43,7 +43,7 @@ public:
 
     // Sets up the seats, rules and stage of a new game and starts it, as the wizard's completion
     // does: seats, rules, the stage and its board drawn, the pieces on their start squares.
-    void startGame(const NewGame& setup);
+    void startGame(NewGame setup);
     // Puts a stage into the session and draws its board.
     void applyStage(Stage stage);
 
@@ -89,6 +89,7 @@ public:
 
 private:
     void showTurnCaption();
+    void step(GridPoint target);  // an allowed step: MoveToBox from its second step on
     void nameNextSeat(int seat);
     void setMovesLeft(int16_t moves);
     void rollDie();

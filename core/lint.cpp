@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstdint>
 #include <deque>
+#include <map>
+#include <set>
 #include <unordered_map>
 
 namespace tw {
@@ -286,51 +288,62 @@ void oneWayJoins(const Stage& s, Play& play, Findings& out) {
         }
     }
     const size_t squares = static_cast<size_t>(s.boardWidth * s.boardHeight);
-    std::vector<std::array<int, 3>> seen;  // from, to, warp
+    // A square of a circle left behind that no circle still ahead passes, or -1.
+    const auto lostSquare = [&](const Bits& before, const Bits& after) {
+        if (after == before || empty(after)) return -1;
+        std::vector<bool> kept(squares, false);
+        for (size_t k = 0; k < circleSquares.size(); ++k)
+            if (has(after, k))
+                for (int sq : circleSquares[k]) kept[static_cast<size_t>(sq)] = true;
+        int lost = -1;
+        for (size_t k = 0; k < circleSquares.size(); ++k)
+            if (has(before, k) && !has(after, k))
+                for (int sq : circleSquares[k])
+                    if (!kept[static_cast<size_t>(sq)] && (lost < 0 || sq < lost)) lost = sq;
+        return lost;  // -1: the same squares, gone round the other way
+    };
+    // The squares a piece can still reach from a state.
+    const auto reachable = [&](int from) {
+        std::vector<bool> visited(play.states.size(), false), onSquare(squares, false);
+        std::vector<int> work{from};
+        visited[static_cast<size_t>(from)] = true;
+        int count = 0;
+        while (!work.empty()) {
+            const int at = work.back();
+            work.pop_back();
+            const auto sq = static_cast<size_t>(play.states[static_cast<size_t>(at)].pos);
+            if (!onSquare[sq]) {
+                onSquare[sq] = true;
+                ++count;
+            }
+            play.forEachMove(at, [&](int next, bool) {
+                if (!visited[static_cast<size_t>(next)]) {
+                    visited[static_cast<size_t>(next)] = true;
+                    work.push_back(next);
+                }
+            });
+        }
+        return count;
+    };
+    std::map<std::pair<int, int>, int> lostBetween;  // parts of a move -> its lost square
+    std::set<std::array<int, 3>> seen;               // from square, to square, warp
     for (size_t i = 0; i < play.states.size(); ++i) {
         const int st = static_cast<int>(i);
         if (!play.reached(st)) continue;
-        const Bits& before = ahead[static_cast<size_t>(comp.of[i])];
+        const int from = comp.of[i];
         play.forEachMove(st, [&](int to, bool warp) {
-            const Bits& after = ahead[static_cast<size_t>(comp.of[static_cast<size_t>(to)])];
-            if (after == before || empty(after)) return;
-            std::vector<bool> kept(squares, false);
-            for (size_t k = 0; k < circleSquares.size(); ++k)
-                if (has(after, k))
-                    for (int sq : circleSquares[k]) kept[static_cast<size_t>(sq)] = true;
-            int lost = -1;
-            for (size_t k = 0; k < circleSquares.size() && lost < 0; ++k)
-                if (has(before, k) && !has(after, k))
-                    for (int sq : circleSquares[k])
-                        if (!kept[static_cast<size_t>(sq)] && (lost < 0 || sq < lost)) lost = sq;
-            if (lost < 0) return;  // the same squares, gone round the other way
+            const int into = comp.of[static_cast<size_t>(to)];
+            if (into == from) return;
+            auto [it, fresh] = lostBetween.try_emplace({from, into}, -1);
+            if (fresh) it->second = lostSquare(ahead[static_cast<size_t>(from)], ahead[static_cast<size_t>(into)]);
+            if (it->second < 0) return;
             const std::array<int, 3> key{play.states[i].pos, play.states[static_cast<size_t>(to)].pos, warp};
-            if (std::find(seen.begin(), seen.end(), key) != seen.end()) return;
-            seen.push_back(key);
-            // The squares a piece can still reach after the join.
-            std::vector<bool> visited(play.states.size(), false), onSquare(squares, false);
-            std::vector<int> work{to};
-            visited[static_cast<size_t>(to)] = true;
-            int count = 0;
-            while (!work.empty()) {
-                const int at = work.back();
-                work.pop_back();
-                const auto sq = static_cast<size_t>(play.states[static_cast<size_t>(at)].pos);
-                if (!onSquare[sq]) {
-                    onSquare[sq] = true;
-                    ++count;
-                }
-                play.forEachMove(at, [&](int next, bool) {
-                    if (!visited[static_cast<size_t>(next)]) {
-                        visited[static_cast<size_t>(next)] = true;
-                        work.push_back(next);
-                    }
-                });
-            }
-            const GridPoint from = play.point(key[0]);
-            out.add(from, std::string(warp ? "the warp from " : "the step from ") + squareName(from.x, from.y) +
-                              " to " + pointText(play.point(key[1])) + " is a one-way join: a piece that takes it stays within " +
-                              std::to_string(count) + " squares and can no longer reach " + pointText(play.point(lost)));
+            if (!seen.insert(key).second) return;
+            const GridPoint at = play.point(key[0]);
+            out.add(at, std::string(warp ? "the warp from " : "the step from ") + squareName(at.x, at.y) + " to " +
+                            pointText(play.point(key[1])) + " is a one-way join: a piece that takes it stays within " +
+                            std::to_string(reachable(to)) + " squares and can no longer reach " +
+                            pointText(play.point(it->second)));
         });
     }
 }

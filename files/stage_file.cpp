@@ -61,17 +61,27 @@ bool readStageValues(FieldReader& r, Stage& s, std::vector<int>* squareLines) {
     return true;
 }
 
-Result<Stage> parseStage(std::string_view bytes, const std::string& file, std::vector<int>* squareLines) {
+namespace {
+Result<Stage> parse(std::string_view bytes, const std::string& file, std::vector<int>* squareLines) {
     FieldReader r(bytes, file);
     Stage s;
     if (!readStageValues(r, s, squareLines)) return r.error();
     return s;
 }
 
-Result<Stage> readStage(const std::string& path, std::vector<int>* squareLines) {
+Result<Stage> read(const std::string& path, std::vector<int>* squareLines) {
     Result<std::string> bytes = readFileBytes(path);
     if (!bytes) return bytes.error();
-    return parseStage(bytes.value(), path, squareLines);
+    return parse(bytes.value(), path, squareLines);
+}
+}  // namespace
+
+Result<Stage> parseStage(std::string_view bytes, const std::string& file) { return parse(bytes, file, nullptr); }
+
+Result<Stage> readStage(const std::string& path) { return read(path, nullptr); }
+
+Result<Stage> readStageAndLines(const std::string& path, std::vector<int>& squareLines) {
+    return read(path, &squareLines);
 }
 
 std::optional<FileError> previewStageHeader(const std::string& path, Stage& s) {

@@ -15,10 +15,12 @@ namespace tw {
 // lists: a side outside 1..68, stageSeats outside 1..4, exitCount or warpCount outside 0..10,
 // and exits in use, the target of a working warp or the start square of a seat in play that
 // are not squares of the stage. Values the game never uses are kept as they stand. Anything
-// after the last square is not read. With squareLines, also gives the line on which each square
-// starts, in file order (square (x, y) at y * boardWidth + x).
-Result<Stage> readStage(const std::string& path, std::vector<int>* squareLines = nullptr);
-Result<Stage> parseStage(std::string_view bytes, const std::string& file, std::vector<int>* squareLines = nullptr);
+// after the last square is not read.
+Result<Stage> readStage(const std::string& path);
+Result<Stage> parseStage(std::string_view bytes, const std::string& file);
+// The same, and the line on which each square starts, in file order (square (x, y) at
+// y * boardWidth + x).
+Result<Stage> readStageAndLines(const std::string& path, std::vector<int>& squareLines);
 
 // The wizard's preview: header values 1 to 4 into boardWidth, boardHeight, stageSeats and
 // stageTitle of s, each on its own; a value that cannot be read keeps the value it had.

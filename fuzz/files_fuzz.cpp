@@ -1,9 +1,10 @@
-// Any bytes through the value reader and both file readers. What reads must have no stage
-// problem, and must write back and read again to the same values.
+// Any bytes through the value reader, both file readers and the stage warnings. What reads must
+// have no stage problem, and must write back and read again to the same values.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "core/lint.h"
 #include "files/save_file.h"
 #include "files/stage_file.h"
 #include "files/value_reader.h"
@@ -43,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (v.kind == tw::RawValue::Quoted) tw::unquote(v.raw);
     }
     roundTrip(bytes, tw::parseStage, tw::formatStage);
+    // Whatever the reader takes, the stage warnings look at without fault.
+    if (tw::Result<tw::Stage> stage = tw::parseStage(bytes, "fuzz")) tw::stageWarnings(stage.value());
     roundTrip(bytes, tw::parseSave, tw::formatSave);
     return 0;
 }

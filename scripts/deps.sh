@@ -12,6 +12,7 @@ packages=(
   fonts-ipafont-gothic
   xvfb xauth xdotool imagemagick
   python3
+  dpkg-dev desktop-file-utils
 )
 
 missing=()

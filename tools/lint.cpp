@@ -38,7 +38,7 @@ int lint(const Args& args) {
     size_t warnings = 0;
     for (const std::string& path : args) {
         std::vector<int> lines;
-        Result<Stage> read = readStage(path, &lines);
+        Result<Stage> read = readStageAndLines(path, lines);
         if (!read) {
             std::printf("%s\n", read.error().message().c_str());
             ++errors;

@@ -1,9 +1,5 @@
 // tallowin-tool render: the board surface of a stage or save file, drawn by the game's own
 // renderer, as a PNG.
-#include <QGuiApplication>
-#include <QImageWriter>
-#include <QSaveFile>
-
 #include <charconv>
 #include <optional>
 #include <cstdio>
@@ -14,6 +10,7 @@
 #include "core/game.h"
 #include "files/save_file.h"
 #include "files/stage_file.h"
+#include "pictures.h"
 #include "view/board_renderer.h"
 
 namespace tw::tool {
@@ -98,11 +95,7 @@ int render(const Args& args) {
         stage = std::move(read.value());
     }
 
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tallowin-tool";
-    static char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    startGui();
 
     RenderFrontend fe;
     if (stage && !fixed) {
@@ -117,12 +110,8 @@ int render(const Args& args) {
         else g.drawBoard();
     }
 
-    // Written beside and renamed over, so a failure leaves any old picture whole.
-    QSaveFile target(QString::fromStdString(out));
-    QImageWriter writer(&target, "png");
-    if (!target.open(QIODevice::WriteOnly) || !writer.write(fe.renderer.surface()) || !target.commit()) {
-        const QString why = target.error() != QFileDevice::NoError ? target.errorString() : writer.errorString();
-        std::fprintf(stderr, "%s: %s\n", out.c_str(), qPrintable(why));
+    if (const std::optional<std::string> failed = writePng(fe.renderer.surface(), out)) {
+        std::fprintf(stderr, "%s\n", failed->c_str());
         return kExitBad;
     }
     return kExitOk;

@@ -7,6 +7,7 @@
 #include "command.h"
 #include "core/random_source.h"
 #include "files/stage_file.h"
+#include "pictures.h"
 #include "simulation.h"
 
 namespace tw::tool {
@@ -15,7 +16,7 @@ namespace {
 const char* kHelp =
     "Usage: tallowin-tool simulate STAGE [--games N] [--seed S] [--turns L] [--money M]\n"
     "                              [--fixed] [--no-settle] [--min A] [--max B] [--step C]\n"
-    "                              [--trace FILE]\n"
+    "                              [--trace FILE] [--heatmap PNG] [--plot PNG]\n"
     "\n"
     "Plays N games on the stage file STAGE, every seat of the stage a CPU seat that also presses\n"
     "the buttons, through the game's own turns, timers and prompts. The stage is read once; each\n"
@@ -34,11 +35,14 @@ const char* kHelp =
     "  --max B       highest amount setting (default 500)\n"
     "  --step C      step of drawn amounts, -32768..32767; 0 draws as 1 (default 10)\n"
     "  --trace FILE  write every event of every game to FILE, one JSON object per line\n"
+    "  --heatmap PNG draw the stage as the game does, each square shaded by how many walks ended\n"
+    "                there per game, with a legend\n"
+    "  --plot PNG    draw each seat's mean money at the start and after every round\n"
     "\n"
     "Prints, for each seat, the mean, lowest and highest money at the end and in how many games\n"
     "it ended richest (a tie counts for each seat in it), and the mean number of walks per game\n"
     "that ended on each kind of square.\n"
-    "Exit status: 0 done, 1 bad STAGE (printed as FILE:LINE: message) or trace not written,\n"
+    "Exit status: 0 done, 1 bad STAGE (printed as FILE:LINE: message) or trace or picture not written,\n"
     "2 usage error.\n";
 
 const char* const kKindNames[10] = {"Ground", "OwnedCell 1", "OwnedCell 2", "OwnedCell 3", "OwnedCell 4",
@@ -67,7 +71,7 @@ int simulateCommand(const Args& args) {
     }
     SimOptions o;
     o.seed = RandomSource::clockSeed();
-    std::string stagePath, tracePath;
+    std::string stagePath, tracePath, heatmapPath, plotPath;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--fixed") {
@@ -102,6 +106,10 @@ int simulateCommand(const Args& args) {
             ok = parseNumber<int16_t>(v, o.step);
         else if (a == "--trace")
             tracePath = v;
+        else if (a == "--heatmap")
+            heatmapPath = v;
+        else if (a == "--plot")
+            plotPath = v;
         else
             return usage("unknown option " + a);
         if (!ok) return usage("bad value for " + a + ": " + v);
@@ -135,6 +143,18 @@ int simulateCommand(const Args& args) {
     }
 
     const Stage& s = stage.value();
+    if (!heatmapPath.empty() || !plotPath.empty()) {
+        startGui();
+        const std::string caption = "\"" + s.stageTitle + "\": " + std::to_string(o.games) + " games of " +
+                                    std::to_string(o.turns) + " rounds, seed " + std::to_string(o.seed);
+        std::optional<std::string> unwritten;
+        if (!heatmapPath.empty()) unwritten = writePng(heatmap(s, r, o.games, caption), heatmapPath);
+        if (!unwritten && !plotPath.empty()) unwritten = writePng(moneyPlot(r, o.games, caption), plotPath);
+        if (unwritten) {
+            std::fprintf(stderr, "%s\n", unwritten->c_str());
+            return kExitBad;
+        }
+    }
     const double games = static_cast<double>(o.games);
     std::printf("\"%s\" %dx%d, %d seats; %lld games of %d rounds, seed %llu\n", s.stageTitle.c_str(),
                 s.boardWidth, s.boardHeight, r.seats, static_cast<long long>(o.games), o.turns,

@@ -80,9 +80,8 @@ void addTraceLine(std::string& out, const TraceEvent& e) {
 }
 
 // The wizard's defaults and completion, with every seat a CPU seat.
-NewGame newGame(const Stage& stage, const SimOptions& o) {
+NewGame newGame(const SimOptions& o) {
     NewGame g = kWizardDefaults;
-    g.stage = stage;
     for (SeatSetup& seat : g.seats) {
         seat.money = o.money;
         seat.controller = Controller::Cpu;
@@ -103,11 +102,23 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
                                     std::FILE* trace, SimObserver* observer) {
     result = SimResult{};
     result.seats = std::clamp<int>(stage.stageSeats, 1, 4);
-    const NewGame setup = newGame(stage, opts);
+    result.endings.assign(static_cast<size_t>(stage.boardWidth) * static_cast<size_t>(stage.boardHeight), 0);
+    result.roundMoney.assign(static_cast<size_t>(opts.turns) + 1, {});
+    const NewGame setup = newGame(opts);
+    // Each game takes the stage and gives it back. In play only the amounts change, so they
+    // alone are put back as read, rather than a copy of every square for every game.
+    Stage board = stage;
+    std::vector<int32_t> amounts;
+    for (const Cell& c : stage.board) amounts.push_back(c.amount);
     RandomSource random(opts.seed);
     std::string lines;
     for (int64_t game = 1; game <= opts.games; ++game) {
+        for (size_t i = 0; i < amounts.size(); ++i) board.board[i].amount = amounts[i];
+        NewGame next = setup;
+        next.stage = std::move(board);
         HeadlessGame h(0);
+        h.showsWindows = false;  // no window shows this game
+        h.tracesCleared = trace != nullptr;
         Game& g = h.game;
         g.random = random;
 
@@ -116,12 +127,17 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
         GridPoint landing;
         int lastRound = 0;
         const auto countLanding = [&] {
-            if (walking) ++result.landings[g.session.cell(landing).kind];
+            if (walking) ++result.endings[static_cast<size_t>(landing.y * stage.boardWidth + landing.x)];
             walking = false;
+        };
+        const auto noteMoney = [&](int round) {
+            std::array<int64_t, 4>& sums = result.roundMoney.at(static_cast<size_t>(round));
+            for (size_t i = 0; i < 4; ++i) sums[i] += g.session.players[i].money;
         };
         h.onTrace = [&](const TraceEvent& e) {
             if (e.kind == TraceEvent::Turn) {
                 countLanding();
+                if (e.value != lastRound && lastRound > 0) noteMoney(lastRound);
                 lastRound = e.value;
             } else if (e.kind == TraceEvent::Roll) {
                 walking = true;
@@ -133,8 +149,9 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
             if (observer) observer->traced(e, g.session);
         };
 
-        g.startGame(setup);
+        g.startGame(std::move(next));
         const GameSession& s = g.session;
+        noteMoney(0);
         if (trace) {
             lines += "{\"e\":\"start\",\"game\":";
             add(lines, game);
@@ -148,6 +165,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
         }
         if (!h.runUntilResults()) return "game " + std::to_string(game) + " did not reach the results";
         countLanding();
+        noteMoney(lastRound);
         if (trace) {
             lines += "{\"e\":\"end\",\"game\":";
             add(lines, game);
@@ -170,7 +188,13 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
             if (richest[static_cast<size_t>(i)]) ++st.richest;
         }
         random = g.random;
-        if (observer && !observer->gameEnded(game, s)) break;
+        const bool goOn = !observer || observer->gameEnded(game, s);
+        board = std::move(static_cast<Stage&>(g.session));
+        if (!goOn) break;
+    }
+    for (size_t i = 0; i < result.endings.size(); ++i) {
+        const int kind = stage.cell(static_cast<int>(i) % stage.boardWidth, static_cast<int>(i) / stage.boardWidth).kind;
+        if (result.endings[i] > 0) result.landings[kind] += result.endings[i];
     }
     return std::nullopt;
 }

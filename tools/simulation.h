@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/frontend.h"
 #include "core/session.h"
@@ -37,6 +38,9 @@ struct SimResult {
     int seats = 0;
     std::array<SeatStats, 4> seat{};
     std::map<int, int64_t> landings;  // walks ended on each kind of square, over all games
+    std::vector<int64_t> endings;     // walks ended on each square (y * boardWidth + x), over all games
+    // Each seat's money summed over the games: at the start (0), then after every round.
+    std::vector<std::array<int64_t, 4>> roundMoney;
 };
 
 // Told of the games as they are played, for a live view.

@@ -1,10 +1,12 @@
 #include "ui/game_windows.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QThread>
 
 #include "ui/layout.h"
+#include "ui/paths.h"
 
 namespace tw::ui {
 
@@ -74,7 +76,9 @@ QDialog& GameWindows::dialogFor(Prompt p) {
     return event;
 }
 
-void GameWindows::playSound(const std::string& file, int mode) { sound_.play(file, mode); }
+void GameWindows::playSound(const std::string& file, int mode) {
+    sound_.play(QFile::encodeName(dataFile(QString::fromStdString("sounds/" + file))).toStdString(), mode);
+}
 
 // Frames of a roll go straight to the screen, with a short pause before each.
 void GameWindows::showDieFrame(int face) {

@@ -1,7 +1,10 @@
 #include "view/board_area.h"
 
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -20,6 +23,15 @@ bool exactlyShift(Qt::KeyboardModifiers mods) {
 
 BoardSurface::BoardSurface(BoardArea& area, QWidget* parent) : QWidget(parent), area_(area) {
     setObjectName("Main");
+}
+
+bool BoardSurface::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+    const auto* help = static_cast<QHelpEvent*>(e);
+    const GridPoint sq = squareAtTwips(pxToTwips(help->pos().x()), pxToTwips(help->pos().y()));
+    area_.showSquareTip(pxToTwips(help->pos().x()), pxToTwips(help->pos().y()), help->globalPos(), this,
+                        QRect(sq.x * kSquarePx, sq.y * kSquarePx, kSquarePx, kSquarePx));
+    return true;
 }
 
 void BoardSurface::paintEvent(QPaintEvent* e) {
@@ -46,6 +58,15 @@ PieceImage::PieceImage(BoardArea& area, int seat, QWidget* parent)
     : QWidget(parent), area_(area), seat_(seat), image_(assets::piece(seat)) {
     setObjectName(QString("Unit%1").arg(seat));
     resize(kSquarePx, kSquarePx);
+}
+
+// A piece shows the tooltip of the square it stands on.
+bool PieceImage::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+    const auto* help = static_cast<QHelpEvent*>(e);
+    const QPointF at = area_.handedOn(seat_, help->pos());
+    area_.showSquareTip(at.x(), at.y(), help->globalPos(), this, rect());
+    return true;
 }
 
 void PieceImage::paintEvent(QPaintEvent*) {
@@ -174,6 +195,37 @@ void BoardArea::present(const QRect& r) {
 QPointF BoardArea::handedOn(int seat, QPointF inImagePx) const {
     const TwipsPlace at = pieceToBoard(*session_, seat, pxToTwips(inImagePx.x()), pxToTwips(inImagePx.y()));
     return QPointF(at.left, at.top);
+}
+
+QString squareToolTip(const GameSession& s, GridPoint square) {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("BoardArea", text); };
+    if (!s.onStage(square)) return {};
+    const Cell& c = s.cell(square);
+    switch (c.kind) {
+    case Ground: return {};
+    case PathCell: return tr("Path square");
+    case WarpCell: return tr("Warp square");
+    case RestCell: return tr("Rest square");
+    case EventCell: return tr("Event square");
+    case BlankCell: return tr("Blank square");
+    default: break;
+    }
+    if (!isOwnedKind(c.kind)) return tr("Square of kind %1").arg(c.kind);
+    const std::string& name = s.players[static_cast<size_t>(c.kind - 1)].name;
+    const QString owner = name.empty() ? QStringLiteral("ﾌﾟﾚｲﾔｰ %1").arg(c.kind) : QString::fromStdString(name);
+    const QString sign = c.sign == 0 ? tr("Money square, plus: the lander receives the amount")
+                                     : tr("Money square, minus: the lander pays the amount");
+    const QString amount = c.amount > 0 ? tr("Amount: %1 Gold").arg(c.amount)
+                                        : tr("Amount: none yet, drawn when a walk ends here");
+    return sign + '\n' + tr("Owner: %1").arg(owner) + '\n' + amount;
+}
+
+void BoardArea::showSquareTip(double x, double y, QPoint global, QWidget* widget, const QRect& within) {
+    const QString tip = session_ ? squareToolTip(*session_, squareAtTwips(x, y)) : QString();
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(global, tip, widget, within);
 }
 
 void BoardArea::surfacePress(double x, double y, Qt::MouseButton button, Qt::KeyboardModifiers mods) {

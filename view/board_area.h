@@ -25,6 +25,7 @@ public:
     explicit BoardSurface(BoardArea& area, QWidget* parent);
 
 protected:
+    bool event(QEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
@@ -42,6 +43,7 @@ public:
     PieceImage(BoardArea& area, int seat, QWidget* parent);
 
 protected:
+    bool event(QEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
@@ -67,6 +69,10 @@ protected:
 private:
     QColor colour_;
 };
+
+// A square's tooltip: its kind and, for a money square, its sign, its owner and its amount.
+// Empty for Ground.
+QString squareToolTip(const GameSession& s, GridPoint square);
 
 class BoardArea : public QFrame {
     Q_OBJECT
@@ -104,6 +110,9 @@ public:
     void surfaceDoubleClick();
     // The piece's point handed on to the surface: the seat's square, plus the point in the image.
     QPointF handedOn(int seat, QPointF inImagePx) const;
+    // Shows the tooltip of the square at (x, y) twips of the surface, for the pointer at
+    // `global` over `widget`, while the pointer stays within `within` of the widget.
+    void showSquareTip(double x, double y, QPoint global, QWidget* widget, const QRect& within);
 
 protected:
     void resizeEvent(QResizeEvent*) override;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/headless.h"
 #include "core/lint.h"
 #include "support/stage_board.h"
 
@@ -168,6 +169,76 @@ TEST(StageWarnings, NoneForAStageTheReaderRefuses) {
     Board b = soundBoard();
     b.exitsOf({4, 4}, {{9, 9}});
     EXPECT_TRUE(stageWarnings(b.s).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Random small stages, played by CPU seats: every square a piece visits is reached by the
+// analysis, and every walk that ends early ends on a square it names as a dead end.
+TEST(StageWarnings, AgreeWithPlayedGames) {
+    RandomSource random(5);
+    const auto below = [&](int n) { return static_cast<int>(random.next() * n); };
+    for (int round = 0; round < 60; ++round) {
+        Stage s;
+        s.resetBoard(5, 4);
+        s.stageSeats = static_cast<int16_t>(1 + below(4));
+        for (int16_t y = 0; y < 4; ++y)
+            for (int16_t x = 0; x < 5; ++x) {
+                Cell& c = s.cell(x, y);
+                c.kind = static_cast<int16_t>(below(10));
+                c.sign = static_cast<int16_t>(below(2));
+                c.exitCount = static_cast<int16_t>(below(4));
+                for (int k = 0; k < c.exitCount; ++k)
+                    c.exits[static_cast<size_t>(k)] = {static_cast<int16_t>(below(5)), static_cast<int16_t>(below(4))};
+                if (c.kind == WarpCell && below(3) > 0) {
+                    c.warpCount = 1;
+                    c.warpTargets[0] = {static_cast<int16_t>(below(5)), static_cast<int16_t>(below(4))};
+                }
+            }
+        for (GridPoint& p : s.startPositions) p = {static_cast<int16_t>(below(5)), static_cast<int16_t>(below(4))};
+        const std::vector<StageWarning> ws = stageWarnings(s);
+        const auto warned = [&](GridPoint p, const char* what) {
+            return std::any_of(ws.begin(), ws.end(), [&](const StageWarning& w) {
+                return w.square == p && w.reason.find(what) != std::string::npos;
+            });
+        };
+        HeadlessGame h(static_cast<uint64_t>(round));
+        NewGame setup = kWizardDefaults;
+        setup.stage = s;
+        for (SeatSetup& seat : setup.seats) seat.controller = Controller::Cpu;
+        setup.rules.turnLimit = 15;
+        int rolled = 0;
+        int stepped = 0;
+        int seat = 0;
+        std::array<GridPoint, 4> at = s.startPositions;
+        const auto walkEnded = [&] {
+            if (rolled > 0 && stepped < rolled) {
+                EXPECT_TRUE(warned(at[static_cast<size_t>(seat)], "offers no allowed step"))
+                    << "stage " << round << ": a walk stopped early at (" << at[size_t(seat)].x << ", "
+                    << at[size_t(seat)].y << ")";
+            }
+            rolled = 0;
+        };
+        h.onTrace = [&](const TraceEvent& e) {
+            if (e.kind == TraceEvent::Turn) walkEnded();
+            if (e.kind == TraceEvent::Roll) {
+                seat = e.seat;
+                rolled = e.value;
+                stepped = 0;
+            }
+            if (e.kind == TraceEvent::Step || e.kind == TraceEvent::Warp) {
+                if (e.kind == TraceEvent::Step) ++stepped;
+                else walkEnded();
+                at[static_cast<size_t>(e.seat)] = e.at;
+                EXPECT_FALSE(warned(e.at, "ever reaches")) << "stage " << round << ": visited an unreached square";
+            }
+        };
+        h.game.startGame(setup);
+        ASSERT_TRUE(h.runUntilResults());
+        walkEnded();
+    }
 }
 
 }  // namespace

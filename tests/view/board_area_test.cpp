@@ -1,4 +1,5 @@
 // The board area: dragging the view, double-clicks and presses handed on by the pieces.
+#include <QToolTip>
 #include <QtTest>
 
 #include "view/board_area.h"
@@ -140,6 +141,66 @@ private slots:
         QCOMPARE(offsetPx(), QPointF(-30, 12));
         QCOMPARE(presses.size(), 1);
         QCOMPARE(presses[0].second, (GridPoint{1, 1}));
+    }
+
+    void squareToolTipText_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("sign");
+        QTest::addColumn<int>("amount");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("plus, with amount") << 2 << 0 << 150
+            << "Money square, plus: the lander receives the amount\nOwner: 太郎\nAmount: 150 Gold";
+        QTest::newRow("minus, none yet") << 4 << 1 << 0
+            << "Money square, minus: the lander pays the amount\nOwner: ﾌﾟﾚｲﾔｰ 4\n"
+               "Amount: none yet, drawn when a walk ends here";
+        QTest::newRow("other sign is minus") << 1 << 7 << -5
+            << "Money square, minus: the lander pays the amount\nOwner: ﾌﾟﾚｲﾔｰ 1\n"
+               "Amount: none yet, drawn when a walk ends here";
+        QTest::newRow("warp") << 6 << 0 << 0 << "Warp square";
+        QTest::newRow("rest") << 7 << 0 << 0 << "Rest square";
+        QTest::newRow("no such kind") << 12 << 0 << 0 << "Square of kind 12";
+        QTest::newRow("grass: none") << 0 << 0 << 0 << "";
+    }
+    // The tooltip names the kind, and for a money square its sign, its owner and its amount.
+    void squareToolTipText() {
+        QFETCH(int, kind);
+        QFETCH(int, sign);
+        QFETCH(int, amount);
+        QFETCH(QString, tip);
+        session.players[1].name = "太郎";
+        session.players[0].name = "ﾌﾟﾚｲﾔｰ 1";
+        Cell& c = session.cell(3, 4);
+        c.kind = int16_t(kind);
+        c.sign = int16_t(sign);
+        c.amount = amount;
+        QCOMPARE(view::squareToolTip(session, GridPoint{3, 4}), tip);
+        QCOMPARE(view::squareToolTip(session, GridPoint{10, 4}), QString());  // the spare column
+    }
+
+    // Hovering shows the tip of the square under the pointer, on the bare board or on a piece.
+    void toolTipOfTheSquareUnderThePointer() {
+        session.cell(3, 4).kind = PathCell;
+        session.cell(2, 3).kind = RestCell;
+        QHelpEvent onBoard(QEvent::ToolTip, QPoint(3 * 32 + 5, 4 * 32 + 30), area->surface()->mapToGlobal(QPoint()));
+        QCoreApplication::sendEvent(area->surface(), &onBoard);
+        QCOMPARE(QToolTip::text(), QString("Path square"));
+
+        session.players[1].pos = GridPoint{2, 3};
+        model.unit[1].place = TwipsPlace{2 * 480.0, 3 * 480.0 - 100};
+        area->showModel(model);
+        QHelpEvent onPiece(QEvent::ToolTip, QPoint(10, 2), area->piece(1)->mapToGlobal(QPoint()));
+        QCoreApplication::sendEvent(area->piece(1), &onPiece);
+        QCOMPARE(QToolTip::text(), QString("Rest square"));
+
+        QHelpEvent onGrass(QEvent::ToolTip, QPoint(5, 5), area->surface()->mapToGlobal(QPoint()));
+        QCoreApplication::sendEvent(area->surface(), &onGrass);
+        QTRY_COMPARE(QToolTip::text(), QString());
+
+        // And by resting the pointer there, as a person does.
+        area->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(area.get()));
+        QTest::mouseMove(window(), onSurface(QPoint(3 * 32 + 10, 4 * 32 + 10)));
+        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QString("Path square"), 3000);
     }
 
     // Centring puts the square's middle at the area's middle, unrounded.
