@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <functional>
 
 #include "core/session.h"
 
@@ -27,7 +28,18 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, bool border
 void setBack(QWidget* w, Colour c);  // kButtonFace gives the system's button face
 QColor toQColor(Colour c);
 
-// A dialog is centred on the screen when it is made.
+// A dialog's title bar, and a close box only where the window has one: no minimise or maximise
+// box, whatever the window manager would add by itself.
+Qt::WindowFlags dialogFlags(bool closeBox);
+
+// Line1 of a dialog: a rule two pixels high across the window, centred on `top` twips.
+QWidget* makeLine(QWidget* parent, int topTwips, int widthTwips);
+
+// Runs `place` now and once more when the window manager has put its frame around `w`, so a
+// placement that counts the frame comes out right on the first showing too.
+void whenFramed(QWidget* w, std::function<void()> place);
+
+// A dialog is centred on the screen, frame included, when it is made.
 void centreOnScreen(QWidget* w);
 
 }  // namespace tw::ui
