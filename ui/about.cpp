@@ -28,7 +28,7 @@ void showAbout(QWidget* parent) {
     QDialog about(parent);
     about.setObjectName("frmAbout");
     about.setWindowTitle("ｱﾊﾞｳﾄ");
-    about.setWindowFlags(dialogFlags(true));
+    setDialogFrame(&about, true);
     about.setFont(pGothic(9));
     about.setFixedSize(px(3075), px(1770));
 

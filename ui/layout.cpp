@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <QTimer>
 
 #include "view/board_renderer.h"
 
@@ -40,6 +41,23 @@ private:
     QWidget* window_;
     std::function<void()> place_;
 };
+// Brings a dialog back, with the window it belongs to, when the window manager minimises it.
+class NoMinimise : public QObject {
+public:
+    explicit NoMinimise(QWidget* w) : QObject(w), window_(w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::WindowStateChange && (window_->windowState() & Qt::WindowMinimized)) {
+            QTimer::singleShot(0, window_, [w = window_] {
+                if (QWidget* owner = w->parentWidget()) owner->window()->setWindowState(owner->window()->windowState() & ~Qt::WindowMinimized);
+                w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
 }  // namespace
 
 QFont gothic(double points, bool bold) { return face(view::kGothic, points, bold); }
@@ -68,10 +86,11 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, bool border
     return l;
 }
 
-Qt::WindowFlags dialogFlags(bool closeBox) {
+void setDialogFrame(QWidget* dialog, bool closeBox) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (closeBox) flags |= Qt::WindowCloseButtonHint;
-    return flags;
+    dialog->setWindowFlags(flags);
+    new NoMinimise(dialog);
 }
 
 QWidget* makeLine(QWidget* parent, int topTwips, int widthTwips) {

@@ -28,9 +28,10 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, bool border
 void setBack(QWidget* w, Colour c);  // kButtonFace gives the system's button face
 QColor toQColor(Colour c);
 
-// A dialog's title bar, and a close box only where the window has one: no minimise or maximise
-// box, whatever the window manager would add by itself.
-Qt::WindowFlags dialogFlags(bool closeBox);
+// A dialog's frame: a title bar, and a close box only where the dialog has one; no minimise or
+// maximise box. A window manager that draws a minimise box anyway (openbox does, and minimises
+// the main window with the dialog) has the minimising undone at once.
+void setDialogFrame(QWidget* dialog, bool closeBox);
 
 // Line1 of a dialog: a rule two pixels high across the window, centred on `top` twips.
 QWidget* makeLine(QWidget* parent, int topTwips, int widthTwips);

@@ -21,7 +21,7 @@ LandingPrompt::LandingPrompt(QWidget* parent, const char* name, const QString& c
     : QDialog(parent) {
     setObjectName(name);
     setWindowTitle(caption);
-    setWindowFlags(dialogFlags(closeBox));
+    setDialogFrame(this, closeBox);
     setModal(true);
     setFont(pGothic(9));
     setFixedSize(px(twips.width()), px(twips.height()));

@@ -15,7 +15,7 @@ constexpr int kRowTwips = 660;
 ResultsForm::ResultsForm(QWidget* parent) : QDialog(parent) {
     setObjectName("frmFinish");
     setWindowTitle("結果発表");
-    setWindowFlags(dialogFlags(false));
+    setDialogFrame(this, false);
     setModal(true);
     setFont(pGothic(9));
     setFixedSize(px(kSizeTwips.width()), px(kSizeTwips.height()));

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include <algorithm>
+
 #include "core/settings.h"
 #include "ui/layout.h"
 
@@ -37,6 +39,9 @@ QLineEdit* makeText(QWidget* parent, const char* name, QRect place) {
     return t;
 }
 
+// A label as wide as the table gives, or as its text needs.
+void fitText(QLabel* l) { l->resize(std::max(l->width(), l->sizeHint().width()), l->height()); }
+
 // An interval that cannot be applied: say so, and put the cursor in its box.
 void refuse(QWidget* parent, QLineEdit* box, const char* what) {
     QMessageBox msg(QMessageBox::NoIcon, "環境設定",
@@ -50,7 +55,7 @@ void refuse(QWidget* parent, QLineEdit* box, const char* what) {
 SettingsDialog::SettingsDialog(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
     setObjectName("frmConf");
     setWindowTitle("環境設定");
-    setWindowFlags(dialogFlags(false));
+    setDialogFrame(this, false);
     setModal(true);
     setFont(pGothic(9));
     setFixedSize(px(kSizeTwips.width()), px(kSizeTwips.height()));
@@ -63,7 +68,7 @@ SettingsDialog::SettingsDialog(Game& game, QWidget* parent) : QDialog(parent), g
     txtInterval = makeText(frame1, "txtInterval", twipsRect(1380, 1020, 855, 270));
     txtInterval->setEnabled(conf.chkUnitMove);
     makeLabel(frame1, "ﾐﾘ秒", twipsRect(2280, 1080, 345, 180), false);
-    makeLabel(frame1, "(1000ﾐﾘ秒 = 1秒)", twipsRect(1365, 1350, 1305, 180), false);
+    fitText(makeLabel(frame1, "(1000ﾐﾘ秒 = 1秒)", twipsRect(1365, 1350, 1305, 180), false));
 
     QGroupBox* frame2 = makeFrame(this, "Frame2", "CPU （ESCで一時停止)", twipsRect(3240, 120, 2655, 1755));
     makeLabel(frame2, "思考速度", twipsRect(180, 360, 720, 180), false);
