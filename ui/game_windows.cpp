@@ -1,7 +1,6 @@
 #include "ui/game_windows.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QThread>
 
 #include "ui/layout.h"
@@ -139,9 +138,7 @@ void GameWindows::runModal(Prompt prompt) {
 void GameWindows::showMessage(const std::string& text, const std::string& title) {
     sync();
     main.field()->surfaceRelease();
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Ok, &main);
-    box.exec();
+    askMessage(&main, QString::fromStdString(text), QString::fromStdString(title));
 }
 
 // Nothing in the game moves any more once the results show; END is the only way on.

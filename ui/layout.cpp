@@ -104,6 +104,14 @@ QWidget* makeLine(QWidget* parent, int topTwips, int widthTwips) {
     return line;
 }
 
+QMessageBox::StandardButton askMessage(QWidget* parent, const QString& text, const QString& title,
+                                       QMessageBox::StandardButtons buttons) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, buttons, parent);
+    setDialogFrame(&box, true);
+    box.setDefaultButton(QMessageBox::Ok);
+    return QMessageBox::StandardButton(box.exec());
+}
+
 void whenFramed(QWidget* w, std::function<void()> place) {
     place();
     delete w->findChild<FrameWatch*>("frameWatch", Qt::FindDirectChildrenOnly);

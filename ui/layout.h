@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRect>
 #include <QWidget>
 
@@ -35,6 +36,11 @@ void setDialogFrame(QWidget* dialog, bool closeBox);
 
 // Line1 of a dialog: a rule two pixels high across the window, centred on `top` twips.
 QWidget* makeLine(QWidget* parent, int topTwips, int widthTwips);
+
+// The game's message boxes: no icon, OK (the default) and perhaps Cancel, the dialog frame.
+// Returns the button pressed; closing the box counts as its last button.
+QMessageBox::StandardButton askMessage(QWidget* parent, const QString& text, const QString& title,
+                                       QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
 // Runs `place` now and once more when the window manager has put its frame around `w`, so a
 // placement that counts the frame comes out right on the first showing too.

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -34,11 +33,7 @@ bool isMainWindowKey(QObject* watched, QWidget* main) {
 
 // The quit question: OK (the default) ends the program, anything else keeps the game going.
 bool askQuit(QWidget* parent) {
-    QMessageBox box(QMessageBox::NoIcon, "", "終了します\nよろしいですか？", QMessageBox::Ok | QMessageBox::Cancel,
-                    parent);
-    box.setObjectName("quitQuestion");
-    box.setDefaultButton(QMessageBox::Ok);
-    return box.exec() == QMessageBox::Ok;
+    return askMessage(parent, "終了します\nよろしいですか？", "", QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
 
 #include <algorithm>
 
@@ -44,9 +43,7 @@ void fitText(QLabel* l) { l->resize(std::max(l->width(), l->sizeHint().width()),
 
 // An interval that cannot be applied: say so, and put the cursor in its box.
 void refuse(QWidget* parent, QLineEdit* box, const char* what) {
-    QMessageBox msg(QMessageBox::NoIcon, "環境設定",
-                    QString::fromUtf8(what) + "には 0 から 65535 までの整数を入れて下さい", QMessageBox::Ok, parent);
-    msg.exec();
+    askMessage(parent, QString::fromUtf8(what) + "には 0 から 65535 までの整数を入れて下さい", "環境設定");
     box->setFocus();
     box->selectAll();
 }
