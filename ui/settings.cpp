@@ -38,7 +38,7 @@ QLineEdit* makeText(QWidget* parent, const char* name, QRect place) {
     return t;
 }
 
-// A label as wide as the table gives, or as its text needs.
+// A label at its laid-out width, or wider where its text needs it.
 void fitText(QLabel* l) { l->resize(std::max(l->width(), l->sizeHint().width()), l->height()); }
 
 // An interval that cannot be applied: say so, and put the cursor in its box.
