@@ -49,7 +49,6 @@ ResultsForm::ResultsForm(QWidget* parent) : QDialog(parent) {
     Command1 = new QPushButton("END", this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(twipsRect(120, 2940, 8415, 315));
-    Command1->setAutoDefault(false);
     setTabOrder(Command2, Command1);
     connect(Command1, &QPushButton::clicked, this, [this] {
         accept();

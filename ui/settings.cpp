@@ -93,7 +93,6 @@ SettingsDialog::SettingsDialog(Game& game, QWidget* parent) : QDialog(parent), g
     Command2 = new QPushButton("結果を表示してｹﾞｰﾑを終了する", this);
     Command2->setObjectName("Command2");
     Command2->setGeometry(twipsRect(3240, 2040, 2655, 315));
-    Command2->setAutoDefault(false);
     makeLine(this, 3660, 6000);
     Command1 = new QPushButton("OK", this);
     Command1->setObjectName("Command1");

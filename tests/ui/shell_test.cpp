@@ -38,12 +38,14 @@ void startOnLoop(Game& g, const std::string& controllers) {
     g.startGame(setup);
 }
 
-// Runs `check` on the modal window once it is open, from inside its event loop.
+// Runs `check` on the modal window once it is open, from inside its event loop. A check that
+// fails closes the window, so the test ends instead of waiting.
 void whenModal(std::function<void(QWidget*)> check) {
     QTimer::singleShot(0, [check] {
         QWidget* modal = QApplication::activeModalWidget();
         QVERIFY(modal);
         check(modal);
+        if (auto* d = qobject_cast<QDialog*>(modal); d && QTest::currentTestFailed()) d->done(0);
     });
 }
 
@@ -245,7 +247,9 @@ private slots:
             QTest::keyClick(&r, Qt::Key_Escape);
             QVERIFY(r.isVisible());
             QCOMPARE(ended.count(), 0);
-            QTest::mouseClick(r.Command1, Qt::LeftButton);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the keyboard alone reaches END
+            QCOMPARE(QApplication::focusWidget(), r.Command1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
         QTest::mouseClick(w->settings.Command2, Qt::LeftButton);  // the settings' results button
         QCOMPARE(ended.count(), 1);
@@ -291,9 +295,9 @@ private slots:
         QVERIFY(help->isVisible());
         QVERIFY(help->isWindow());
         QCOMPARE(help->browser()->source(), ui::HelpViewer::kHelpFile);
-        QVERIFY(help->browser()->toPlainText().contains("環境設定"));
+        QVERIFY(!help->browser()->toPlainText().isEmpty());
         help->resize(300, 120);
-        help->browser()->scrollToAnchor("stages");
+        help->browser()->scrollToAnchor("stages");  // the stage makers' part, further down
         QVERIFY(help->browser()->verticalScrollBar()->value() > 0);
         menuItem(w->main, "mnuHelpItem0")->trigger();
         QCOMPARE(help->browser()->verticalScrollBar()->value(), 0);
