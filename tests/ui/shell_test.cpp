@@ -256,6 +256,27 @@ private slots:
         QVERIFY(!w->results.isVisible());
     }
 
+    // The end while a prompt is open (the system shutting down, say) leaves the prompt too.
+    void endWhilePromptIsOpen() {
+        start("MM");
+        GameSession& s = w->game.session;
+        s.currentSeat = 0;
+        s.phase = Phase::Moving;
+        s.players[0].pos = GridPoint{1, 0};
+        s.cell(1, 0).kind = 2;  // seat 1's money square
+        QSignalSpy ended(w.get(), &GameWindows::programEnded);
+        whenModal([&](QWidget* modal) {
+            QCOMPARE(modal, &w->money);
+            whenModal([&](QWidget* box) {
+                QTest::mouseClick(static_cast<QMessageBox*>(box)->button(QMessageBox::Ok), Qt::LeftButton);
+            });
+            w->main.close();
+        });
+        w->game.landOnCell();
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!w->money.isVisible());
+    }
+
     // While a person walks, the keys 1..9 and 0 take target box 1..10 when it is shown; keys do
     // nothing for a CPU seat or for a box that is not shown.
     void keyboardPlay() {
