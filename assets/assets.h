@@ -11,4 +11,7 @@ QImage dieStrip();         // six 32 x 32 faces, one pip at the top to six at th
 QImage piece(int seat);    // 32 x 32, transparent but for the seat's pawn
 QIcon windowIcon();
 
+// The dark line around pawns and inside target boxes, so they show on every tile.
+inline constexpr unsigned kOutline = 0x101010;
+
 }  // namespace tw::assets

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "assets.h"
+
 namespace {
 
 constexpr int kTile = 32;
@@ -259,6 +261,20 @@ QImage piece(int seat) {
     img.fill(Qt::transparent);
     const PawnSpot& s = kSpots[seat];
     stamp(img, s.left, s.top, kPawn, {{'c', rgb(s.colour)}, {'s', rgb(s.shade)}});
+    // A dark line one pixel wide all round the pawn.
+    const QImage pawn = img;
+    const auto inPawn = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < kTile && y < kTile && qAlpha(pawn.pixel(x, y)) != 0;
+    };
+    for (int y = 0; y < kTile; ++y) {
+        for (int x = 0; x < kTile; ++x) {
+            if (inPawn(x, y)) continue;
+            bool touches = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) touches = touches || inPawn(x + dx, y + dy);
+            if (touches) img.setPixel(x, y, rgb(tw::assets::kOutline));
+        }
+    }
     return img;
 }
 

@@ -14,7 +14,8 @@ namespace {
 constexpr int kDieFramePauseMs = 8;
 }
 
-GameWindows::GameWindows(uint64_t seed) : money(&main), event(&main), game(*this, seed) {
+GameWindows::GameWindows(uint64_t seed)
+    : money(&main), event(&main), game(*this, seed), settings(game, &main), results(&main) {
     main.field()->setSession(&game.session);
     main.field()->boardPressed = [this](MouseButton b, GridPoint sq) { act([&] { game.pressBoard(b, sq); }); };
     connect(&main, &MainWindow::goPressed, this, [this] { act([&] { game.pressGo(); }); });
@@ -22,6 +23,11 @@ GameWindows::GameWindows(uint64_t seed) : money(&main), event(&main), game(*this
     connect(main.die(), &DieBox::clicked, this, [this] { act([&] { game.clickDie(); }); });
     connect(&money, &LandingPrompt::confirmed, this, [this] { act([&] { game.confirmMoney(); }); });
     connect(&event, &LandingPrompt::confirmed, this, [this] { act([&] { game.confirmEvent(); }); });
+    connect(&main, &MainWindow::boxKeyPressed, this, [this](int box) { act([&] { pressBoxKey(box); }); });
+    connect(&main, &MainWindow::settingsChosen, this, [this] { act([&] { openSettings(); }); });
+    connect(&main, &MainWindow::quitConfirmed, this, &GameWindows::endProgram);
+    connect(&settings, &SettingsDialog::resultsChosen, this, [this] { act([&] { showResults(); }); });
+    connect(&results, &ResultsForm::endPressed, this, &GameWindows::endProgram);
     makeRestPrompt();
 
     for (size_t i = 0; i < kTimerSlots.size(); ++i) {
@@ -46,6 +52,7 @@ void GameWindows::makeRestPrompt() {
 
 void GameWindows::sync() {
     const Controls& ui = game.ui;
+    settings.showModel();
     main.showModel(ui.frmMain, seatsInPlay(game.session));
     if (ui.frmMoney.shown) money.showModel(ui.frmMoney);
     if (ui.frmAbsence.shown) rest->showModel(ui.frmAbsence);
@@ -56,7 +63,7 @@ void GameWindows::sync() {
     }
     for (Pacer& p : pacers_) {
         const Timer& t = *p.model;
-        if (!t.ticks()) {  // a QTimer of interval 0 would fire flat out
+        if (ended_ || !t.ticks()) {  // a QTimer of interval 0 would fire flat out
             p.timer.stop();
             continue;
         }
@@ -101,6 +108,27 @@ void GameWindows::paintCellAmount(int16_t x, int16_t y) {
 }
 void GameWindows::centreView(int16_t x, int16_t y) { main.field()->centreView(x, y); }
 
+void GameWindows::openSettings() {
+    game.ui.frmMain.timCPUMain.stop();
+    sync();
+    settings.exec();
+}
+
+void GameWindows::pressBoxKey(int box) {
+    const TargetBox& b = game.ui.frmMain.toBox.at(size_t(box - 1));
+    if (!b.visible) return;
+    game.pressBoard(MouseButton::Left, squareAtTwips(b.place.left, b.place.top));
+}
+
+void GameWindows::endProgram() {
+    if (ended_) return;
+    ended_ = true;
+    sync();
+    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    emit programEnded();
+    if (quitsOnEnd) QCoreApplication::exit(0);
+}
+
 void GameWindows::runModal(Prompt prompt) {
     if (prompt == Prompt::Rest && restClosed_) {
         restClosed_ = false;
@@ -109,28 +137,22 @@ void GameWindows::runModal(Prompt prompt) {
     sync();
     main.field()->surfaceRelease();  // the modal window takes the pointer, and the release with it
     QDialog& d = dialogFor(prompt);
-    while (promptSlot(prompt).shown(game.ui)) d.exec();
+    while (promptSlot(prompt).shown(game.ui) && !ended_) d.exec();
 }
 
 void GameWindows::showMessage(const std::string& text, const std::string& title) {
     sync();
     main.field()->surfaceRelease();
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Ok, &main);
-    box.exec();
+    askMessage(&main, QString::fromStdString(text), QString::fromStdString(title));
 }
 
-// Until the results form exists: every seat's name and money, then the program ends.
+// Nothing in the game moves any more once the results show; END is the only way on.
 void GameWindows::showResults() {
+    for (const TimerSlot& slot : kTimerSlots) slot.timer(game.ui).stop();
     sync();
-    QString text;
-    for (int i = 0; i < seatsInPlay(game.session); ++i) {
-        const Player& p = game.session.players[size_t(i)];
-        text += QString("%1  %2 Gold\n").arg(QString::fromStdString(p.name)).arg(p.money);
-    }
-    QMessageBox box(QMessageBox::NoIcon, "Tallowin", text, QMessageBox::Ok, &main);
-    box.exec();
-    QApplication::quit();
+    main.field()->surfaceRelease();
+    results.showModel(game.session);
+    results.exec();
 }
 
 }  // namespace tw::ui

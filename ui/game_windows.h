@@ -12,6 +12,8 @@
 #include "sound/sound.h"
 #include "ui/main_window.h"
 #include "ui/prompts.h"
+#include "ui/results.h"
+#include "ui/settings.h"
 
 namespace tw::ui {
 
@@ -26,9 +28,21 @@ public:
     std::unique_ptr<RestPrompt> rest;  // made anew after its close box was used
     EventPrompt event;
     Game game;
+    SettingsDialog settings;
+    ResultsForm results;
+    // The end quits the application; tests keep it running and watch programEnded.
+    bool quitsOnEnd = true;
 
     // Copies every model into its widgets and starts or stops the QTimers to match.
     void sync();
+
+    // The file menu's settings item: the CPU pauses while the dialog is open.
+    void openSettings();
+    // Keyboard play: a key takes the target box, as a click on its square would.
+    void pressBoxKey(int box);
+    // END or the quit question's OK: every window closes and nothing more happens.
+    void endProgram();
+    bool ended() const { return ended_; }
 
     void playSound(const std::string& file, int mode) override;
     void showDieFrame(int face) override;
@@ -42,6 +56,9 @@ public:
     void showMessage(const std::string& text, const std::string& title) override;
     void showResults() override;
 
+signals:
+    void programEnded();
+
 private:
     struct Pacer {
         Timer* model = nullptr;
@@ -50,6 +67,7 @@ private:
     };
     // Runs `op` on the game, then shows what it changed.
     template <class Op> void act(Op op) {
+        if (ended_) return;
         op();
         sync();
     }
@@ -59,6 +77,7 @@ private:
     SoundPlayer sound_;
     std::array<Pacer, kTimerSlots.size()> pacers_;
     bool restClosed_ = false;
+    bool ended_ = false;
 };
 
 }  // namespace tw::ui

@@ -1,8 +1,10 @@
 #include "ui/layout.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <QTimer>
 
 #include "view/board_renderer.h"
 
@@ -10,11 +12,52 @@ namespace tw::ui {
 
 namespace {
 QFont face(const char* family, double points, bool bold) {
+    view::installFontSubstitutions();
     QFont f(QString::fromUtf8(family));
     f.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
     f.setBold(bold);
     return f;
 }
+bool framed(const QWidget* w) { return w->frameGeometry() != w->geometry(); }
+
+// Watches a window until its frame is known, then runs the placement once more and goes.
+class FrameWatch : public QObject {
+public:
+    FrameWatch(QWidget* w, std::function<void()> place) : QObject(w), window_(w), place_(std::move(place)) {
+        setObjectName("frameWatch");
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        const auto t = e->type();
+        if ((t == QEvent::Move || t == QEvent::Resize || t == QEvent::WindowActivate) && framed(window_)) {
+            window_->removeEventFilter(this);
+            place_();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::function<void()> place_;
+};
+// Brings a dialog back, with the window it belongs to, when the window manager minimises it.
+class NoMinimise : public QObject {
+public:
+    explicit NoMinimise(QWidget* w) : QObject(w), window_(w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::WindowStateChange && (window_->windowState() & Qt::WindowMinimized)) {
+            QTimer::singleShot(0, window_, [w = window_] {
+                if (QWidget* owner = w->parentWidget()) owner->window()->setWindowState(owner->window()->windowState() & ~Qt::WindowMinimized);
+                w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
 }  // namespace
 
 QFont gothic(double points, bool bold) { return face(view::kGothic, points, bold); }
@@ -43,11 +86,45 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, bool border
     return l;
 }
 
+void setDialogFrame(QWidget* dialog, bool closeBox) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox) flags |= Qt::WindowCloseButtonHint;
+    dialog->setWindowFlags(flags);
+    new NoMinimise(dialog);
+}
+
+QWidget* makeLine(QWidget* parent, int topTwips, int widthTwips) {
+    auto* line = new QWidget(parent);
+    line->setObjectName("Line1");
+    line->setGeometry(0, px(topTwips) - 1, px(widthTwips), 2);
+    QPalette pal = line->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::WindowText));
+    line->setPalette(pal);
+    line->setAutoFillBackground(true);
+    return line;
+}
+
+QMessageBox::StandardButton askMessage(QWidget* parent, const QString& text, const QString& title,
+                                       QMessageBox::StandardButtons buttons) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, buttons, parent);
+    setDialogFrame(&box, true);
+    box.setDefaultButton(QMessageBox::Ok);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+void whenFramed(QWidget* w, std::function<void()> place) {
+    place();
+    delete w->findChild<FrameWatch*>("frameWatch", Qt::FindDirectChildrenOnly);
+    if (!(w->isVisible() && framed(w))) new FrameWatch(w, std::move(place));
+}
+
 void centreOnScreen(QWidget* w) {
-    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    const QRect s = screen->geometry();
-    const QSize outer = w->frameGeometry().size();
-    w->move(s.x() + (s.width() - outer.width()) / 2, s.y() + (s.height() - outer.height()) / 2);
+    whenFramed(w, [w] {
+        const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+        const QRect s = screen->geometry();
+        const QSize outer = w->frameGeometry().size();
+        w->move(s.x() + (s.width() - outer.width()) / 2, s.y() + (s.height() - outer.height()) / 2);
+    });
 }
 
 }  // namespace tw::ui

@@ -4,10 +4,12 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRect>
 #include <QWidget>
 
 #include <cmath>
+#include <functional>
 
 #include "core/session.h"
 
@@ -27,7 +29,24 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, bool border
 void setBack(QWidget* w, Colour c);  // kButtonFace gives the system's button face
 QColor toQColor(Colour c);
 
-// A dialog is centred on the screen when it is made.
+// A dialog's frame: a title bar, and a close box only where the dialog has one; no minimise or
+// maximise box. A window manager that draws a minimise box anyway (openbox does, and minimises
+// the main window with the dialog) has the minimising undone at once.
+void setDialogFrame(QWidget* dialog, bool closeBox);
+
+// Line1 of a dialog: a rule two pixels high across the window, centred on `top` twips.
+QWidget* makeLine(QWidget* parent, int topTwips, int widthTwips);
+
+// The game's message boxes: no icon, OK (the default) and perhaps Cancel, the dialog frame.
+// Returns the button pressed; closing the box counts as its last button.
+QMessageBox::StandardButton askMessage(QWidget* parent, const QString& text, const QString& title,
+                                       QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+
+// Runs `place` now and once more when the window manager has put its frame around `w`, so a
+// placement that counts the frame comes out right on the first showing too.
+void whenFramed(QWidget* w, std::function<void()> place);
+
+// A dialog is centred on the screen, frame included, when it is made.
 void centreOnScreen(QWidget* w);
 
 }  // namespace tw::ui

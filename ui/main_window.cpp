@@ -1,12 +1,15 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
 #include "assets/assets.h"
+#include "ui/about.h"
 #include "ui/layout.h"
 
 namespace tw::ui {
@@ -27,7 +30,18 @@ bool isMainWindowKey(QObject* watched, QWidget* main) {
     auto* w = qobject_cast<QWidget*>(watched);
     return w && w->window() == main;
 }
+
+// The quit question: OK (the default) ends the program, anything else keeps the game going.
+bool askQuit(QWidget* parent) {
+    return askMessage(parent, "終了します\nよろしいですか？", "", QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
 }  // namespace
+
+int targetBoxForKey(int key) {
+    if (key == Qt::Key_0) return 10;
+    if (key >= Qt::Key_1 && key <= Qt::Key_9) return key - Qt::Key_1 + 1;
+    return 0;
+}
 
 DieBox::DieBox(QWidget* parent) : QFrame(parent), strip_(assets::dieStrip()) {
     setObjectName("picDice");
@@ -95,8 +109,46 @@ MainWindow::MainWindow() {
     field_ = new view::BoardArea(inner_);
     field_->move(0, px(kStripTwips));
 
+    makeMenus();
     resize(px(kDesignTwips.width()), px(kDesignTwips.height()));
     qApp->installEventFilter(this);
+}
+
+void MainWindow::makeMenus() {
+    const auto item = [this](QMenu* menu, const char* name, const char* caption, auto slot) {
+        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    QMenu* file = menuBar()->addMenu("ﾌｧｲﾙ(&F)");
+    file->setObjectName("mnuFile");
+    item(file, "mnuFileItem0", "状態の復帰(&L)...", &MainWindow::restoreChosen);
+    item(file, "mnuFileItem1", "状態の保存(&S)...", &MainWindow::saveChosen);
+    file->addSeparator();
+    item(file, "mnuFileItem3", "環境設定(&C)...", &MainWindow::settingsChosen);
+    file->addSeparator();
+    item(file, "mnuFileItem5", "終了(&X)", &MainWindow::close);
+    QMenu* help = menuBar()->addMenu("ﾍﾙﾌﾟ(&H)");
+    help->setObjectName("mnuHelp");
+    item(help, "mnuHelpItem0", "目次(&C)", &MainWindow::showHelp)->setShortcut(Qt::Key_F1);
+    help->addSeparator();
+    item(help, "mnuHelpItem2", "ｱﾊﾞｳﾄ(&A)...", [this] { showAbout(this); });
+}
+
+void MainWindow::showHelp() {
+    if (!help_) help_ = std::make_unique<HelpViewer>();
+    help_->openContents();
+}
+
+// Whatever closes the window asks first.
+void MainWindow::closeEvent(QCloseEvent* e) {
+    if (!askQuit(this)) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
+    emit quitConfirmed();
 }
 
 void MainWindow::showModel(const MainWindowModel& m, int seatsShown) {
@@ -129,16 +181,22 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             if (type == QEvent::KeyRelease && !k->isAutoRepeat()) emit escReleased();
             return true;
         }
+        if (const int box = targetBoxForKey(k->key()); box && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (type == QEvent::KeyPress && !k->isAutoRepeat()) emit boxKeyPressed(box);
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::placeForNewGame() {
-    const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
-    const QSize frame = frameGeometry().size() - size();
-    const QSize design(px(kDesignTwips.width()), px(kDesignTwips.height()));
-    move(screen.x() + (screen.width() - design.width()) / 2, screen.y() + (screen.height() - design.height()) / 2);
-    resize(px(kMinWidthTwips) - frame.width(), design.height() - frame.height());
+    whenFramed(this, [this] {
+        const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
+        const QSize frame = frameGeometry().size() - size();
+        const QSize design(px(kDesignTwips.width()), px(kDesignTwips.height()));
+        move(screen.x() + (screen.width() - design.width()) / 2, screen.y() + (screen.height() - design.height()) / 2);
+        resize(px(kMinWidthTwips) - frame.width(), design.height() - frame.height());
+    });
 }
 
 void MainWindow::applyResizeRule() {

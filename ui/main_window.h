@@ -9,11 +9,16 @@
 #include <QPushButton>
 
 #include <array>
+#include <memory>
 
 #include "core/controls.h"
+#include "ui/help.h"
 #include "view/board_area.h"
 
 namespace tw::ui {
+
+// Keyboard play: the keys 1 to 9 and 0 take target box 1 to 10; 0 for any other key.
+int targetBoxForKey(int key);
 
 // picDice: a white, sunken box whose inner 32 x 32 pixels show one die face.
 class DieBox : public QFrame {
@@ -45,24 +50,35 @@ public:
     void placeForNewGame();
 
     view::BoardArea* field() { return field_; }
+    HelpViewer* help() { return help_.get(); }  // once opened
     DieBox* die() { return die_; }
     QPushButton* goButton() { return cmdOK_; }
 
     static constexpr int kMinWidthTwips = 7380;
     static constexpr QSize kDesignTwips{8850, 6060};
 
+    // The help contents, from the menu or F1.
+    void showHelp();
+
 signals:
     void goPressed();
     void escReleased();
+    void boxKeyPressed(int box);  // 1..10
+    void restoreChosen();
+    void saveChosen();
+    void settingsChosen();
+    void quitConfirmed();  // the quit question was answered OK: the program ends
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
     void applyResizeRule();
+    void makeMenus();
 
     QWidget* inner_;
     QFrame* backOk_;
@@ -72,6 +88,7 @@ private:
     std::array<QLabel*, 4> txtName_{};
     std::array<QLabel*, 4> txtMoney_{};
     view::BoardArea* field_;
+    std::unique_ptr<HelpViewer> help_;
 };
 
 }  // namespace tw::ui

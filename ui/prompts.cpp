@@ -1,7 +1,6 @@
 #include "ui/prompts.h"
 
 #include <QCloseEvent>
-#include <QPainter>
 
 #include "ui/layout.h"
 
@@ -19,26 +18,19 @@ void showLabel(QLabel* w, const Label& m) {
 
 LandingPrompt::LandingPrompt(QWidget* parent, const char* name, const QString& caption, QSize twips,
                              int lineTop, QPoint okAt, bool closeBox)
-    : QDialog(parent), lineTopPx_(px(lineTop)) {
+    : QDialog(parent) {
     setObjectName(name);
     setWindowTitle(caption);
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (closeBox) flags |= Qt::WindowCloseButtonHint;
-    setWindowFlags(flags);
+    setDialogFrame(this, closeBox);
     setModal(true);
     setFont(pGothic(9));
     setFixedSize(px(twips.width()), px(twips.height()));
+    makeLine(this, lineTop, twips.width());
     ok_ = new QPushButton("OK", this);
     ok_->setObjectName("cmdOK");
     ok_->setGeometry(twipsRect(okAt.x(), okAt.y(), kOkSize.width(), kOkSize.height()));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &LandingPrompt::confirmed);
-}
-
-// Line1: the separator above the OK button, two pixels wide, across the whole window.
-void LandingPrompt::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(0, lineTopPx_ - 1, width(), 2, palette().color(QPalette::WindowText));
 }
 
 MoneyPrompt::MoneyPrompt(QWidget* parent)

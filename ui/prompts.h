@@ -27,12 +27,8 @@ public slots:
     // Esc does not close a prompt; only the game ends it.
     void reject() override {}
 
-protected:
-    void paintEvent(QPaintEvent*) override;
-
 private:
     QPushButton* ok_;
-    int lineTopPx_;
 };
 
 class MoneyPrompt : public LandingPrompt {

@@ -104,13 +104,18 @@ void TargetOutline::setColour(Colour c) {
     update();
 }
 
+// The seat's colour three pixels wide, with a dark line inside it, so that a yellow box shows
+// on a grey square too.
 void TargetOutline::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const int w = width(), h = height();
-    p.fillRect(0, 0, w, 3, colour_);
-    p.fillRect(0, h - 3, w, 3, colour_);
-    p.fillRect(0, 3, 3, h - 6, colour_);
-    p.fillRect(w - 3, 3, 3, h - 6, colour_);
+    const auto ring = [&p](QRect r, int width, QColor c) {
+        p.fillRect(r.left(), r.top(), r.width(), width, c);
+        p.fillRect(r.left(), r.bottom() - width + 1, r.width(), width, c);
+        p.fillRect(r.left(), r.top() + width, width, r.height() - 2 * width, c);
+        p.fillRect(r.right() - width + 1, r.top() + width, width, r.height() - 2 * width, c);
+    };
+    ring(rect(), 3, colour_);
+    ring(rect().adjusted(3, 3, -3, -3), 1, QColor::fromRgb(QRgb(assets::kOutline)));
 }
 
 // --- the board area ---

@@ -56,7 +56,8 @@ private:
     QImage image_;
 };
 
-// A target box `ToBox(i)`: a 3-pixel outline inside its square; the mouse goes through it.
+// A target box `ToBox(i)`: a 3-pixel outline inside its square, lined inside with a dark pixel;
+// the mouse goes through it.
 class TargetOutline : public QWidget {
     Q_OBJECT
 public:

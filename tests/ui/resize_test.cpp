@@ -33,10 +33,12 @@ private slots:
     void lowWindowKeepsTheAreaHeight() {
         w->resize(500, 250);
         const int fieldHeight = w->field()->height();
-        w->resize(500, 84);
+        const int menuBar = w->height() - w->centralWidget()->height();
+        w->resize(500, menuBar + 84);
+        QCOMPARE(w->centralWidget()->height(), 84);
         QCOMPARE(w->field()->height(), fieldHeight);
         QCOMPARE(w->field()->width(), w->centralWidget()->width());
-        w->resize(500, 85);
+        w->resize(500, menuBar + 85);
         QCOMPARE(w->field()->height(), 85 - 76);
     }
 

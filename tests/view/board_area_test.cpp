@@ -2,6 +2,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "assets/assets.h"
 #include "view/board_area.h"
 
 using namespace tw;
@@ -209,6 +210,50 @@ private slots:
         const QSize inner = area->inner()->size();
         QCOMPARE(area->viewOffset().left, -480.0 * 9 + inner.width() * 15 / 2.0 - 240);
         QCOMPARE(area->viewOffset().top, inner.height() * 15 / 2.0 - 240);
+    }
+
+    // Each pawn keeps its spot and colours, and a dark line one pixel wide runs all round it,
+    // so that it stands out on every tile; nothing else of the piece is drawn.
+    void piecesHaveADarkOutline() {
+        const QRect spots[4] = {{5, 2, 8, 14}, {19, 2, 8, 14}, {5, 8, 8, 14}, {19, 8, 8, 14}};
+        const QRgb outline = 0xFF000000 | assets::kOutline;
+        for (int seat = 0; seat < 4; ++seat) {
+            const QImage img = assets::piece(seat).convertToFormat(QImage::Format_ARGB32);
+            const auto pawn = [&](int x, int y) {
+                return img.rect().contains(x, y) && qAlpha(img.pixel(x, y)) && img.pixel(x, y) != outline;
+            };
+            QRect drawn;
+            for (int y = 0; y < 32; ++y) {
+                for (int x = 0; x < 32; ++x) {
+                    if (pawn(x, y)) {
+                        drawn |= QRect(x, y, 1, 1);
+                        continue;
+                    }
+                    bool touches = false;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) touches = touches || pawn(x + dx, y + dy);
+                    QCOMPARE(img.pixel(x, y), touches ? outline : QRgb(0));
+                }
+            }
+            QCOMPARE(drawn, spots[seat]);
+        }
+    }
+
+    // A target box: three pixels of the seat's colour, then one dark pixel inside; the rest lets
+    // the square show through.
+    void targetBoxHasADarkLining() {
+        view::TargetOutline box(nullptr);
+        box.setColour(0xFFFF00);
+        QImage img(32, 32, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        box.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const int inset = std::min({x, y, 31 - x, 31 - y});
+                const QRgb want = inset < 3 ? 0xFFFFFF00 : inset == 3 ? 0xFF000000 | assets::kOutline : 0;
+                QCOMPARE(img.pixel(x, y), want);
+            }
+        }
     }
 };
 

@@ -1,0 +1,78 @@
+// The settings dialog's OK: the interval texts and the CPU timer started by the current seat.
+#include <gtest/gtest.h>
+
+#include "core/settings.h"
+#include "fixture.h"
+
+namespace tw {
+namespace {
+
+struct IntervalCase {
+    const char* text;
+    std::optional<int32_t> ms;
+};
+
+// txtInterval takes the number it starts with; only numbers outside 0..65535 cannot be applied.
+TEST(SettingsTest, MoveIntervalReadsTheLeadingNumber) {
+    const IntervalCase cases[] = {
+        {"250abc", 250},  {"  250 ms", 250}, {"abc", 0},       {"", 0},         {"0", 0},
+        {"12.5", 12},     {"13.5", 14},      {"0.4", 0},       {"1e3", 1000},   {"1e", 1},
+        {"+7", 7},        {".5", 0},         {"1.5x", 2},      {"-", 0},        {"65535", 65535},
+        {"65535.4", 65535}, {"65535.6", std::nullopt}, {"65536", std::nullopt}, {"-1", std::nullopt},
+        {"1e999", std::nullopt}, {"99999999999999999999", std::nullopt},
+    };
+    for (const IntervalCase& c : cases) EXPECT_EQ(moveIntervalFromText(c.text), c.ms) << c.text;
+}
+
+// txtCPUInterval must be a whole number from 0 to 65535.
+TEST(SettingsTest, CpuIntervalIsAWholeNumber) {
+    const IntervalCase cases[] = {
+        {"1000", 1000}, {" 1 ", 1}, {"0", 0}, {"+5", 5}, {"65535", 65535},
+        {"250abc", std::nullopt}, {"1.0", std::nullopt}, {"", std::nullopt}, {"  ", std::nullopt},
+        {"-1", std::nullopt}, {"65536", std::nullopt}, {"1 000", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+    };
+    for (const IntervalCase& c : cases) EXPECT_EQ(cpuIntervalFromText(c.text), c.ms) << c.text;
+}
+
+// OK sets timMove's interval, the CPU interval on all four CPU timers, and starts timCPUMain
+// when the seat that moves or moved last is CPU: seat 0 before the first GO.
+TEST(SettingsTest, OkStartsTheCpuByTheCurrentSeat) {
+    struct Case {
+        const char* controllers;
+        int16_t currentSeat;
+        bool starts;
+    };
+    const Case cases[] = {{"CM", -1, true}, {"MC", -1, false}, {"MC", 1, true}, {"CM", 1, false}};
+    for (const Case& c : cases) {
+        HeadlessGame h(1);
+        test::setupSeats(h.game, c.controllers);
+        h.game.session.currentSeat = c.currentSeat;
+        confirmSettings(h.game, 250, 7);
+        const Controls& ui = h.game.ui;
+        EXPECT_EQ(ui.frmMain.timCPUMain.running, c.starts) << c.controllers << " " << c.currentSeat;
+        EXPECT_EQ(ui.frmMain.timMove.intervalMs, 250);
+        EXPECT_FALSE(ui.frmMain.timMove.running);
+        for (const Timer* t : {&ui.frmMain.timCPUMain, &ui.frmMoney.timCPUEvent, &ui.frmAbsence.timCPUEvent,
+                               &ui.frmEvent.timCPUEvent})
+            EXPECT_EQ(t->intervalMs, 7);
+    }
+}
+
+// A CPU interval of 0 halts the computer: its timer runs but never ticks, so the clock stops.
+TEST(SettingsTest, CpuIntervalZeroHaltsTheComputer) {
+    HeadlessGame h(1);
+    test::makeRing(h.game.session, 6);
+    test::setupSeats(h.game, "CC");
+    h.game.startNewGame();
+    confirmSettings(h.game, 1000, 0);
+    EXPECT_TRUE(h.game.ui.frmMain.timCPUMain.running);
+    EXPECT_FALSE(h.fireNextTimer());
+    EXPECT_EQ(h.game.session.currentSeat, -1);
+    confirmSettings(h.game, 1000, 5);
+    EXPECT_TRUE(h.fireNextTimer());
+    EXPECT_EQ(h.game.session.currentSeat, 0);
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,10 @@
+// The About box frmAbout, made anew and centred at each showing.
+#pragma once
+
+#include <QWidget>
+
+namespace tw::ui {
+
+void showAbout(QWidget* parent);
+
+}  // namespace tw::ui

@@ -1,0 +1,35 @@
+#include "ui/help.h"
+
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "assets/assets.h"
+#include "ui/layout.h"
+
+namespace tw::ui {
+
+const QUrl HelpViewer::kHelpFile("qrc:/help/Tallowin.hlp");
+
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("help");
+    setWindowTitle("Tallowin ﾍﾙﾌﾟ");
+    setWindowIcon(assets::windowIcon());
+    browser_ = new QTextBrowser(this);
+    browser_->setOpenExternalLinks(true);
+    browser_->setFont(pGothic(10.5));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    resize(640, 600);
+}
+
+void HelpViewer::openContents() {
+    if (browser_->source() != kHelpFile) browser_->setSource(kHelpFile, QTextDocument::HtmlResource);
+    browser_->verticalScrollBar()->setValue(0);
+    if (!isVisible()) centreOnScreen(this);
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace tw::ui
