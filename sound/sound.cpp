@@ -25,7 +25,7 @@ void dropAlsaError(const char*, int, const char*, int, const char*, ...) {}
 struct Sdl {
 #define TW_SDL_FUNCTIONS(X)                                                                      \
     X(SDL_SetHint) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_RWFromConstMem) X(SDL_RWFromFile) \
-    X(SDL_Delay) X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_AllocateChannels) X(Mix_LoadWAV_RW)    \
+    X(SDL_Delay) X(SDL_CreateThread) X(SDL_WaitThread) X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_AllocateChannels) X(Mix_LoadWAV_RW)    \
     X(Mix_FreeChunk) X(Mix_PlayChannelTimed) X(Mix_HaltChannel) X(Mix_Playing)
 #define TW_SDL_POINTER(name) decltype(&::name) name = nullptr;
     TW_SDL_FUNCTIONS(TW_SDL_POINTER)
@@ -45,18 +45,29 @@ struct Sdl {
 };
 Sdl sdl;
 
-bool openDevice() {
-    if (!sdl.load()) return false;
+int openOnSdlThread(void* opened) {
     // SDL would catch SIGINT and SIGTERM for an event loop the game does not run, and `kill`
     // would no longer end the game.
     sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (sdl.Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    bool& ok = *static_cast<bool*>(opened);
+    ok = sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (ok && sdl.Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        ok = false;
     }
-    sdl.Mix_AllocateChannels(1);
-    return true;
+    if (ok) sdl.Mix_AllocateChannels(1);
+    return 0;
+}
+
+bool openDevice() {
+    if (!sdl.load()) return false;
+    // On a thread of SDL's own, which frees what SDL keeps per thread when it ends; the worker
+    // thread this runs on is not one.
+    bool opened = false;
+    SDL_Thread* t = sdl.SDL_CreateThread(openOnSdlThread, "tallowin-audio", &opened);
+    if (!t) return false;
+    sdl.SDL_WaitThread(t, nullptr);
+    return opened;
 }
 
 Mix_Chunk* makeBeep() {

@@ -10,10 +10,6 @@
 
 namespace tw::ui {
 
-namespace {
-constexpr int kDieFramePauseMs = 8;
-}
-
 GameWindows::GameWindows(uint64_t seed)
     : money(&main), event(&main), game(*this, seed), settings(game, &main), results(&main) {
     main.field()->setSession(&game.session);
@@ -89,7 +85,7 @@ void GameWindows::playSound(const std::string& file, int mode) {
 
 // Frames of a roll go straight to the screen, with a short pause before each.
 void GameWindows::showDieFrame(int face) {
-    QThread::msleep(kDieFramePauseMs);
+    if (dieFramePauseMs > 0) QThread::msleep(static_cast<unsigned long>(dieFramePauseMs));
     main.die()->showFace(face);
     main.die()->repaint();
 }

@@ -32,6 +32,8 @@ public:
     ResultsForm results;
     // The end quits the application; tests keep it running and watch programEnded.
     bool quitsOnEnd = true;
+    // The pause before each of a roll's 51 frames; a soak run that plays hundreds of games sets 0.
+    int dieFramePauseMs = 8;
 
     // Copies every model into its widgets and starts or stops the QTimers to match.
     void sync();

@@ -1,0 +1,104 @@
+// Soak: whole games of four CPU seats at a 1 ms pace in the real windows, one after another,
+// each in windows made anew. Prints the live heap after every game (under AddressSanitizer) and
+// fails when it keeps growing. Run by scripts/soak.sh; not part of the default test command.
+//
+//   soak STAGE [GAMES] [ROUNDS]
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's allocator
+#endif
+
+#include "files/stage_file.h"
+#include "ui/game_windows.h"
+
+using namespace tw;
+
+namespace {
+
+// Live heap bytes; 0 without a sanitizer allocator to ask.
+size_t liveHeap() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return 0;
+#endif
+}
+
+// One game to the results form, which is then closed. False when the game stalls.
+bool playOne(const NewGame& setup, uint64_t seed) {
+    ui::GameWindows w(seed);
+    w.quitsOnEnd = false;
+    w.dieFramePauseMs = 0;
+    w.game.startGame(setup);
+    for (const TimerSlot& slot : kTimerSlots) slot.timer(w.game.ui).intervalMs = 1;
+    w.sync();
+    w.main.show();
+
+    bool ended = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != &w.results) return;
+        ended = true;
+        w.results.done(0);
+    });
+    watch.start(5);
+    QTimer stall;  // a game of 25 rounds takes seconds; minutes mean it hangs
+    stall.setSingleShot(true);
+    QObject::connect(&stall, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stall.start(120'000);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (ended && !QApplication::activeModalWidget()) QCoreApplication::exit(0);
+    });
+    return QCoreApplication::exec() == 0 && ended;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: soak STAGE [GAMES] [ROUNDS]\n");
+        return 2;
+    }
+    const int games = argc > 2 ? std::atoi(argv[2]) : 200;
+    Result<Stage> stage = readStage(argv[1]);
+    if (!stage) {
+        std::fprintf(stderr, "%s\n", stage.error().message().c_str());
+        return 1;
+    }
+    NewGame setup = kWizardDefaults;
+    setup.stage = stage.value();
+    for (SeatSetup& seat : setup.seats) seat.controller = Controller::Cpu;
+    if (argc > 3) setup.rules.turnLimit = static_cast<int16_t>(std::atoi(argv[3]));
+
+    std::vector<size_t> heap;
+    for (int game = 1; game <= games; ++game) {
+        if (!playOne(setup, static_cast<uint64_t>(game))) {
+            std::fprintf(stderr, "soak: game %d did not reach the results\n", game);
+            return 1;
+        }
+        heap.push_back(liveHeap());
+        std::printf("game %d: live heap %zu bytes\n", game, heap.back());
+        std::fflush(stdout);
+    }
+    // After the first games have filled Qt's caches, the heap stays where it is.
+    if (heap.size() >= 40 && heap.back() > 0) {
+        const size_t early = heap[19], late = heap.back();
+        const long long growth = static_cast<long long>(late) - static_cast<long long>(early);
+        std::printf("soak: %d games; live heap after game 20 %zu, after game %d %zu (%+lld bytes)\n", games, early,
+                    games, late, growth);
+        if (growth > 512 * 1024) {
+            std::fprintf(stderr, "soak: the heap grows from game to game\n");
+            return 1;
+        }
+    }
+    std::printf("soak: %d games, no hang\n", games);
+    return 0;
+}
