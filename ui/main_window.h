@@ -54,6 +54,8 @@ public:
 signals:
     void goPressed();
     void escReleased();
+    void restoreChosen();  // 状態の復帰(&L)...
+    void saveChosen();     // 状態の保存(&S)...
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
