@@ -119,7 +119,7 @@ std::optional<int64_t> wholeNumber(std::string_view text) {
     // The magnitude, stopping at the 64-bit end; the fraction decides the rounding exactly.
     uint64_t v = 0;
     constexpr uint64_t kTop = uint64_t(std::numeric_limits<int64_t>::max()) + 1;
-    for (char c : whole) v = std::min<uint64_t>(kTop, v * 10 + uint64_t(c - '0'));
+    for (char c : whole) v = v > kTop / 10 ? kTop : std::min<uint64_t>(kTop, v * 10 + uint64_t(c - '0'));
     if (!fraction.empty()) {
         const bool pastHalf = fraction[0] > '5' ||
                               (fraction[0] == '5' && fraction.find_first_not_of('0', 1) != std::string_view::npos);
