@@ -46,13 +46,14 @@ inline QByteArray fileBytes(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Runs `answer` on the next modal window of kind W, from inside its event loop, once one is open.
-template <class W> void whenModal(std::function<void(W*)> answer) {
+// Runs `answer` on the next modal window of kind W (that `wanted` accepts), from inside its event
+// loop, once one is open.
+template <class W> void whenModal(std::function<void(W*)> answer, std::function<bool(W*)> wanted = {}) {
     auto* poll = new QTimer;
     poll->setInterval(2);
-    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+    QObject::connect(poll, &QTimer::timeout, [poll, answer, wanted] {
         auto* modal = qobject_cast<W*>(QApplication::activeModalWidget());
-        if (!modal || !modal->isVisible()) return;
+        if (!modal || !modal->isVisible() || (wanted && !wanted(modal))) return;
         poll->stop();
         poll->deleteLater();
         answer(modal);
@@ -77,8 +78,9 @@ inline void answerMessage(SeenMessage& seen) {
     });
 }
 
-// The file dialog that opens next: its title and filter are kept, then it chooses `path`
-// (an empty path cancels).
+// The file dialog that opens next: its title, filter, folder and selection are kept; once
+// `ready` says so (while the game goes on) it chooses `path` as a person types it and presses
+// Open or Save, or is cancelled when path is empty.
 struct SeenDialog {
     QString title;
     QStringList filters;
@@ -93,21 +95,29 @@ inline void answerFileDialog(SeenDialog& seen, const QString& path, std::functio
         seen.directory = dialog->directory().absolutePath();
         seen.selected = dialog->selectedFiles();
         seen.seen = true;
-        if (path.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        // Waits, while the game goes on, until the moment the test wants.
         auto* wait = new QTimer(dialog);
         QObject::connect(wait, &QTimer::timeout, dialog, [dialog, path, ready, wait] {
             if (ready && !ready()) return;
             wait->stop();
-            // As a person types the name and presses Open or Save.
+            if (path.isEmpty()) {
+                dialog->reject();
+                return;
+            }
             dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
             static_cast<QDialog*>(dialog)->accept();
         });
         wait->start(1);
     });
+}
+
+// Presses `button` on the next message box that has one.
+inline void pressInMessage(QMessageBox::StandardButton button, QString* text = nullptr) {
+    whenModal<QMessageBox>(
+        [button, text](QMessageBox* box) {
+            if (text) *text = box->text();
+            box->button(button)->click();
+        },
+        [button](QMessageBox* box) { return box->button(button) != nullptr; });
 }
 
 }  // namespace tw::test
