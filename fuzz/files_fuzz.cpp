@@ -16,14 +16,14 @@ void require(bool ok) {
 
 template <class Parse, class Format>
 void roundTrip(std::string_view bytes, Parse parse, Format format) {
-    tw::Result<tw::GameSession> read = parse(bytes, "fuzz");
+    auto read = parse(bytes, "fuzz");  // a Result of a Stage or of a GameSession
     if (!read) {
         require(!read.error().message().empty());
         return;
     }
     tw::Result<std::string> written = format(read.value());
     require(static_cast<bool>(written));
-    tw::Result<tw::GameSession> again = parse(written.value(), "fuzz");
+    auto again = parse(written.value(), "fuzz");
     require(again && again.value() == read.value());
     require(format(again.value()).value() == written.value());
 }

@@ -4,12 +4,14 @@
 
 #include "files/save_file.h"
 #include "ui/game_windows.h"
+#include "ui/layout.h"
 
 namespace tw::ui {
 
 void showFileError(QWidget* parent, const QString& what, const FileError& e) {
     QMessageBox box(QMessageBox::NoIcon, "注意", what + "\n" + QString::fromStdString(e.message()), QMessageBox::Ok,
                     parent);
+    withoutWindowButtons(&box);
     box.exec();
 }
 

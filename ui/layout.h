@@ -26,6 +26,10 @@ QFont pGothic(double points, bool bold = false);
 QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, bool bordered);
 void setBack(QWidget* w, Colour c);  // kButtonFace gives the system's button face
 QColor toQColor(Colour c);
+// X11 window managers such as openbox give a dialog minimise and maximise buttons whatever
+// Qt's hints say; a toolbar-type window gets neither, and no task bar entry. Call before the
+// window is first shown. A close box may stay.
+void withoutWindowButtons(QWidget* w);
 
 // A dialog is centred on the screen when it is made.
 void centreOnScreen(QWidget* w);

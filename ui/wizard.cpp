@@ -3,11 +3,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPainter>
-#include <QWindow>
 
 #include <algorithm>
 #include <limits>
@@ -87,15 +85,6 @@ void setText(QWidget* w, Colour c) {
     w->setPalette(pal);
 }
 
-// X11 window managers such as openbox give a dialog minimise and maximise buttons whatever
-// Qt's hints say; a toolbar window gets neither, and no task bar entry. The window type is read
-// when the native window is made, so it is made again. The close box stays: see closeEvent.
-void withoutWindowButtons(QWidget* w) {
-    if (QGuiApplication::platformName() != "xcb") return;
-    w->winId();
-    w->windowHandle()->setProperty("_q_xcb_wm_window_type", 0x08);  // toolbar
-    w->windowHandle()->destroy();
-}
 
 }  // namespace
 
@@ -147,7 +136,7 @@ Wizard::Wizard(GameWindows& windows) : windows_(windows) {
     setWindowTitle("ｹﾞｰﾑｳｨｻﾞｰﾄﾞ");
     // Fixed size, a title bar and nothing else: no close box, no minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    withoutWindowButtons(this);
+    withoutWindowButtons(this);  // the close box stays: see closeEvent
     setFont(pGothic(9));
     setFixedSize(px(kSizeTwips.width()), px(kSizeTwips.height()));
 
@@ -342,6 +331,7 @@ void Wizard::back() {
 
 void Wizard::say(const QString& text) const {
     QMessageBox box(QMessageBox::NoIcon, "注意", text, QMessageBox::Ok, const_cast<Wizard*>(this));
+    withoutWindowButtons(&box);
     box.exec();
 }
 
