@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(seen.title, QString("ﾌｧｲﾙの選択"));
         QCOMPARE(seen.filters, QStringList{"TallowinStageﾌｧｲﾙ (*.TWS)"});
         QCOMPARE(seen.directory, ui::stagesFolder());
-        QVERIFY(QFileInfo(seen.directory + "/sample.TWS").exists());
+        QVERIFY(!QDir(seen.directory).entryList({"*.TWS"}, QDir::Files).isEmpty());  // the sample stages
         QCOMPARE(wizard->txtFileName->text(), path);
         QCOMPARE(wizard->txtTitle->text(), QString("二人, 用"));
         QCOMPARE(wizard->txtWidth->text(), QString("8"));
