@@ -16,6 +16,8 @@ int usedSlots(int16_t count) { return std::clamp<int>(count, 0, kSlots); }
 
 int seatsInPlay(const GameSession& s) { return std::clamp<int>(s.rules.seatCount, 1, 4); }
 
+bool pastTurnLimit(int round, int16_t turnLimit) { return turnLimit >= 1 && round > turnLimit; }
+
 const NewGame kWizardDefaults = [] {
     NewGame g;
     for (size_t i = 0; i < 4; ++i) g.seats[i] = SeatSetup{"ﾌﾟﾚｲﾔｰ " + std::to_string(i + 1), Controller::Man, 0};
@@ -196,13 +198,60 @@ void Game::advanceTurn() {
     // still ends the game after that round.
     const int next = s.turnNumber + 1;
     s.turnNumber = static_cast<int16_t>(std::min<int>(next, kMaxTurnNumber));
-    if (next == s.rules.turnLimit + 1) {
-        m.backOk = kButtonFace;
-        m.cmdOK.caption = kFinish;
-        m.goKind = GoKind::Finish;
-    } else {
+    if (pastTurnLimit(next, s.rules.turnLimit))
+        showFinish();
+    else
         showTurnCaption();
+}
+
+void Game::showFinish() {
+    MainWindowModel& m = ui.frmMain;
+    m.backOk = kButtonFace;
+    m.cmdOK.caption = kFinish;
+    m.goKind = GoKind::Finish;
+}
+
+void Game::restoreGame(GameSession loaded, bool keepResting) {
+    for (size_t i = 0; i < 4; ++i) loaded.players[i].resting = keepResting && session.players[i].resting;
+    session = std::move(loaded);
+    GameSession& s = session;
+    MainWindowModel& m = ui.frmMain;
+    drawBoard();
+    setMovesLeft(s.movesLeft);
+    const int seats = seatsInPlay(s);
+    for (int i = 0; i < 4; ++i) {
+        const Player& p = s.players[static_cast<size_t>(i)];
+        m.unit[static_cast<size_t>(i)].visible = i < seats;
+        m.txtName[static_cast<size_t>(i)] = p.name;
+        m.txtMoney[static_cast<size_t>(i)] = std::to_string(p.money);
+        placePiece(i, p.pos);
     }
+    showTurnCaption();
+    m.picDice = 0;
+    // Whatever GO did in the game that ran before, a CPU pause or "Finish", is over.
+    m.pausedGoKind = GoKind::Turn;
+    m.timCPUMain.stop();
+    for (TargetBox& box : m.toBox) box.visible = false;
+    const bool over = pastTurnLimit(s.turnNumber, s.rules.turnLimit);
+    if (s.movesLeft != 0 && !over) {
+        m.cmdOK.enabled = false;
+        m.backOk = seatColour(s.currentSeat);
+        m.cmdOK.caption = current().name;
+        m.goKind = GoKind::Turn;
+        for (TargetBox& box : m.toBox) box.colour = seatColour(s.currentSeat);
+        if (ui.frmConf.chkUnitMove)
+            m.timMove.start();
+        else
+            m.timMove.stop();
+        showMoveTargets();
+        if (s.movesLeft == 0) advanceTurn();  // no allowed step from here: the walk ends, as after a roll
+        return;
+    }
+    s.phase = Phase::Waiting;
+    m.timMove.stop();
+    m.cmdOK.enabled = true;
+    nameNextSeat(over || s.currentSeat + 1 >= seats ? 0 : s.currentSeat + 1);
+    if (over) showFinish();
 }
 
 void Game::pressEsc() {

@@ -46,6 +46,11 @@ public:
     void startGame(NewGame setup);
     // Puts a stage into the session and draws its board.
     void applyStage(Stage stage);
+    // Takes over a game read from a save file and shows it, moving or waiting for GO. The file
+    // holds no `resting` flags: keepResting takes them from the game that was running, else
+    // every seat's is cleared. A walk that cannot go on ends at once; a game past its turn
+    // limit shows "Finish".
+    void restoreGame(GameSession loaded, bool keepResting);
 
     // Turns.
     void startNewGame();
@@ -90,6 +95,7 @@ public:
 private:
     void showTurnCaption();
     void step(GridPoint target);  // an allowed step: MoveToBox from its second step on
+    void showFinish();
     void nameNextSeat(int seat);
     void setMovesLeft(int16_t moves);
     void rollDie();
@@ -120,5 +126,8 @@ std::array<bool, 4> richestSeats(const GameSession& s);
 
 // Seat count clamped to the four records, for loops over the seats in play.
 int seatsInPlay(const GameSession& s);
+
+// True once `round` lies beyond a turn limit of 1 or more: the game has played all its rounds.
+bool pastTurnLimit(int round, int16_t turnLimit);
 
 }  // namespace tw

@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
-# As root it runs apt-get; otherwise it prints the one line to run and fails.
+# Installs the Debian packages that are missing: those that building and playing need, and with
+# --test also the test tools (clang, GoogleTest, Google Benchmark, Xvfb, xdotool, ImageMagick).
+# As root it runs apt-get; otherwise it prints the exact commands to run as root and fails.
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+  cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsdl2-mixer-dev libasound2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   qt6-l10n-tools qt6-tools-dev
   fonts-ipafont-gothic
-  xvfb xauth xdotool imagemagick
-  python3
-  dpkg-dev desktop-file-utils
 )
+if [ "${1:-}" = "--test" ]; then
+  packages+=(
+    clang libclang-rt-14-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth xdotool imagemagick
+    python3 dpkg-dev desktop-file-utils
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -26,7 +31,7 @@ if [ "$(id -u)" -eq 0 ]; then
   apt-get update -q
   apt-get install -y -q --no-install-recommends "${missing[@]}"
 else
-  echo "Missing packages. Run as root:" >&2
-  echo "  apt-get install -y ${missing[*]}" >&2
+  echo "Missing Debian packages. Run as root, then start again:" >&2
+  echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
   exit 1
 fi

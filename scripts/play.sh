@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
-# Builds the game and starts it.
+# Builds the game in build/ and starts it; arguments go to the game (a .TWS stage or a .TWV save).
 set -euo pipefail
+args=()
+for a in "$@"; do args+=("$(realpath -- "$a")"); done  # named from where the script was started
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLOWIN_BENCH=OFF
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLOWIN_TESTS=OFF -DTALLOWIN_BENCH=OFF >/dev/null
 cmake --build build -j "$(nproc 2>/dev/null || echo 2)" --target tallowin
-# Until the setup wizard exists, the game opens the sample stage with four seats.
-export TALLOWIN_DEV_STAGE="${TALLOWIN_DEV_STAGE:-$PWD/stages/sample.TWS}"
-export TALLOWIN_DEV_SEATS="${TALLOWIN_DEV_SEATS:-MCCC}"
 cd build/app  # the sound effects lie beside the program
-exec ./tallowin "$@"
+exec ./tallowin "${args[@]}"

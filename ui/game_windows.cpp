@@ -17,6 +17,9 @@ GameWindows::GameWindows(uint64_t seed)
     connect(&main, &MainWindow::goPressed, this, [this] { act([&] { game.pressGo(); }); });
     connect(&main, &MainWindow::escReleased, this, [this] { act([&] { game.pressEsc(); }); });
     connect(main.die(), &DieBox::clicked, this, [this] { act([&] { game.clickDie(); }); });
+    connect(&main, &MainWindow::restoreChosen, this, &GameWindows::restoreFromMenu);
+    connect(&main, &MainWindow::saveChosen, this, &GameWindows::saveFromMenu);
+    setUpFileDialog();
     connect(&money, &LandingPrompt::confirmed, this, [this] { act([&] { game.confirmMoney(); }); });
     connect(&event, &LandingPrompt::confirmed, this, [this] { act([&] { game.confirmEvent(); }); });
     connect(&main, &MainWindow::boxKeyPressed, this, [this](int box) { act([&] { pressBoxKey(box); }); });

@@ -2,13 +2,16 @@
 // event, runs a QTimer for each of the core's timers and feeds clicks, keys and ticks back in.
 #pragma once
 
+#include <QFileDialog>
 #include <QObject>
 #include <QTimer>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "core/game.h"
+#include "files/file_error.h"
 #include "sound/sound.h"
 #include "ui/main_window.h"
 #include "ui/prompts.h"
@@ -16,6 +19,11 @@
 #include "ui/settings.h"
 
 namespace tw::ui {
+
+// The file dialogs' filter for save files.
+inline constexpr const char* kSaveFilter = "Tallowin ｾｰﾌﾞﾌｧｲﾙ (*.TWV)";
+// A file that could not be read or written: what failed, then the file, line and reason.
+void showFileError(QWidget* parent, const QString& what, const FileError& e);
 
 class GameWindows : public QObject, public Frontend {
     Q_OBJECT
@@ -45,6 +53,12 @@ public:
     // END or the quit question's OK: every window closes and nothing more happens.
     void endProgram();
     bool ended() const { return ended_; }
+    // The main window's one file dialog for restore and save; it keeps the last path chosen.
+    QFileDialog cdFile;
+    // Reads a save file; on failure says so over parent and gives none. The game is untouched.
+    std::optional<GameSession> readGame(const QString& path, QWidget* parent);
+    // Takes over a game read from a save file and shows it.
+    void restore(GameSession saved, bool keepResting);
 
     void playSound(const std::string& file, int mode) override;
     void showDieFrame(int face) override;
@@ -74,6 +88,10 @@ private:
         sync();
     }
     void makeRestPrompt();
+    void setUpFileDialog();
+    void restoreFromMenu();
+    void saveFromMenu();
+    bool chooseFile(const char* title, QFileDialog::AcceptMode mode);
     QDialog& dialogFor(Prompt p);
 
     SoundPlayer sound_;

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "view/board_renderer.h"
 
@@ -66,6 +67,13 @@ QFont pGothic(double points, bool bold) { return face(view::kPGothic, points, bo
 QColor toQColor(Colour c) {
     if (c == kButtonFace) return QGuiApplication::palette().color(QPalette::Button);
     return QColor::fromRgb(QRgb(c));
+}
+
+void withoutWindowButtons(QWidget* w) {
+    if (QGuiApplication::platformName() != "xcb") return;
+    w->winId();  // the type is read when the native window is made, so it is made again
+    w->windowHandle()->setProperty("_q_xcb_wm_window_type", 0x08);  // toolbar
+    w->windowHandle()->destroy();
 }
 
 void setBack(QWidget* w, Colour c) {

@@ -28,6 +28,10 @@ QFont pGothic(double points, bool bold = false);
 QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, bool bordered);
 void setBack(QWidget* w, Colour c);  // kButtonFace gives the system's button face
 QColor toQColor(Colour c);
+// X11 window managers such as openbox give a dialog minimise and maximise buttons whatever
+// Qt's hints say; a toolbar-type window gets neither, and no task bar entry. Call before the
+// window is first shown. A close box may stay.
+void withoutWindowButtons(QWidget* w);
 
 // A dialog's frame: a title bar, and a close box only where the dialog has one; no minimise or
 // maximise box. A window manager that draws a minimise box anyway (openbox does, and minimises

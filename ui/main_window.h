@@ -64,8 +64,8 @@ signals:
     void goPressed();
     void escReleased();
     void boxKeyPressed(int box);  // 1..10
-    void restoreChosen();
-    void saveChosen();
+    void restoreChosen();         // 状態の復帰(&L)...
+    void saveChosen();            // 状態の保存(&S)...
     void settingsChosen();
     void quitConfirmed();  // the quit question was answered OK: the program ends
 

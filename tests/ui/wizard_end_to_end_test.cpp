@@ -1,0 +1,164 @@
+// Whole games through the real windows: set up in the wizard with every seat a CPU and played
+// to the results; and a CPU game saved from the menu mid-move, continued from the wizard of a
+// new run and played to the results. The results shown are checked against the game.
+#include <QtTest>
+
+#include "ui/game_windows.h"
+#include "ui/wizard.h"
+#include "wizard_support.h"
+
+using namespace tw;
+using namespace tw::test;
+using tw::ui::GameWindows;
+using tw::ui::Wizard;
+
+namespace {
+
+struct ResultRow {
+    QString name;
+    QString money;
+};
+
+// The results window: the results form's rows, or the lines of a plain message box.
+bool isResults(QDialog* d) {
+    if (d->objectName() == "frmFinish") return true;
+    auto* box = qobject_cast<QMessageBox*>(d);
+    return box && box->text().contains(" Gold");
+}
+
+std::vector<ResultRow> rowsOf(QDialog* d) {
+    std::vector<ResultRow> rows;
+    if (auto* box = qobject_cast<QMessageBox*>(d)) {
+        for (const QString& line : box->text().split('\n', Qt::SkipEmptyParts)) {
+            const QStringList parts = line.split("  ");
+            rows.push_back({parts.value(0), parts.value(1).remove(" Gold")});
+        }
+        return rows;
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto* name = d->findChild<QLabel*>(QString("txtName%1").arg(i));
+        auto* money = d->findChild<QLabel*>(QString("txtMoney%1").arg(i));
+        if (name && money && name->isVisible()) rows.push_back({name->text(), money->text()});
+    }
+    return rows;
+}
+
+// Every pacing timer at 1 ms, as the settings dialog's CPU interval sets them.
+void fastCpu(GameWindows& w) {
+    for (const TimerSlot& slot : kTimerSlots) slot.timer(w.game.ui).intervalMs = 1;
+    w.sync();
+}
+
+}  // namespace
+
+class WizardEndToEndTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    // Waits for the results, keeps their rows, and closes them.
+    static std::vector<ResultRow> playToResults(GameWindows& w) {
+        std::vector<ResultRow> rows;
+        bool shown = false;
+        whenModal<QDialog>(
+            [&](QDialog* d) {
+                rows = rowsOf(d);
+                shown = true;
+                d->done(QDialog::Accepted);
+            },
+            isResults);
+        fastCpu(w);
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(shown, 60000); }();
+        return rows;
+    }
+    static void checkRows(const std::vector<ResultRow>& rows, const GameSession& s) {
+        QCOMPARE(int(rows.size()), int(s.rules.seatCount));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i].name, QString::fromStdString(s.players[i].name));
+            QCOMPARE(rows[i].money, QString::number(s.players[i].money));
+        }
+    }
+
+private slots:
+    void wizardToResultsWithFourCpuSeats() {
+        GameWindows w(21);
+        Wizard wizard(w);
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        QTest::mouseClick(wizard.cmdNext, Qt::LeftButton);
+        SeenDialog browse;
+        answerFileDialog(browse, writeStage(dir, "four.TWS", ringStage(4)));
+        QTest::mouseClick(wizard.Command1, Qt::LeftButton);
+        QCOMPARE(wizard.txtMany->text(), QString("4"));
+        QTest::mouseClick(wizard.cmdNext, Qt::LeftButton);
+        for (QComboBox* mc : wizard.cmbMC) {
+            mc->setFocus();
+            QTest::keyClick(mc, Qt::Key_Down);
+            QCOMPARE(mc->currentText(), QString("CPU"));
+        }
+        wizard.txtName[3]->setText("みどり");
+        QTest::mouseClick(wizard.cmdNext, Qt::LeftButton);
+        wizard.scrlMoney[1]->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QTest::mouseClick(wizard.cmdNext, Qt::LeftButton);
+        wizard.txtTurn->setText("1");
+        QTest::mouseClick(wizard.cmdNext, Qt::LeftButton);
+        QVERIFY(!wizard.isVisible());
+        QVERIFY(w.main.isVisible());
+        QCOMPARE(w.game.session.players[1].money, 1000);
+
+        const std::vector<ResultRow> rows = playToResults(w);
+        const GameSession& s = w.game.session;
+        QCOMPARE(s.turnNumber, int16_t(2));
+        QCOMPARE(w.game.ui.frmMain.goKind, GoKind::Finish);
+        QCOMPARE(rows[3].name, QString("みどり"));
+        checkRows(rows, s);
+    }
+
+    void savedMidMoveContinuedInANewRun() {
+        const QString path = dir.filePath("mid.TWV");
+        {
+            GameWindows first(33);
+            NewGame setup = kWizardDefaults;
+            setup.stage = ringStage(4);
+            setup.rules.turnLimit = 1;
+            for (SeatSetup& seat : setup.seats) seat.controller = Controller::Cpu;
+            first.game.startGame(setup);
+            first.sync();
+            first.main.show();
+            fastCpu(first);
+            const GameSession& s = first.game.session;
+            SeenDialog seen;
+            answerFileDialog(seen, path, [&] { return s.phase == Phase::Moving && s.movesLeft >= 2; });
+            emit first.main.saveChosen();
+            QVERIFY(seen.seen);
+        }
+        Result<GameSession> saved = readSave(path.toStdString());
+        QVERIFY(saved);
+        QVERIFY(saved.value().movesLeft > 0);
+
+        GameWindows second(44);
+        Wizard wizard(second);
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        wizard.optContinue->click();
+        SeenDialog open;
+        answerFileDialog(open, path);
+        QTest::mouseClick(wizard.cmdNext, Qt::LeftButton);
+        QVERIFY(!wizard.isVisible());
+        QVERIFY(second.main.isVisible());
+        const GameSession& s = second.game.session;
+        QCOMPARE(s.movesLeft, saved.value().movesLeft);
+        QCOMPARE(s.currentSeat, saved.value().currentSeat);
+        QCOMPARE(s.players[size_t(s.currentSeat)].pos, saved.value().players[size_t(s.currentSeat)].pos);
+        QCOMPARE(s.phase, Phase::Moving);
+        QVERIFY(!second.main.goButton()->isEnabled());
+        QCOMPARE(second.main.goButton()->text(), QString::fromStdString(s.players[size_t(s.currentSeat)].name));
+
+        const std::vector<ResultRow> rows = playToResults(second);
+        QCOMPARE(second.game.ui.frmMain.goKind, GoKind::Finish);
+        checkRows(rows, s);
+    }
+};
+
+QTEST_MAIN(WizardEndToEndTest)
+#include "wizard_end_to_end_test.moc"

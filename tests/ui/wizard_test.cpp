@@ -1,0 +1,427 @@
+// The game wizard: its page flow and captions, the stage browse and preview, the seat rows,
+// the number rule, the rules it refuses, completion and the continue path.
+#include <QtTest>
+
+#include "ui/game_windows.h"
+#include "ui/wizard.h"
+#include "wizard_support.h"
+
+using namespace tw;
+using namespace tw::test;
+using tw::ui::GameWindows;
+using tw::ui::Wizard;
+
+class WizardTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<GameWindows> windows;
+    std::unique_ptr<Wizard> wizard;
+
+    void next() { QTest::mouseClick(wizard->cmdNext, Qt::LeftButton); }
+    void back() { QTest::mouseClick(wizard->cmdBack, Qt::LeftButton); }
+    // Through the pages to the rules page with the stage at path.
+    void toRulesPage(const QString& path) {
+        wizard->openOnStage(path);
+        next();
+        next();
+        next();
+        QCOMPARE(wizard->wizardPage(), 4);
+    }
+
+private slots:
+    void init() {
+        windows = std::make_unique<GameWindows>(5);
+        wizard = std::make_unique<Wizard>(*windows);
+        wizard->show();
+        QVERIFY(QTest::qWaitForWindowExposed(wizard.get()));
+    }
+    void cleanup() {
+        wizard.reset();
+        windows.reset();
+    }
+
+    void opensOnItsStartPage() {
+        QCOMPARE(wizard->windowTitle(), QString("ｹﾞｰﾑｳｨｻﾞｰﾄﾞ"));
+        QCOMPARE(wizard->size(), QSize(385, 236));
+        QVERIFY(!(wizard->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                           Qt::WindowCloseButtonHint)));
+        QCOMPARE(wizard->wizardPage(), 0);
+        QVERIFY(wizard->Pal[0]->isVisible());
+        for (int i = 1; i < 5; ++i) QVERIFY(!wizard->Pal[size_t(i)]->isVisible());
+        QVERIFY(wizard->optNew->isChecked());
+        QVERIFY(!wizard->cmdBack->isEnabled());
+        QCOMPARE(wizard->cmdNext->text(), QString("次へ(&N) >"));
+        QVERIFY(wizard->cmdNext->isDefault());
+    }
+
+    // Page 1 refuses to go on until a stage is chosen.
+    void stagePageWantsAFile() {
+        next();
+        QCOMPARE(wizard->wizardPage(), 1);
+        SeenMessage seen;
+        answerMessage(seen);
+        next();
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.text, QString("ﾌｧｲﾙを指定して下さい"));
+        QCOMPARE(seen.title, QString("注意"));
+        QCOMPARE(seen.buttons.size(), 1);
+        QCOMPARE(wizard->wizardPage(), 1);
+
+        wizard->openOnStage(writeStage(dir, "ring.TWS", ringStage(4)));
+        next();
+        QCOMPARE(wizard->wizardPage(), 2);
+    }
+
+    void captionsFollowThePages() {
+        QTest::mouseClick(wizard->optContinue, Qt::LeftButton);
+        QCOMPARE(wizard->cmdNext->text(), QString("完了(&F)"));
+        QTest::mouseClick(wizard->optNew, Qt::LeftButton);
+        QCOMPARE(wizard->cmdNext->text(), QString("次へ(&N) >"));
+        wizard->openOnStage(writeStage(dir, "ring.TWS", ringStage(4)));
+        next();
+        next();
+        QCOMPARE(wizard->wizardPage(), 3);
+        QCOMPARE(wizard->cmdNext->text(), QString("次へ(&N) >"));
+        next();
+        QCOMPARE(wizard->cmdNext->text(), QString("完了(&F)"));
+        back();
+        QCOMPARE(wizard->wizardPage(), 3);
+        QVERIFY(wizard->Pal[3]->isVisible() && !wizard->Pal[4]->isVisible());
+        QCOMPARE(wizard->cmdNext->text(), QString("次へ(&N) >"));
+        next();
+        QCOMPARE(wizard->cmdNext->text(), QString("完了(&F)"));
+        for (int page = 3; page >= 0; --page) {
+            back();
+            QCOMPARE(wizard->wizardPage(), page);
+        }
+        QVERIFY(!wizard->cmdBack->isEnabled());
+        QCOMPARE(wizard->cmdNext->text(), QString("次へ(&N) >"));
+    }
+
+    // 参照: the stage dialog's title and filter, its first folder, and the header preview.
+    void browseChoosesAndPreviews() {
+        next();
+        Stage two = ringStage(2);
+        two.stageTitle = "二人, 用";
+        const QString path = writeStage(dir, "two.TWS", two);
+        SeenDialog seen;
+        answerFileDialog(seen, path);
+        QTest::mouseClick(wizard->Command1, Qt::LeftButton);
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.title, QString("ﾌｧｲﾙの選択"));
+        QCOMPARE(seen.filters, QStringList{"TallowinStageﾌｧｲﾙ (*.TWS)"});
+        QCOMPARE(seen.directory, ui::stagesFolder());
+        QVERIFY(!QDir(seen.directory).entryList({"*.TWS"}, QDir::Files).isEmpty());  // the sample stages
+        QCOMPARE(wizard->txtFileName->text(), path);
+        QCOMPARE(wizard->txtTitle->text(), QString("二人, 用"));
+        QCOMPARE(wizard->txtWidth->text(), QString("8"));
+        QCOMPARE(wizard->txtHeight->text(), QString("1"));
+        QCOMPARE(wizard->txtMany->text(), QString("2"));
+
+        // Cancelling leaves all as it was.
+        SeenDialog cancelled;
+        answerFileDialog(cancelled, "");
+        QTest::mouseClick(wizard->Command1, Qt::LeftButton);
+        QVERIFY(cancelled.seen);
+        QCOMPARE(wizard->txtFileName->text(), path);
+        QCOMPARE(wizard->txtMany->text(), QString("2"));
+    }
+
+    // A 2-seat stage hides rows 2 and 3 on pages 2 and 3; a 4-seat one shows them again.
+    void seatRowsFollowTheStage() {
+        wizard->openOnStage(writeStage(dir, "two.TWS", ringStage(2)));
+        next();
+        for (size_t i = 0; i < 4; ++i) {
+            const bool shown = i < 2;
+            QCOMPARE(wizard->txtName[i]->isVisible(), shown);
+            QCOMPARE(wizard->cmbMC[i]->isVisible(), shown);
+            QCOMPARE(wizard->lblPlayer[i]->isVisible(), shown);
+        }
+        next();
+        for (size_t i = 0; i < 4; ++i) {
+            QCOMPARE(wizard->txtMoney[i]->isVisible(), i < 2);
+            QCOMPARE(wizard->scrlMoney[i]->isVisible(), i < 2);
+            QCOMPARE(wizard->lblPlayer2[i]->isVisible(), i < 2);
+        }
+        wizard->openOnStage(writeStage(dir, "four.TWS", ringStage(4)));
+        next();
+        next();
+        for (size_t i = 0; i < 4; ++i) QVERIFY(wizard->scrlMoney[i]->isVisible());
+    }
+
+    // The bar gives 100 a step: dragged to its end 10000, one large step 1000; typing in the
+    // box does not move the bar.
+    void moneyBarsCountInHundreds() {
+        wizard->openOnStage(writeStage(dir, "ring.TWS", ringStage(4)));
+        next();
+        next();
+        QScrollBar* bar = wizard->scrlMoney[0];
+        QStyleOptionSlider opt;
+        opt.initFrom(bar);
+        opt.orientation = Qt::Horizontal;
+        opt.minimum = bar->minimum();
+        opt.maximum = bar->maximum();
+        opt.sliderPosition = bar->sliderPosition();
+        opt.sliderValue = bar->value();
+        opt.pageStep = bar->pageStep();
+        opt.singleStep = bar->singleStep();
+        opt.subControls = QStyle::SC_All;
+        const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+        QTest::mousePress(bar, Qt::LeftButton, {}, handle.center());
+        QTest::mouseMove(bar, QPoint(bar->width() + 50, handle.center().y()));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() + 50, handle.center().y()));
+        QCOMPARE(bar->value(), 100);
+        QCOMPARE(wizard->txtMoney[0]->text(), QString("10000"));
+
+        QScrollBar* other = wizard->scrlMoney[1];
+        QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(other->width() - 30, other->height() / 2));
+        QCOMPARE(other->value(), 10);
+        QCOMPARE(wizard->txtMoney[1]->text(), QString("1000"));
+
+        wizard->txtMoney[1]->setText("");
+        QTest::keyClicks(wizard->txtMoney[1], "2345");
+        QCOMPARE(other->value(), 10);
+        QCOMPARE(wizard->setup().seats[1].money, 2345);
+    }
+
+    void turnLimitOffGivesMinusOne() {
+        QCOMPARE(wizard->setup().rules.turnLimit, int16_t(25));
+        wizard->chkTurn->click();
+        QVERIFY(!wizard->txtTurn->isEnabled());
+        wizard->txtTurn->setText("40");
+        QCOMPARE(wizard->setup().rules.turnLimit, int16_t(-1));
+        wizard->chkTurn->click();
+        QVERIFY(wizard->txtTurn->isEnabled());
+        QCOMPARE(wizard->setup().rules.turnLimit, int16_t(40));
+    }
+
+    // 定額制 disables 金額の定着 and keeps its tick; ﾗﾝﾀﾞﾑ enables it again.
+    void fixedAmountsKeepTheSettleTick() {
+        wizard->optRand[0]->click();
+        QVERIFY(!wizard->chkNoAgain->isEnabled());
+        QVERIFY(wizard->chkNoAgain->isChecked());
+        NewGame g = wizard->setup();
+        QCOMPARE(g.rules.amountMode, AmountMode::Fixed);
+        QCOMPARE(g.rules.settleAmounts, int16_t(1));
+        wizard->optRand[1]->click();
+        QVERIFY(wizard->chkNoAgain->isEnabled());
+        wizard->chkNoAgain->click();
+        QCOMPARE(wizard->setup().rules.settleAmounts, int16_t(0));
+        QCOMPARE(wizard->setup().rules.amountMode, AmountMode::Random);
+        QVERIFY(!wizard->optGive[1]->isEnabled());
+        QCOMPARE(wizard->setup().rules.paymentMode, int16_t(0));
+    }
+
+    // The defaults are the wizard's defaults, seat by seat and rule by rule.
+    void controlsStartAtTheDefaults() {
+        const NewGame g = wizard->setup();
+        for (size_t i = 0; i < 4; ++i) {
+            QCOMPARE(g.seats[i].name, kWizardDefaults.seats[i].name);
+            QCOMPARE(g.seats[i].controller, Controller::Man);
+            QCOMPARE(g.seats[i].money, 0);
+            QCOMPARE(wizard->cmbMC[i]->count(), 2);
+            QCOMPARE(wizard->cmbMC[i]->itemText(1), QString("CPU"));
+        }
+        QVERIFY(g.rules == kWizardDefaults.rules);
+    }
+
+    // Halves to even; not a number, or past its field, gives 0.
+    void numberRule() {
+        struct Case {
+            const char* text;
+            int64_t int32;
+            int64_t int16;
+        };
+        const Case cases[] = {
+            {"500", 500, 500},  // plain
+            {" +42 ", 42, 42},  // blanks and sign
+            {"-7", -7, -7},  // negative
+            {"2.5", 2, 2},  // half down to even
+            {"3.5", 4, 4},  // half up to even
+            {"-2.5", -2, -2},  // negative half
+            {"2.5000001", 3, 3},  // past the half
+            {"2.4999", 2, 2},  // below the half
+            {".5", 0, 0},  // a bare fraction
+            {"12.", 12, 12},  // a trailing dot
+            {"abc", 0, 0},  // not a number
+            {"12abc", 0, 0},  // digits then text
+            {"", 0, 0},  // empty
+            {".", 0, 0},  // a lone dot
+            {"32768", 32768, 0},  // past 16 bits
+            {"-32768", -32768, -32768},  // 16-bit end
+            {"2147483647", 2147483647, 0},  // 32-bit end
+            {"2147483647.5", 0, 0},  // rounds past 32 bits
+            {"99999999999999999999999", 0, 0},  // far past 64 bits
+        };
+        for (const Case& c : cases) {
+            QCOMPARE(ui::fieldNumber(c.text, INT32_MIN, INT32_MAX), c.int32);
+            QCOMPARE(ui::fieldNumber(c.text, INT16_MIN, INT16_MAX), c.int16);
+        }
+    }
+
+    // Rules the game cannot play as meant are refused on the rules page with a message.
+    void rulesRefused_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("max past 32 bits") << "max" << "3000000000" << "最高額は -2147483648 から 2147483647 までにして下さい";
+        QTest::newRow("min past 32 bits") << "min" << "-2147483649" << "最低額は -2147483648 から 2147483647 までにして下さい";
+        QTest::newRow("min above max") << "min" << "501" << "最低額は最高額以下にして下さい";
+        QTest::newRow("max not a number") << "max" << "many" << "最低額は最高額以下にして下さい";
+        QTest::newRow("negative step") << "per" << "-10" << "金額の変化の割合は 0 から 32767 までにして下さい";
+        QTest::newRow("step past 16 bits") << "per" << "40000" << "金額の変化の割合は 0 から 32767 までにして下さい";
+        QTest::newRow("no rounds") << "turn" << "0" << "ﾀｰﾝの制限は 1 から 32767 までにして下さい";
+        QTest::newRow("rounds not a number") << "turn" << "x" << "ﾀｰﾝの制限は 1 から 32767 までにして下さい";
+    }
+    void rulesRefused() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        toRulesPage(writeStage(dir, "ring.TWS", ringStage(4)));
+        QLineEdit* box = field == "max" ? wizard->txtMax : field == "min" ? wizard->txtMin
+                       : field == "per" ? wizard->txtPer : wizard->txtTurn;
+        box->setText(text);
+        SeenMessage seen;
+        answerMessage(seen);
+        next();
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.text, message);
+        QCOMPARE(seen.title, QString("注意"));
+        QCOMPARE(wizard->wizardPage(), 4);
+        QVERIFY(wizard->isVisible());
+        QVERIFY(!windows->main.isVisible());
+    }
+
+    // What the game can play goes through: a step of 0, min equal to max, no limit at all.
+    void playableEdgesStart() {
+        toRulesPage(writeStage(dir, "ring.TWS", ringStage(4)));
+        wizard->txtPer->setText("0");
+        wizard->txtMin->setText("500");
+        wizard->txtTurn->setText("0");
+        wizard->chkTurn->click();
+        next();
+        QVERIFY(windows->main.isVisible());
+        QCOMPARE(windows->game.session.rules.turnLimit, int16_t(-1));
+        QCOMPARE(windows->game.session.rules.amountStep, int16_t(0));
+    }
+
+    // A stage that cannot be read at completion: a message naming the file and the reason; the
+    // wizard stays open on page 4 and no game starts. Another choice then starts.
+    void brokenStageAtCompletion() {
+        const QString path = writeStage(dir, "ring.TWS", ringStage(4));
+        toRulesPage(path);
+        // The file changes after the preview: its squares are cut short.
+        const QByteArray bytes = fileBytes(path);
+        const qsizetype secondLine = bytes.indexOf("\r\n") + 2;
+        writeFile(dir, "ring.TWS", bytes.left(bytes.indexOf("\r\n", secondLine) + 2 + 40));
+        SeenMessage seen;
+        answerMessage(seen);
+        next();
+        QVERIFY(seen.seen);
+        QVERIFY2(seen.text.startsWith("ｽﾃｰｼﾞﾌｧｲﾙを読み込めません\n" + path + ":3: "), qPrintable(seen.text));
+        QVERIFY(seen.text.contains("square (0, 0)"));
+        QCOMPARE(seen.title, QString("注意"));
+        QCOMPARE(wizard->wizardPage(), 4);
+        QVERIFY(wizard->isVisible());
+        QVERIFY(!windows->main.isVisible());
+        QVERIFY(windows->game.session.board.empty());
+
+        back();
+        back();
+        back();
+        wizard->openOnStage(writeStage(dir, "good.TWS", ringStage(3)));
+        next();
+        wizard->cmbMC[2]->setCurrentIndex(1);
+        wizard->txtName[1]->setText("あおい");
+        next();
+        wizard->txtMoney[1]->setText("1200.5");
+        next();
+        next();
+        QVERIFY(!wizard->isVisible());
+        QVERIFY(windows->main.isVisible());
+        const GameSession& s = windows->game.session;
+        QCOMPARE(s.rules.seatCount, int16_t(3));
+        QCOMPARE(s.players[1].name, std::string("あおい"));
+        QCOMPARE(s.players[1].money, 1200);
+        QCOMPARE(s.players[2].controller, Controller::Cpu);
+        QCOMPARE(windows->main.windowTitle(), QString("Tallowin  <輪の ｺｰｽ> 第1ﾀｰﾝ"));
+        QCOMPARE(windows->main.goButton()->text(), QString("ﾌﾟﾚｲﾔｰ 1"));
+        QVERIFY(!windows->main.findChild<QLabel*>("txtName3")->isVisible());
+        QVERIFY(windows->main.findChild<QLabel*>("txtName2")->isVisible());
+    }
+
+    // tallowin STAGE.TWS: a stage that cannot be read is reported and not chosen.
+    void openOnAStageThatCannotBeRead() {
+        const QString missing = dir.filePath("missing.TWS");
+        SeenMessage seen;
+        answerMessage(seen);
+        wizard->openOnStage(missing);
+        QVERIFY(seen.seen);
+        QVERIFY2(seen.text.startsWith("ｽﾃｰｼﾞﾌｧｲﾙを読み込めません\n" + missing + ": "), qPrintable(seen.text));
+        QCOMPARE(wizard->wizardPage(), 1);
+        QCOMPARE(wizard->txtFileName->text(), QString("ﾌｧｲﾙ名"));
+    }
+
+    // 続き: the dialog's title and filter; cancelling stays on page 0 with 続き chosen; the browse
+    // dialog then shows the continue title too.
+    void continueCancelledStays() {
+        wizard->optContinue->click();
+        SeenDialog seen;
+        answerFileDialog(seen, "");
+        next();
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.title, QString("ﾌｧｲﾙの読み込み"));
+        QCOMPARE(seen.filters, QStringList{"Tallowin ｾｰﾌﾞﾌｧｲﾙ (*.TWV)"});
+        QCOMPARE(wizard->wizardPage(), 0);
+        QVERIFY(wizard->optContinue->isChecked());
+        QVERIFY(wizard->isVisible());
+
+        wizard->optNew->click();
+        next();
+        SeenDialog browse;
+        answerFileDialog(browse, "");
+        QTest::mouseClick(wizard->Command1, Qt::LeftButton);
+        QCOMPARE(browse.title, QString("ﾌｧｲﾙの読み込み"));
+        QCOMPARE(browse.filters, QStringList{"TallowinStageﾌｧｲﾙ (*.TWS)"});
+    }
+
+    // A save file that cannot be read: the message names file, line and reason; the wizard
+    // stays on page 0 and the main window stays hidden.
+    void continueWithABrokenSave() {
+        GameSession s;
+        static_cast<Stage&>(s) = ringStage(2);
+        s.rules = kWizardDefaults.rules;
+        s.rules.seatCount = 2;
+        std::string bytes = formatSave(s).value();
+        bytes.replace(bytes.rfind("\r\n", bytes.size() - 3), 2, "\r\n9,");  // movesLeft 9
+        const QString path = writeFile(dir, "broken.TWV", QByteArray::fromStdString(bytes));
+        wizard->optContinue->click();
+        SeenDialog seen;
+        answerFileDialog(seen, path);
+        SeenMessage message;
+        answerMessage(message);
+        next();
+        QVERIFY(message.seen);
+        QVERIFY2(message.text.startsWith("ﾌｧｲﾙを読み込めません\n" + path + ":"), qPrintable(message.text));
+        QVERIFY(message.text.contains("movesLeft"));
+        QCOMPARE(wizard->wizardPage(), 0);
+        QVERIFY(wizard->isVisible());
+        QVERIFY(!windows->main.isVisible());
+    }
+
+    void cancelEndsTheProgram() {
+        QSignalSpy cancelled(wizard.get(), &Wizard::cancelled);
+        QTest::keyClick(wizard.get(), Qt::Key_Escape);
+        QVERIFY(wizard->isVisible());
+        QCOMPARE(cancelled.count(), 0);
+        QTest::mouseClick(wizard->Command2, Qt::LeftButton);
+        QCOMPARE(cancelled.count(), 1);
+        wizard->close();  // the window manager's close box, where it draws one anyway
+        QCOMPARE(cancelled.count(), 2);
+        QVERIFY(wizard->isVisible());
+    }
+};
+
+QTEST_MAIN(WizardTest)
+#include "wizard_test.moc"

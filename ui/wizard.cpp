@@ -1,0 +1,456 @@
+#include "ui/wizard.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QPainter>
+
+#include <algorithm>
+#include <limits>
+#include <tuple>
+
+#include "files/stage_file.h"
+#include "ui/game_windows.h"
+#include "ui/layout.h"
+
+namespace tw::ui {
+
+namespace {
+
+const char* const kNext = "次へ(&N) >";
+const char* const kFinish = "完了(&F)";
+const char* const kNoFile = "ﾌｧｲﾙ名";
+const char* const kStageFilter = "TallowinStageﾌｧｲﾙ (*.TWS)";
+const char* const kTitleChoose = "ﾌｧｲﾙの選択";
+constexpr QSize kSizeTwips(5775, 3540);
+constexpr int kLineTopTwips = 3000;
+constexpr int kLineRightTwips = 5760;
+constexpr int kRowTwips = 300;
+constexpr std::array<int, 4> kComboTops{825, 1125, 1425, 1740};
+
+constexpr int64_t kInt16Min = std::numeric_limits<int16_t>::min();
+constexpr int64_t kInt16Max = std::numeric_limits<int16_t>::max();
+constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
+constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
+
+// A control at a place in twips, sized to its text when no size is given.
+template <class W> W* place(W* w, int left, int top, int width = 0, int height = 0) {
+    if (width > 0) {
+        w->setGeometry(twipsRect(left, top, width, height));
+    } else {
+        w->move(px(left), px(top));
+        w->adjustSize();
+    }
+    return w;
+}
+
+QLabel* label(QWidget* parent, const QString& text, int left, int top) {
+    return place(new QLabel(text, parent), left, top);
+}
+
+// A white label with a single border, as the stage page shows its values.
+QLabel* valueBox(QWidget* parent, const QString& text, QRect at, bool centred) {
+    QLabel* l = makeLabel(parent, text, at, true);
+    l->setTextFormat(Qt::PlainText);
+    if (!centred) l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setBack(l, 0xFFFFFF);
+    return l;
+}
+
+QLineEdit* textBox(QWidget* parent, const QString& text, QRect at, Colour back) {
+    auto* t = new QLineEdit(text, parent);
+    t->setGeometry(at);
+    QPalette pal = t->palette();
+    pal.setColor(QPalette::Base, toQColor(back));
+    pal.setColor(QPalette::Button, toQColor(back));
+    t->setPalette(pal);
+    return t;
+}
+
+// A line one or two pixels thick from (left, top) to (right, top).
+QFrame* line(QWidget* parent, int left, int top, int right, int thickness) {
+    auto* f = new QFrame(parent);
+    f->setGeometry(px(left), px(top) - thickness / 2, px(right) - px(left), thickness);
+    setBack(f, 0x000000);
+    return f;
+}
+
+QString number(int64_t v) { return QString::number(v); }
+
+void setText(QWidget* w, Colour c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, toQColor(c));
+    w->setPalette(pal);
+}
+
+
+}  // namespace
+
+std::optional<int64_t> wholeNumber(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    const size_t dot = text.find('.');
+    const std::string_view whole = text.substr(0, dot);
+    const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
+    const auto digits = [](std::string_view s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (whole.empty() && fraction.empty()) return std::nullopt;
+    if (!digits(whole) || !digits(fraction)) return std::nullopt;
+    // The magnitude, stopping at the 64-bit end; the fraction decides the rounding exactly.
+    uint64_t v = 0;
+    constexpr uint64_t kTop = uint64_t(std::numeric_limits<int64_t>::max()) + 1;
+    for (char c : whole) v = v > kTop / 10 ? kTop : std::min<uint64_t>(kTop, v * 10 + uint64_t(c - '0'));
+    if (!fraction.empty()) {
+        const bool pastHalf = fraction[0] > '5' ||
+                              (fraction[0] == '5' && fraction.find_first_not_of('0', 1) != std::string_view::npos);
+        const bool half = fraction[0] == '5' && !pastHalf;
+        if (pastHalf || (half && v % 2 == 1)) v = std::min(kTop, v + 1);
+    }
+    if (negative) return v >= kTop ? std::numeric_limits<int64_t>::min() : -int64_t(v);
+    return int64_t(std::min(v, kTop - 1));
+}
+
+int64_t fieldNumber(std::string_view text, int64_t lo, int64_t hi) {
+    const std::optional<int64_t> v = wholeNumber(text);
+    return v && *v >= lo && *v <= hi ? *v : 0;
+}
+
+QString stagesFolder() {
+    const QDir program(QCoreApplication::applicationDirPath());
+    for (const QString& dir : {program.filePath("../share/tallowin/stages"), QStringLiteral(TALLOWIN_SOURCE_DIR "/stages")})
+        if (QFileInfo(dir).isDir()) return QDir(dir).canonicalPath();
+    return QDir::currentPath();
+}
+
+Wizard::Wizard(GameWindows& windows) : windows_(windows) {
+    setObjectName("frmWiz");
+    setWindowTitle("ｹﾞｰﾑｳｨｻﾞｰﾄﾞ");
+    // Fixed size, a title bar and nothing else: no close box, no minimise or maximise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    withoutWindowButtons(this);  // the close box stays: see closeEvent
+    setFont(pGothic(9));
+    setFixedSize(px(kSizeTwips.width()), px(kSizeTwips.height()));
+
+    cmdBack = place(new QPushButton("< 戻る(&B)", this), 1920, 3120, 1215, 315);
+    cmdNext = place(new QPushButton(kNext, this), 3120, 3120, 1215, 315);
+    Command2 = place(new QPushButton("ｷｬﾝｾﾙ", this), 4440, 3120, 1215, 315);
+    cmdNext->setDefault(true);
+    cmdBack->setEnabled(false);
+    connect(cmdNext, &QPushButton::clicked, this, &Wizard::next);
+    connect(cmdBack, &QPushButton::clicked, this, &Wizard::back);
+    connect(Command2, &QPushButton::clicked, this, &Wizard::cancelled);
+
+    const char* headings[5] = {nullptr, "ｽﾃｰｼﾞﾌｧｲﾙの選択", "各ﾌﾟﾚｲﾔｰの名前", "ｹﾞｰﾑ開始時の各ﾌﾟﾚｲﾔｰの所持金", "ﾙｰﾙの設定"};
+    for (int i = 0; i < 5; ++i) {
+        Pal[size_t(i)] = place(new QWidget(this), 120, 120, 5535, 2715);
+        Pal[size_t(i)]->setObjectName(QString("Pal%1").arg(i));
+        if (headings[i]) place(new QLabel(headings[i], Pal[size_t(i)]), 420, 120, 3495, 195);
+        Pal[size_t(i)]->setVisible(i == 0);
+    }
+    buildStartPage();
+    buildStagePage();
+    buildSeatPages();
+    buildRulesPage();
+
+    cdFile.setParent(this, cdFile.windowFlags());
+    cdFile.setOption(QFileDialog::DontUseNativeDialog);
+    cdFile.setWindowTitle(kTitleChoose);
+    cdFile.setDirectory(stagesFolder());
+    centreOnScreen(this);
+}
+
+void Wizard::buildStartPage() {
+    QWidget* page = Pal[0];
+    for (auto [left, top, colour] : {std::tuple{360, 240, 0x00FFFF}, std::tuple{375, 255, 0x000000}}) {
+        QLabel* series = place(new QLabel("「Brasketo」ｼﾘｰｽﾞ 第一弾", page), left, top, 4755, 285);
+        series->setFont(pGothic(14.25, true));
+        setText(series, colour);
+    }
+    QWidget* picture1 = place(new QWidget(page), 360, 600, 4845, 1515);
+    picture1->setObjectName("Picture1");
+    setBack(picture1, 0xFFFFFF);
+    // 72 points, or the largest size at which the name fits the box with its shadow.
+    QFont big = pGothic(72, true);
+    while (QFontMetrics(big).horizontalAdvance("Tallowin") + px(120) > picture1->width()) big.setPixelSize(big.pixelSize() - 1);
+    for (auto [at, colour] : {std::pair{0, 0xFF0000}, std::pair{60, 0x000000}}) {
+        QLabel* title = place(new QLabel("Tallowin", picture1), at, at);
+        title->setFont(big);
+        setText(title, colour);
+        if (at == 0) {
+            title->setFrameStyle(QFrame::Box | QFrame::Plain);
+            title->setIndent(0);
+        }
+        title->adjustSize();
+    }
+    optNew = place(new QRadioButton("はじめから", page), 2340, 2280, 1155, 180);
+    optContinue = place(new QRadioButton("続き", page), 2340, 2520, 675, 180);
+    optNew->setChecked(true);
+    for (QRadioButton* o : {optNew, optContinue})
+        connect(o, &QRadioButton::toggled, this, [this] { showPage(page_); });
+}
+
+void Wizard::buildStagePage() {
+    QWidget* page = Pal[1];
+    label(page, kNoFile, 660, 720);
+    txtFileName = valueBox(page, kNoFile, twipsRect(1500, 660, 3975, 240), false);
+    Command1 = place(new QPushButton("参照", page), 4260, 960, 1215, 315);
+    connect(Command1, &QPushButton::clicked, this, &Wizard::browse);
+    label(page, "ﾀｲﾄﾙ", 660, 1560);
+    txtTitle = valueBox(page, "ﾀｲﾄﾙ", twipsRect(1500, 1500, 3975, 240), false);
+    label(page, "横幅", 1500, 1860);
+    txtWidth = valueBox(page, "15", twipsRect(1980, 1800, 915, 240), true);
+    label(page, "縦幅", 1500, 2100);
+    txtHeight = valueBox(page, "10", twipsRect(1980, 2040, 915, 240), true);
+    txtMany = valueBox(page, "4", twipsRect(3660, 1800, 915, 240), true);
+    label(page, "人用", 4620, 1860);
+    preview_.boardWidth = 15;
+    preview_.boardHeight = 10;
+    preview_.stageSeats = 4;
+    preview_.stageTitle = "ﾀｲﾄﾙ";
+}
+
+void Wizard::buildSeatPages() {
+    for (int k = 0; k < 4; ++k) {
+        const size_t i = size_t(k);
+        const SeatSetup& seat = kWizardDefaults.seats[i];
+        const QString player = QString("ﾌﾟﾚｲﾔｰ %1").arg(k + 1);
+        const int row = kRowTwips * k;
+        lblPlayer[i] = place(new QLabel(player, Pal[2]), 660, 900 + row, 1515, 255);
+        txtName[i] = textBox(Pal[2], QString::fromStdString(seat.name), twipsRect(1680, 840 + row, 2535, 270),
+                             seatPaleColour(k));
+        cmbMC[i] = new QComboBox(Pal[2]);
+        cmbMC[i]->addItems({"MAN", "CPU"});
+        cmbMC[i]->setCurrentIndex(static_cast<int>(seat.controller));
+        cmbMC[i]->setGeometry(twipsRect(4260, kComboTops[i], 1215, 300));
+        QPalette pal = cmbMC[i]->palette();
+        pal.setColor(QPalette::Button, toQColor(seatPaleColour(k)));
+        pal.setColor(QPalette::Base, toQColor(seatPaleColour(k)));
+        cmbMC[i]->setPalette(pal);
+
+        lblPlayer2[i] = place(new QLabel(player, Pal[3]), 660, 900 + row, 1515, 255);
+        txtMoney[i] = textBox(Pal[3], number(seat.money), twipsRect(1860, 840 + row, 1215, 270), seatPaleColour(k));
+        scrlMoney[i] = place(new QScrollBar(Qt::Horizontal, Pal[3]), 3240, 840 + row, 2295, 255);
+        scrlMoney[i]->setRange(0, 100);
+        scrlMoney[i]->setSingleStep(1);
+        scrlMoney[i]->setPageStep(10);
+        // The bar gives 0 to 10000 in steps of 100; typing in the box leaves the bar alone.
+        connect(scrlMoney[i], &QScrollBar::valueChanged, this, [this, i](int v) { txtMoney[i]->setText(number(v * 100)); });
+    }
+}
+
+void Wizard::buildRulesPage() {
+    QWidget* page = Pal[4];
+    const RuleSettings& rules = kWizardDefaults.rules;
+    auto* amounts = place(new QGroupBox("ﾏｽの金額", page), 540, 420, 2775, 2115);
+    optRand[1] = place(new QRadioButton("ﾗﾝﾀﾞﾑ", amounts), 300, 300);
+    optRand[0] = place(new QRadioButton("定額制", amounts), 1440, 300);
+    optRand[rules.amountMode == AmountMode::Random ? 1 : 0]->setChecked(true);
+    line(amounts, 120, 600, 2640, 1);
+    chkNoAgain = place(new QCheckBox("金額の定着", amounts), 240, 780);
+    chkNoAgain->setChecked(rules.settleAmounts == 1);
+    // Fixed amounts never change, so 金額の定着 does not apply; its tick stays for a return to ﾗﾝﾀﾞﾑ.
+    connect(optRand[1], &QRadioButton::toggled, chkNoAgain, &QCheckBox::setEnabled);
+    chkNoAgain->setEnabled(optRand[1]->isChecked());
+    label(amounts, "最高額", 240, 1140);
+    txtMax = textBox(amounts, number(rules.maxAmount), twipsRect(900, 1080, 735, 270), 0xFFFFFF);
+    label(amounts, "最低額", 240, 1440);
+    txtMin = textBox(amounts, number(rules.minAmount), twipsRect(900, 1380, 735, 270), 0xFFFFFF);
+    label(amounts, "( 5桁まで )", 1680, 1440);
+    label(amounts, "金額の変化の割合", 120, 1800);
+    txtPer = textBox(amounts, number(rules.amountStep), twipsRect(1620, 1740, 735, 270), 0xFFFFFF);
+    label(amounts, "Gold", 2370, 1800);
+
+    auto* give = place(new QGroupBox("お金の授受", page), 3360, 420, 1815, 975);
+    optGive[0] = place(new QRadioButton("その場で", give), 180, 300);
+    optGive[1] = place(new QRadioButton("ﾏｽにためる", give), 180, 600);
+    optGive[size_t(rules.paymentMode == 1)]->setChecked(true);
+    optGive[1]->setEnabled(false);
+
+    auto* turns = place(new QGroupBox("ﾀｰﾝ", page), 3360, 1440, 1815, 1095);
+    chkTurn = place(new QCheckBox("ﾀｰﾝの制限", turns), 180, 300);
+    chkTurn->setChecked(rules.turnLimit != -1);
+    txtTurn = textBox(turns, number(rules.turnLimit), twipsRect(180, 660, 915, 270), 0xFFFFFF);
+    connect(chkTurn, &QCheckBox::toggled, txtTurn, &QLineEdit::setEnabled);
+    label(turns, "ﾀｰﾝ", 1200, 720);
+}
+
+void Wizard::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(0, px(kLineTopTwips) - 1, px(kLineRightTwips), 2, palette().color(QPalette::WindowText));
+}
+
+void Wizard::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    emit cancelled();
+}
+
+void Wizard::showPage(int page) {
+    Pal[size_t(page_)]->hide();
+    Pal[size_t(page)]->show();
+    page_ = page;
+    cmdBack->setEnabled(page > 0);
+    const bool finishes = page == 4 || (page == 0 && optContinue->isChecked());
+    cmdNext->setText(finishes ? kFinish : kNext);
+}
+
+void Wizard::next() {
+    switch (page_) {
+    case 0:
+        if (optNew->isChecked())
+            showPage(1);
+        else
+            continueChosen();
+        return;
+    case 1:
+        if (txtFileName->text() == kNoFile) {
+            say("ﾌｧｲﾙを指定して下さい");
+            return;
+        }
+        showPage(2);
+        return;
+    case 4:
+        complete();
+        return;
+    default:
+        showPage(page_ + 1);
+    }
+}
+
+void Wizard::back() {
+    if (page_ > 0) showPage(page_ - 1);
+}
+
+void Wizard::say(const QString& text) const {
+    QMessageBox box(QMessageBox::NoIcon, "注意", text, QMessageBox::Ok, const_cast<Wizard*>(this));
+    withoutWindowButtons(&box);
+    box.exec();
+}
+
+// The title stays as the dialog last had it: after a continue it reads ﾌｧｲﾙの読み込み here too.
+void Wizard::browse() {
+    cdFile.setNameFilter(kStageFilter);
+    cdFile.setAcceptMode(QFileDialog::AcceptOpen);
+    cdFile.setFileMode(QFileDialog::ExistingFile);
+    if (cdFile.exec() != QDialog::Accepted || cdFile.selectedFiles().isEmpty()) return;
+    chooseStage(cdFile.selectedFiles().first());
+}
+
+void Wizard::chooseStage(const QString& path) {
+    txtFileName->setText(path);
+    // Each header value on its own: one that cannot be read keeps the value shown before.
+    previewStageHeader(path.toStdString(), preview_);
+    txtTitle->setText(QString::fromStdString(preview_.stageTitle));
+    txtWidth->setText(number(preview_.boardWidth));
+    txtHeight->setText(number(preview_.boardHeight));
+    txtMany->setText(number(preview_.stageSeats));
+    showSeatRows(preview_.stageSeats);
+}
+
+// The rows of the seats the stage is made for; the main window's follow the game's seat count.
+void Wizard::showSeatRows(int seats) {
+    for (size_t i = 0; i < 4; ++i) {
+        const bool shown = int(i) < seats;
+        for (QWidget* w : std::initializer_list<QWidget*>{lblPlayer[i], txtName[i], cmbMC[i], lblPlayer2[i],
+                                                          txtMoney[i], scrlMoney[i]})
+            w->setVisible(shown);
+    }
+}
+
+void Wizard::openOnStage(const QString& path) {
+    showPage(1);
+    Result<Stage> stage = readStage(path.toStdString());
+    if (!stage) {
+        showFileError(this, "ｽﾃｰｼﾞﾌｧｲﾙを読み込めません", stage.error());
+        return;
+    }
+    chooseStage(path);
+}
+
+NewGame Wizard::setup() const {
+    NewGame g;
+    for (size_t i = 0; i < 4; ++i) {
+        SeatSetup& seat = g.seats[i];
+        seat.name = txtName[i]->text().toStdString();
+        seat.controller = cmbMC[i]->currentIndex() == 1 ? Controller::Cpu : Controller::Man;
+        seat.money = int32_t(fieldNumber(txtMoney[i]->text().toStdString(), kInt32Min, kInt32Max));
+    }
+    RuleSettings& r = g.rules;
+    r.amountMode = optRand[1]->isChecked() ? AmountMode::Random : AmountMode::Fixed;
+    r.paymentMode = optGive[1]->isChecked() ? 1 : 0;
+    r.settleAmounts = chkNoAgain->isChecked() ? 1 : 0;
+    r.amountStep = int16_t(fieldNumber(txtPer->text().toStdString(), kInt16Min, kInt16Max));
+    r.maxAmount = int32_t(fieldNumber(txtMax->text().toStdString(), kInt32Min, kInt32Max));
+    r.minAmount = int32_t(fieldNumber(txtMin->text().toStdString(), kInt32Min, kInt32Max));
+    r.turnLimit = chkTurn->isChecked() ? int16_t(fieldNumber(txtTurn->text().toStdString(), kInt16Min, kInt16Max)) : -1;
+    return g;
+}
+
+// Rules the game cannot play as meant: amounts past 32 bits (which would read as 0), a minimum
+// above the maximum, a negative step (its draws fall below the minimum), and a turn limit that
+// would never end the game. A text that is not a number still reads as 0.
+std::optional<QString> Wizard::rulesProblem() const {
+    auto outside = [](const QLineEdit* box, int64_t lo, int64_t hi) {
+        const std::optional<int64_t> v = wholeNumber(box->text().toStdString());
+        return v && (*v < lo || *v > hi);
+    };
+    auto range = [](const char* name, int64_t lo, int64_t hi) {
+        return QString("%1は %2 から %3 までにして下さい").arg(name).arg(lo).arg(hi);
+    };
+    if (outside(txtMax, kInt32Min, kInt32Max)) return range("最高額", kInt32Min, kInt32Max);
+    if (outside(txtMin, kInt32Min, kInt32Max)) return range("最低額", kInt32Min, kInt32Max);
+    const RuleSettings r = setup().rules;
+    if (r.minAmount > r.maxAmount) return QString("最低額は最高額以下にして下さい");
+    if (outside(txtPer, 0, kInt16Max)) return range("金額の変化の割合", 0, kInt16Max);
+    if (chkTurn->isChecked() && r.turnLimit < 1) return range("ﾀｰﾝの制限", 1, kInt16Max);
+    return std::nullopt;
+}
+
+// The stage is read whole first: one that cannot be read is reported and the wizard stays.
+void Wizard::complete() {
+    if (const std::optional<QString> problem = rulesProblem()) {
+        say(*problem);
+        return;
+    }
+    Result<Stage> stage = readStage(txtFileName->text().toStdString());
+    if (!stage) {
+        showFileError(this, "ｽﾃｰｼﾞﾌｧｲﾙを読み込めません", stage.error());
+        return;
+    }
+    NewGame g = setup();
+    g.stage = std::move(stage.value());
+    windows_.game.startGame(g);
+    windows_.sync();
+    windows_.main.show();
+    hide();
+}
+
+void Wizard::continueChosen() {
+    cdFile.setWindowTitle("ﾌｧｲﾙの読み込み");
+    cdFile.setNameFilter(kSaveFilter);
+    cdFile.setAcceptMode(QFileDialog::AcceptOpen);
+    cdFile.setFileMode(QFileDialog::ExistingFile);
+    if (cdFile.exec() != QDialog::Accepted || cdFile.selectedFiles().isEmpty()) return;
+    continueGame(cdFile.selectedFiles().first());
+}
+
+bool Wizard::continueGame(const QString& path) {
+    std::optional<GameSession> saved = windows_.readGame(path, this);
+    if (!saved) return false;
+    windows_.game.startNewGame();
+    windows_.sync();
+    windows_.main.show();
+    windows_.restore(std::move(*saved), false);
+    hide();
+    return true;
+}
+
+}  // namespace tw::ui

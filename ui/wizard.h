@@ -1,0 +1,117 @@
+// The game wizard frmWiz: the first window. It continues a saved game, or gathers a new one
+// over four pages (stage, names and controllers, starting money, rules) and starts it.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "core/game.h"
+
+namespace tw::ui {
+
+class GameWindows;
+
+// The text read as a decimal number and rounded to a whole one, a half to the even neighbour;
+// none when the text is not a number. Blanks around it are allowed; values past 64 bits stop
+// at that range's ends.
+std::optional<int64_t> wholeNumber(std::string_view text);
+// A field's value from its text: 0 when the text is not a number or the value lies outside lo..hi.
+int64_t fieldNumber(std::string_view text, int64_t lo, int64_t hi);
+
+// The folder of the sample stages: the installed one beside the program, else the source tree's.
+QString stagesFolder();
+
+class Wizard : public QDialog {
+    Q_OBJECT
+public:
+    explicit Wizard(GameWindows& windows);
+
+    // The stage page with the stage at path chosen and previewed, as 参照 chooses one. A stage
+    // that cannot be read is reported and not chosen.
+    void openOnStage(const QString& path);
+    // Continues the saved game at path, as the continue path does once a file is chosen. False,
+    // after a message, when the file cannot be read; the wizard then stays as it was.
+    bool continueGame(const QString& path);
+    // What the controls say, for every seat; the stage is left empty.
+    NewGame setup() const;
+
+    int wizardPage() const { return page_; }
+
+    QPushButton* cmdBack;
+    QPushButton* cmdNext;
+    QPushButton* Command2;  // ｷｬﾝｾﾙ
+    std::array<QWidget*, 5> Pal{};
+    // Page 0.
+    QRadioButton* optNew;
+    QRadioButton* optContinue;
+    // Page 1.
+    QLabel* txtFileName;
+    QPushButton* Command1;  // 参照
+    QLabel* txtTitle;
+    QLabel* txtWidth;
+    QLabel* txtHeight;
+    QLabel* txtMany;
+    // Pages 2 and 3.
+    std::array<QLabel*, 4> lblPlayer{};
+    std::array<QLineEdit*, 4> txtName{};
+    std::array<QComboBox*, 4> cmbMC{};
+    std::array<QLabel*, 4> lblPlayer2{};
+    std::array<QLineEdit*, 4> txtMoney{};
+    std::array<QScrollBar*, 4> scrlMoney{};
+    // Page 4.
+    std::array<QRadioButton*, 2> optRand{};  // 0 定額制, 1 ﾗﾝﾀﾞﾑ
+    QCheckBox* chkNoAgain;
+    QLineEdit* txtMax;
+    QLineEdit* txtMin;
+    QLineEdit* txtPer;
+    std::array<QRadioButton*, 2> optGive{};
+    QCheckBox* chkTurn;
+    QLineEdit* txtTurn;
+    // The wizard's one file dialog: the stage browse and the continue path.
+    QFileDialog cdFile;
+
+signals:
+    // ｷｬﾝｾﾙ, or the window manager's close: the program ends.
+    void cancelled();
+
+public slots:
+    void reject() override {}  // Esc does nothing
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void buildStartPage();
+    void buildStagePage();
+    void buildSeatPages();
+    void buildRulesPage();
+    void next();
+    void back();
+    void showPage(int page);
+    void browse();
+    void chooseStage(const QString& path);
+    void showSeatRows(int seats);
+    void continueChosen();
+    void complete();
+    std::optional<QString> rulesProblem() const;
+    void say(const QString& text) const;
+
+    GameWindows& windows_;
+    int page_ = 0;
+    Stage preview_;  // the header values shown on the stage page
+};
+
+}  // namespace tw::ui
