@@ -356,8 +356,13 @@ private slots:
         QCOMPARE(w->main.findChild<QMenu*>("mnuFile")->title(), QString("ﾌｧｲﾙ(&F)"));
         QCOMPARE(w->main.findChild<QMenu*>("mnuHelp")->title(), QString("ﾍﾙﾌﾟ(&H)"));
         QSignalSpy restore(&w->main, &ui::MainWindow::restoreChosen), save(&w->main, &ui::MainWindow::saveChosen);
-        menuItem(w->main, "mnuFileItem0")->trigger();
-        menuItem(w->main, "mnuFileItem1")->trigger();
+        for (const char* name : {"mnuFileItem0", "mnuFileItem1"}) {
+            QTimer::singleShot(0, [] {  // the file dialog each opens is cancelled
+                QVERIFY(QApplication::activeModalWidget());
+                QApplication::activeModalWidget()->close();
+            });
+            menuItem(w->main, name)->trigger();
+        }
         QCOMPARE(restore.count(), 1);
         QCOMPARE(save.count(), 1);
     }
