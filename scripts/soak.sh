@@ -4,7 +4,7 @@
 # from game to game. Takes some minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh test
+bash scripts/deps.sh --test
 games=${1:-200}
 cmake -S . -B build-soak -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLOWIN_SANITIZE=ON -DTALLOWIN_BENCH=OFF
 cmake --build build-soak -j "$(nproc 2>/dev/null || echo 2)" --target ui_soak

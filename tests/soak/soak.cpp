@@ -4,12 +4,15 @@
 //
 //   soak STAGE [GAMES] [ROUNDS]
 #include <QApplication>
+#include <QPixmapCache>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <malloc.h>
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's allocator
@@ -22,12 +25,12 @@ using namespace tw;
 
 namespace {
 
-// Live heap bytes; 0 without a sanitizer allocator to ask.
+// Bytes allocated and not yet freed.
 size_t liveHeap() {
 #ifdef __SANITIZE_ADDRESS__
     return __sanitizer_get_current_allocated_bytes();
 #else
-    return 0;
+    return mallinfo2().uordblks;
 #endif
 }
 
@@ -63,6 +66,9 @@ bool playOne(const NewGame& setup, uint64_t seed) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Qt keeps drawn widget parts in a pixmap cache of up to 10 MB, which new windows fill over
+    // the first few dozen games; without it, any growth left is the game's own.
+    QPixmapCache::setCacheLimit(0);
     if (argc < 2) {
         std::fprintf(stderr, "usage: soak STAGE [GAMES] [ROUNDS]\n");
         return 2;
@@ -89,12 +95,12 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     // After the first games have filled Qt's caches, the heap stays where it is.
-    if (heap.size() >= 40 && heap.back() > 0) {
+    if (heap.size() >= 40) {
         const size_t early = heap[19], late = heap.back();
         const long long growth = static_cast<long long>(late) - static_cast<long long>(early);
         std::printf("soak: %d games; live heap after game 20 %zu, after game %d %zu (%+lld bytes)\n", games, early,
                     games, late, growth);
-        if (growth > 512 * 1024) {
+        if (growth > 256 * 1024) {
             std::fprintf(stderr, "soak: the heap grows from game to game\n");
             return 1;
         }

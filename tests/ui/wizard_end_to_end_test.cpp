@@ -1,6 +1,7 @@
-// Whole games through the real windows: set up in the wizard with every seat a CPU and played
-// to the results; and a CPU game saved from the menu mid-move, continued from the wizard of a
+// Whole games through the real windows: set up in the wizard on the four-seat sample stage with
+// every seat a CPU, the CPU interval set to 1 ms in the settings dialog, and played to the results; and a CPU game saved from the menu mid-move, continued from the wizard of a
 // new run and played to the results. The results shown are checked against the game.
+#include <QMenu>
 #include <QtTest>
 
 #include "ui/game_windows.h"
@@ -19,28 +20,27 @@ struct ResultRow {
     QString money;
 };
 
-// The results window: the results form's rows, or the lines of a plain message box.
-bool isResults(QDialog* d) {
-    if (d->objectName() == "frmFinish") return true;
-    auto* box = qobject_cast<QMessageBox*>(d);
-    return box && box->text().contains(" Gold");
-}
+bool isResults(QDialog* d) { return d->objectName() == "frmFinish"; }
 
 std::vector<ResultRow> rowsOf(QDialog* d) {
     std::vector<ResultRow> rows;
-    if (auto* box = qobject_cast<QMessageBox*>(d)) {
-        for (const QString& line : box->text().split('\n', Qt::SkipEmptyParts)) {
-            const QStringList parts = line.split("  ");
-            rows.push_back({parts.value(0), parts.value(1).remove(" Gold")});
-        }
-        return rows;
-    }
     for (int i = 0; i < 4; ++i) {
         auto* name = d->findChild<QLabel*>(QString("txtName%1").arg(i));
         auto* money = d->findChild<QLabel*>(QString("txtMoney%1").arg(i));
         if (name && money && name->isVisible()) rows.push_back({name->text(), money->text()});
     }
     return rows;
+}
+
+// The CPU interval typed into the settings dialog, opened from the menu, then OK.
+void cpuIntervalFromSettings(GameWindows& w, const char* ms) {
+    QTimer::singleShot(0, [&w, ms] {
+        QCOMPARE(QApplication::activeModalWidget(), &w.settings);
+        w.settings.txtCPUInterval->selectAll();
+        QTest::keyClicks(w.settings.txtCPUInterval, ms);
+        QTest::mouseClick(w.settings.Command1, Qt::LeftButton);
+    });
+    w.main.findChild<QAction*>("mnuFileItem3")->trigger();
 }
 
 // Every pacing timer at 1 ms, as the settings dialog's CPU interval sets them.
@@ -57,7 +57,7 @@ class WizardEndToEndTest : public QObject {
     QTemporaryDir dir;
 
     // Waits for the results, keeps their rows, and closes them.
-    static std::vector<ResultRow> playToResults(GameWindows& w) {
+    static std::vector<ResultRow> playToResults(GameWindows& w, bool fast = true) {
         std::vector<ResultRow> rows;
         bool shown = false;
         whenModal<QDialog>(
@@ -67,7 +67,7 @@ class WizardEndToEndTest : public QObject {
                 d->done(QDialog::Accepted);
             },
             isResults);
-        fastCpu(w);
+        if (fast) fastCpu(w);
         [&] { QTRY_VERIFY_WITH_TIMEOUT(shown, 60000); }();
         return rows;
     }
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&wizard));
         QTest::mouseClick(wizard.cmdNext, Qt::LeftButton);
         SeenDialog browse;
-        answerFileDialog(browse, writeStage(dir, "four.TWS", ringStage(4)));
+        answerFileDialog(browse, QString(TALLOWIN_SOURCE_DIR) + "/stages/sample.TWS");
         QTest::mouseClick(wizard.Command1, Qt::LeftButton);
         QCOMPARE(wizard.txtMany->text(), QString("4"));
         QTest::mouseClick(wizard.cmdNext, Qt::LeftButton);
@@ -106,7 +106,9 @@ private slots:
         QVERIFY(w.main.isVisible());
         QCOMPARE(w.game.session.players[1].money, 1000);
 
-        const std::vector<ResultRow> rows = playToResults(w);
+        cpuIntervalFromSettings(w, "1");
+        QCOMPARE(w.game.ui.frmMain.timCPUMain.intervalMs, 1);
+        const std::vector<ResultRow> rows = playToResults(w, false);
         const GameSession& s = w.game.session;
         QCOMPARE(s.turnNumber, int16_t(2));
         QCOMPARE(w.game.ui.frmMain.goKind, GoKind::Finish);
