@@ -3,15 +3,18 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 
 #include "files/save_file.h"
 #include "ui/game_windows.h"
 #include "ui/layout.h"
+#include "ui/startup_probe.h"
 #include "ui/wizard.h"
 #include "view/board_renderer.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    tw::ui::armStartupProbe();
     tw::view::installFontSubstitutions();
     QApplication::setFont(tw::ui::pGothic(9));
 
@@ -20,8 +23,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: tallowin [STAGE.TWS | GAME.TWV]\n");
         return 2;
     }
-    tw::ui::GameWindows windows;
-    tw::ui::Wizard wizard(windows);
+    std::unique_ptr<tw::ui::GameWindows> windows;  // made when a game starts
+    tw::ui::Wizard wizard([&windows]() -> tw::ui::GameWindows& {
+        if (!windows) windows = std::make_unique<tw::ui::GameWindows>();
+        return *windows;
+    });
     QObject::connect(&wizard, &tw::ui::Wizard::cancelled, &app, &QApplication::quit);
 
     const QString file = args.size() == 2 ? args[1] : QString();

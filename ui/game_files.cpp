@@ -16,21 +16,24 @@ void showFileError(QWidget* parent, const QString& what, const FileError& e) {
 }
 
 // Saves go where the player chooses; the first dialog opens in the home folder.
-void GameWindows::setUpFileDialog() {
-    cdFile.setParent(&main, cdFile.windowFlags());
-    cdFile.setOption(QFileDialog::DontUseNativeDialog);
-    cdFile.setNameFilter(kSaveFilter);
-    cdFile.setDirectory(QDir::homePath());
+QFileDialog& GameWindows::cdFile() {
+    if (!cdFile_) {
+        cdFile_ = std::make_unique<QFileDialog>(&main);
+        cdFile_->setOption(QFileDialog::DontUseNativeDialog);
+        cdFile_->setNameFilter(kSaveFilter);
+        cdFile_->setDirectory(QDir::homePath());
+    }
+    return *cdFile_;
 }
 
 // Timers run on while the dialog is open; the file is read or written in the state the game
 // is in when it closes. The path is taken as chosen, no extension added.
 bool GameWindows::chooseFile(const char* title, QFileDialog::AcceptMode mode) {
-    cdFile.setWindowTitle(title);
-    cdFile.setAcceptMode(mode);
-    cdFile.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    if (cdFile.exec() != QDialog::Accepted || cdFile.selectedFiles().isEmpty()) return false;
-    cdFile.selectFile(cdFile.selectedFiles().first());  // the next use opens on it
+    cdFile().setWindowTitle(title);
+    cdFile().setAcceptMode(mode);
+    cdFile().setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (cdFile().exec() != QDialog::Accepted || cdFile().selectedFiles().isEmpty()) return false;
+    cdFile().selectFile(cdFile().selectedFiles().first());  // the next use opens on it
     return true;
 }
 
@@ -49,13 +52,13 @@ void GameWindows::restore(GameSession saved, bool keepResting) {
 
 void GameWindows::restoreFromMenu() {
     if (!chooseFile("ﾌｧｲﾙの読み込み", QFileDialog::AcceptOpen)) return;
-    if (std::optional<GameSession> saved = readGame(cdFile.selectedFiles().first(), &main))
+    if (std::optional<GameSession> saved = readGame(cdFile().selectedFiles().first(), &main))
         restore(std::move(*saved), true);
 }
 
 void GameWindows::saveFromMenu() {
     if (!chooseFile("ﾌｧｲﾙの保存", QFileDialog::AcceptSave)) return;
-    if (std::optional<FileError> failed = saveGame(game.session, cdFile.selectedFiles().first().toStdString()))
+    if (std::optional<FileError> failed = saveGame(game.session, cdFile().selectedFiles().first().toStdString()))
         showFileError(&main, "ﾌｧｲﾙを保存できません", *failed);
 }
 

@@ -19,7 +19,6 @@ GameWindows::GameWindows(uint64_t seed)
     connect(main.die(), &DieBox::clicked, this, [this] { act([&] { game.clickDie(); }); });
     connect(&main, &MainWindow::restoreChosen, this, &GameWindows::restoreFromMenu);
     connect(&main, &MainWindow::saveChosen, this, &GameWindows::saveFromMenu);
-    setUpFileDialog();
     connect(&money, &LandingPrompt::confirmed, this, [this] { act([&] { game.confirmMoney(); }); });
     connect(&event, &LandingPrompt::confirmed, this, [this] { act([&] { game.confirmEvent(); }); });
     connect(&main, &MainWindow::boxKeyPressed, this, [this](int box) { act([&] { pressBoxKey(box); }); });

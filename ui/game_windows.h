@@ -53,8 +53,9 @@ public:
     // END or the quit question's OK: every window closes and nothing more happens.
     void endProgram();
     bool ended() const { return ended_; }
-    // The main window's one file dialog for restore and save; it keeps the last path chosen.
-    QFileDialog cdFile;
+    // The main window's one file dialog for restore and save, made at its first use (a file
+    // dialog takes long to make); it keeps the last path chosen.
+    QFileDialog& cdFile();
     // Reads a save file; on failure says so over parent and gives none. The game is untouched.
     std::optional<GameSession> readGame(const QString& path, QWidget* parent);
     // Takes over a game read from a save file and shows it.
@@ -88,7 +89,6 @@ private:
         sync();
     }
     void makeRestPrompt();
-    void setUpFileDialog();
     void restoreFromMenu();
     void saveFromMenu();
     bool chooseFile(const char* title, QFileDialog::AcceptMode mode);
@@ -96,6 +96,7 @@ private:
 
     SoundPlayer sound_;
     std::array<Pacer, kTimerSlots.size()> pacers_;
+    std::unique_ptr<QFileDialog> cdFile_;
     bool restClosed_ = false;
     bool ended_ = false;
 };

@@ -131,7 +131,7 @@ QString stagesFolder() {
     return QDir::currentPath();
 }
 
-Wizard::Wizard(GameWindows& windows) : windows_(windows) {
+Wizard::Wizard(std::function<GameWindows&()> windows) : windows_(std::move(windows)) {
     setObjectName("frmWiz");
     setWindowTitle("ｹﾞｰﾑｳｨｻﾞｰﾄﾞ");
     // Fixed size, a title bar and nothing else: no close box, no minimise or maximise button.
@@ -161,11 +161,17 @@ Wizard::Wizard(GameWindows& windows) : windows_(windows) {
     buildSeatPages();
     buildRulesPage();
 
-    cdFile.setParent(this, cdFile.windowFlags());
-    cdFile.setOption(QFileDialog::DontUseNativeDialog);
-    cdFile.setWindowTitle(kTitleChoose);
-    cdFile.setDirectory(stagesFolder());
     centreOnScreen(this);
+}
+
+QFileDialog& Wizard::cdFile() {
+    if (!cdFile_) {
+        cdFile_ = std::make_unique<QFileDialog>(this);
+        cdFile_->setOption(QFileDialog::DontUseNativeDialog);
+        cdFile_->setWindowTitle(kTitleChoose);
+        cdFile_->setDirectory(stagesFolder());
+    }
+    return *cdFile_;
 }
 
 void Wizard::buildStartPage() {
@@ -179,8 +185,13 @@ void Wizard::buildStartPage() {
     picture1->setObjectName("Picture1");
     setBack(picture1, 0xFFFFFF);
     // 72 points, or the largest size at which the name fits the box with its shadow.
+    // Widths grow with the size, so one measure gives the size nearly; each size measured loads a
+    // font of its own, which takes long.
     QFont big = pGothic(72, true);
-    while (QFontMetrics(big).horizontalAdvance("Tallowin") + px(120) > picture1->width()) big.setPixelSize(big.pixelSize() - 1);
+    const int room = picture1->width() - px(120);
+    const int wide = QFontMetrics(big).horizontalAdvance("Tallowin");
+    if (wide > room) big.setPixelSize(std::max(1, big.pixelSize() * room / wide));
+    while (big.pixelSize() > 1 && QFontMetrics(big).horizontalAdvance("Tallowin") > room) big.setPixelSize(big.pixelSize() - 1);
     for (auto [at, colour] : {std::pair{0, 0xFF0000}, std::pair{60, 0x000000}}) {
         QLabel* title = place(new QLabel("Tallowin", picture1), at, at);
         title->setFont(big);
@@ -337,11 +348,11 @@ void Wizard::say(const QString& text) const {
 
 // The title stays as the dialog last had it: after a continue it reads ﾌｧｲﾙの読み込み here too.
 void Wizard::browse() {
-    cdFile.setNameFilter(kStageFilter);
-    cdFile.setAcceptMode(QFileDialog::AcceptOpen);
-    cdFile.setFileMode(QFileDialog::ExistingFile);
-    if (cdFile.exec() != QDialog::Accepted || cdFile.selectedFiles().isEmpty()) return;
-    chooseStage(cdFile.selectedFiles().first());
+    cdFile().setNameFilter(kStageFilter);
+    cdFile().setAcceptMode(QFileDialog::AcceptOpen);
+    cdFile().setFileMode(QFileDialog::ExistingFile);
+    if (cdFile().exec() != QDialog::Accepted || cdFile().selectedFiles().isEmpty()) return;
+    chooseStage(cdFile().selectedFiles().first());
 }
 
 void Wizard::chooseStage(const QString& path) {
@@ -427,28 +438,30 @@ void Wizard::complete() {
     }
     NewGame g = setup();
     g.stage = std::move(stage.value());
-    windows_.game.startGame(g);
-    windows_.sync();
-    windows_.main.show();
+    GameWindows& w = windows_();
+    w.game.startGame(g);
+    w.sync();
+    w.main.show();
     hide();
 }
 
 void Wizard::continueChosen() {
-    cdFile.setWindowTitle("ﾌｧｲﾙの読み込み");
-    cdFile.setNameFilter(kSaveFilter);
-    cdFile.setAcceptMode(QFileDialog::AcceptOpen);
-    cdFile.setFileMode(QFileDialog::ExistingFile);
-    if (cdFile.exec() != QDialog::Accepted || cdFile.selectedFiles().isEmpty()) return;
-    continueGame(cdFile.selectedFiles().first());
+    cdFile().setWindowTitle("ﾌｧｲﾙの読み込み");
+    cdFile().setNameFilter(kSaveFilter);
+    cdFile().setAcceptMode(QFileDialog::AcceptOpen);
+    cdFile().setFileMode(QFileDialog::ExistingFile);
+    if (cdFile().exec() != QDialog::Accepted || cdFile().selectedFiles().isEmpty()) return;
+    continueGame(cdFile().selectedFiles().first());
 }
 
 bool Wizard::continueGame(const QString& path) {
-    std::optional<GameSession> saved = windows_.readGame(path, this);
+    GameWindows& w = windows_();
+    std::optional<GameSession> saved = w.readGame(path, this);
     if (!saved) return false;
-    windows_.game.startNewGame();
-    windows_.sync();
-    windows_.main.show();
-    windows_.restore(std::move(*saved), false);
+    w.game.startNewGame();
+    w.sync();
+    w.main.show();
+    w.restore(std::move(*saved), false);
     hide();
     return true;
 }

@@ -6,6 +6,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+
+#include <functional>
+#include <memory>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,7 +39,10 @@ QString stagesFolder();
 class Wizard : public QDialog {
     Q_OBJECT
 public:
-    explicit Wizard(GameWindows& windows);
+    // The game's windows are asked for only when a game starts: made then, they need not hold
+    // up the wizard's first showing.
+    explicit Wizard(std::function<GameWindows&()> windows);
+    explicit Wizard(GameWindows& windows) : Wizard([&windows]() -> GameWindows& { return windows; }) {}
 
     // The stage page with the stage at path chosen and previewed, as 参照 chooses one. A stage
     // that cannot be read is reported and not chosen.
@@ -79,8 +85,9 @@ public:
     std::array<QRadioButton*, 2> optGive{};
     QCheckBox* chkTurn;
     QLineEdit* txtTurn;
-    // The wizard's one file dialog: the stage browse and the continue path.
-    QFileDialog cdFile;
+    // The wizard's one file dialog: the stage browse and the continue path. Made at its first
+    // use, so the wizard shows sooner.
+    QFileDialog& cdFile();
 
 signals:
     // ｷｬﾝｾﾙ, or the window manager's close: the program ends.
@@ -94,6 +101,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    std::unique_ptr<QFileDialog> cdFile_;
     void buildStartPage();
     void buildStagePage();
     void buildSeatPages();
@@ -109,7 +117,7 @@ private:
     std::optional<QString> rulesProblem() const;
     void say(const QString& text) const;
 
-    GameWindows& windows_;
+    std::function<GameWindows&()> windows_;
     int page_ = 0;
     Stage preview_;  // the header values shown on the stage page
 };
