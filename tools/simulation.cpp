@@ -146,7 +146,6 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
                 landing = e.at;
             }
             if (trace) addTraceLine(lines, e);
-            if (observer) observer->traced(e, g.session);
         };
 
         g.startGame(std::move(next));
@@ -188,7 +187,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
             if (richest[static_cast<size_t>(i)]) ++st.richest;
         }
         random = g.random;
-        const bool goOn = !observer || observer->gameEnded(game, s);
+        const bool goOn = !observer || observer->gameEnded(game, result);
         board = std::move(static_cast<Stage&>(g.session));
         if (!goOn) break;
     }

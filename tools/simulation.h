@@ -46,10 +46,8 @@ struct SimResult {
 // Told of the games as they are played, for a live view.
 struct SimObserver {
     virtual ~SimObserver() = default;
-    // Every event of the core, with the game as it then stands.
-    virtual void traced(const TraceEvent& e, const GameSession& s) = 0;
-    // After each game, with its end; false stops the run there.
-    virtual bool gameEnded(int64_t game, const GameSession& s) = 0;
+    // After each game, with the figures of the games so far; false stops the run there.
+    virtual bool gameEnded(int64_t game, const SimResult& soFar) = 0;
 };
 
 // Plays opts.games games on `stage`.
