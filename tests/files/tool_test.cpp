@@ -1,6 +1,5 @@
 // tallowin-tool check and resave, run as a user runs them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,35 +7,20 @@
 #include "file_fixtures.h"
 #include "files/save_file.h"
 #include "stage_maker.h"
-#include "support/temp_dir.h"
+#include "support/tool_run.h"
 
 namespace tw {
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using test::ToolRun;
 
 class ToolTest : public testing::Test {
 protected:
-    ToolRun tool(const std::vector<std::string>& args) {
-        std::string cmd = quote(TALLOWIN_TOOL);
-        for (const std::string& a : args) cmd += " " + quote(a);
-        cmd += " >" + quote(dir / "stdout") + " 2>" + quote(dir / "stderr");
-        int raw = std::system(cmd.c_str());
-        ToolRun r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = test::readBytes(dir / "stdout");
-        r.err = test::readBytes(dir / "stderr");
-        return r;
-    }
+    ToolRun tool(const std::vector<std::string>& args) { return test::runTool(dir, args); }
     std::string write(const std::string& name, const std::string& bytes) {
         test::writeBytes(dir / name, bytes);
         return dir / name;
     }
-    static std::string quote(const std::string& s) { return "'" + s + "'"; }
 
     test::TempDir dir;
     const std::string sample = std::string(TALLOWIN_SOURCE_DIR) + "/stages/sample.TWS";

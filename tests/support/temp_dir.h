@@ -1,7 +1,6 @@
 // A fresh folder per test, removed afterwards; and whole-file reads and writes.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>

@@ -1,12 +1,12 @@
 // simulate's pictures and the tool's PNG writer: what the pictures show, and pixels kept exactly.
 #include <QBuffer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <numeric>
 
 #include "files/stage_file.h"
+#include "support/tool_run.h"
 #include "tools/pictures.h"
 #include "tools/simulation.h"
 
@@ -17,11 +17,12 @@ namespace {
 const QString kSample = QStringLiteral(TALLOWIN_SOURCE_DIR "/stages/sample.TWS");
 
 int simulate(const QStringList& args, QByteArray* err = nullptr) {
-    QProcess p;
-    p.start(TALLOWIN_TOOL, QStringList{"simulate", kSample, "--games", "20", "--seed", "7"} + args);
-    if (!p.waitForFinished(60000)) return -1;
-    if (err) *err = p.readAllStandardError();
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    static const tw::test::TempDir out;
+    std::vector<std::string> words{"simulate", kSample.toStdString(), "--games", "20", "--seed", "7"};
+    for (const QString& a : args) words.push_back(a.toStdString());
+    const tw::test::ToolRun r = tw::test::runTool(out, words);
+    if (err) *err = QByteArray::fromStdString(r.err);
+    return r.status;
 }
 
 }  // namespace

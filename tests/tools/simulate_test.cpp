@@ -1,7 +1,5 @@
 // tallowin-tool simulate, run as a user runs it, on the sample stage (four seats).
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <climits>
@@ -12,19 +10,12 @@
 #include <regex>
 #include <sstream>
 
+#include "support/tool_run.h"
+
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using tw::test::readBytes;
+using tw::test::ToolRun;
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
@@ -35,19 +26,9 @@ std::vector<std::string> lines(const std::string& text) {
 
 class SimulateTool : public testing::Test {
 protected:
-    SimulateTool() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tallowin-sim-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-        dir = tmpl;
-    }
-    ~SimulateTool() override { std::filesystem::remove_all(dir); }
-
-    ToolRun tool(const std::vector<std::string>& args) {
-        std::string cmd = quote(TALLOWIN_TOOL) + " simulate";
-        for (const std::string& a : args) cmd += " " + quote(a);
-        cmd += " >" + quote(path("stdout")) + " 2>" + quote(path("stderr"));
-        const int raw = std::system(cmd.c_str());
-        return ToolRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readAll(path("stdout")), readAll(path("stderr"))};
+    ToolRun tool(std::vector<std::string> args) {
+        args.insert(args.begin(), "simulate");
+        return tw::test::runTool(dir, args);
     }
     // Runs the sample stage with a trace and gives the trace's lines.
     std::vector<std::string> trace(std::vector<std::string> args, ToolRun* run = nullptr) {
@@ -56,12 +37,11 @@ protected:
         ToolRun r = tool(args);
         EXPECT_EQ(r.status, 0) << r.err;
         if (run) *run = r;
-        return lines(readAll(path("trace")));
+        return lines(readBytes(path("trace")));
     }
-    std::string path(const std::string& name) const { return (dir / name).string(); }
-    static std::string quote(const std::string& s) { return "'" + s + "'"; }
+    std::string path(const std::string& name) const { return dir / name; }
 
-    std::filesystem::path dir;
+    tw::test::TempDir dir;
     const std::string sample = std::string(TALLOWIN_SOURCE_DIR) + "/stages/sample.TWS";
 };
 
@@ -96,12 +76,12 @@ std::string kindOf(const std::string& line) {
 TEST_F(SimulateTool, SameSeedGivesTheSameTraceByteForByte) {
     ToolRun first, second, other;
     trace({"--games", "3", "--seed", "7"}, &first);
-    const std::string a = readAll(path("trace"));
+    const std::string a = readBytes(path("trace"));
     trace({"--games", "3", "--seed", "7"}, &second);
-    EXPECT_EQ(readAll(path("trace")), a);
+    EXPECT_EQ(readBytes(path("trace")), a);
     EXPECT_EQ(second.out, first.out);
     trace({"--games", "3", "--seed", "8"}, &other);
-    EXPECT_NE(readAll(path("trace")), a);
+    EXPECT_NE(readBytes(path("trace")), a);
     EXPECT_NE(first.out.find("seed 7"), std::string::npos);
 }
 
@@ -219,7 +199,7 @@ TEST_F(SimulateTool, OptionsReachTheRules) {
 
 TEST_F(SimulateTool, BadStageAndBadUsage) {
     {
-        std::ofstream(path("short.TWS"), std::ios::binary) << readAll(sample).substr(0, 200);
+        std::ofstream(path("short.TWS"), std::ios::binary) << readBytes(sample).substr(0, 200);
         ToolRun r = tool({path("short.TWS"), "--seed", "1"});
         EXPECT_EQ(r.status, 1);
         const std::string prefix = path("short.TWS") + ":";

@@ -1,9 +1,9 @@
 // tallowin-tool render, run as a program.
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "files/stage_file.h"
+#include "support/tool_run.h"
 #include "view/board_renderer.h"
 
 namespace {
@@ -33,15 +33,14 @@ QByteArray tinyStage() {
     return text;
 }
 
+// The tool must do without a display by itself.
 int run(const QStringList& args, QByteArray* err = nullptr) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
-    p.setProcessEnvironment(env);  // the tool must do without a display by itself
-    p.start(TALLOWIN_TOOL, QStringList{"render"} + args);
-    if (!p.waitForFinished(30000)) return -1;
-    if (err) *err = p.readAllStandardError();
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    static const tw::test::TempDir out;
+    std::vector<std::string> words{"render"};
+    for (const QString& a : args) words.push_back(a.toStdString());
+    const tw::test::ToolRun r = tw::test::runTool(out, words, {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
+    if (err) *err = QByteArray::fromStdString(r.err);
+    return r.status;
 }
 
 }  // namespace
