@@ -24,10 +24,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::unique_ptr<tw::ui::GameWindows> windows;  // made when a game starts
-    tw::ui::Wizard wizard([&windows]() -> tw::ui::GameWindows& {
-        if (!windows) windows = std::make_unique<tw::ui::GameWindows>();
-        return *windows;
-    });
+    tw::ui::Wizard wizard(
+        [&windows]() -> tw::ui::GameWindows& {
+            if (!windows) windows = std::make_unique<tw::ui::GameWindows>();
+            return *windows;
+        },
+        true);
     QObject::connect(&wizard, &tw::ui::Wizard::cancelled, &app, &QApplication::quit);
 
     const QString file = args.size() == 2 ? args[1] : QString();

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -131,7 +132,7 @@ QString stagesFolder() {
     return QDir::currentPath();
 }
 
-Wizard::Wizard(std::function<GameWindows&()> windows) : windows_(std::move(windows)) {
+Wizard::Wizard(std::function<GameWindows&()> windows, bool pagesLater) : windows_(std::move(windows)) {
     setObjectName("frmWiz");
     setWindowTitle("ｹﾞｰﾑｳｨｻﾞｰﾄﾞ");
     // Fixed size, a title bar and nothing else: no close box, no minimise or maximise button.
@@ -157,11 +158,16 @@ Wizard::Wizard(std::function<GameWindows&()> windows) : windows_(std::move(windo
         Pal[size_t(i)]->setVisible(i == 0);
     }
     buildStartPage();
+    if (!pagesLater) buildPages();
+    centreOnScreen(this);
+}
+
+void Wizard::buildPages() {
+    if (pagesBuilt_) return;
+    pagesBuilt_ = true;
     buildStagePage();
     buildSeatPages();
     buildRulesPage();
-
-    centreOnScreen(this);
 }
 
 QFileDialog& Wizard::cdFile() {
@@ -295,6 +301,7 @@ void Wizard::buildRulesPage() {
 }
 
 void Wizard::paintEvent(QPaintEvent*) {
+    if (!pagesBuilt_) QTimer::singleShot(0, this, &Wizard::buildPages);
     QPainter p(this);
     p.fillRect(0, px(kLineTopTwips) - 1, px(kLineRightTwips), 2, palette().color(QPalette::WindowText));
 }
@@ -305,6 +312,7 @@ void Wizard::closeEvent(QCloseEvent* e) {
 }
 
 void Wizard::showPage(int page) {
+    buildPages();
     Pal[size_t(page_)]->hide();
     Pal[size_t(page)]->show();
     page_ = page;
@@ -356,6 +364,7 @@ void Wizard::browse() {
 }
 
 void Wizard::chooseStage(const QString& path) {
+    buildPages();
     txtFileName->setText(path);
     // Each header value on its own: one that cannot be read keeps the value shown before.
     previewStageHeader(path.toStdString(), preview_);

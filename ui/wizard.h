@@ -41,7 +41,9 @@ class Wizard : public QDialog {
 public:
     // The game's windows are asked for only when a game starts: made then, they need not hold
     // up the wizard's first showing.
-    explicit Wizard(std::function<GameWindows&()> windows);
+    // With pagesLater, pages 1 to 4 are built once the wizard has first been painted (or when
+    // one is needed sooner), so that its first page shows sooner.
+    explicit Wizard(std::function<GameWindows&()> windows, bool pagesLater = false);
     explicit Wizard(GameWindows& windows) : Wizard([&windows]() -> GameWindows& { return windows; }) {}
 
     // The stage page with the stage at path chosen and previewed, as 参照 chooses one. A stage
@@ -102,6 +104,8 @@ protected:
 
 private:
     std::unique_ptr<QFileDialog> cdFile_;
+    void buildPages();
+    bool pagesBuilt_ = false;
     void buildStartPage();
     void buildStagePage();
     void buildSeatPages();

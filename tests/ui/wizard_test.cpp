@@ -30,11 +30,13 @@ class WizardTest : public QObject {
     }
 
 private slots:
+    // As the game makes it: pages 1 to 4 come once the start page has been painted.
     void init() {
         windows = std::make_unique<GameWindows>(5);
-        wizard = std::make_unique<Wizard>(*windows);
+        wizard = std::make_unique<Wizard>([this]() -> GameWindows& { return *windows; }, true);
         wizard->show();
         QVERIFY(QTest::qWaitForWindowExposed(wizard.get()));
+        QTRY_VERIFY(wizard->Pal[1]->findChild<QPushButton*>());
     }
     void cleanup() {
         wizard.reset();
@@ -349,6 +351,16 @@ private slots:
         QCOMPARE(windows->main.goButton()->text(), QString("ﾌﾟﾚｲﾔｰ 1"));
         QVERIFY(!windows->main.findChild<QLabel*>("txtName3")->isVisible());
         QVERIFY(windows->main.findChild<QLabel*>("txtName2")->isVisible());
+    }
+
+    // tallowin STAGE.TWS opens the stage page before the wizard has ever been painted.
+    void stagePageBeforeTheFirstPaint() {
+        Wizard later([this]() -> GameWindows& { return *windows; }, true);
+        QVERIFY(!later.Pal[1]->findChild<QPushButton*>());
+        later.openOnStage(writeStage(dir, "ring.TWS", ringStage(2)));
+        QCOMPARE(later.wizardPage(), 1);
+        QCOMPARE(later.txtMany->text(), QString("2"));
+        QVERIFY(!later.cmbMC[2]->isVisibleTo(&later));
     }
 
     // tallowin STAGE.TWS: a stage that cannot be read is reported and not chosen.
