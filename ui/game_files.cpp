@@ -1,6 +1,5 @@
 // Restoring and saving a game: the main window's file dialog and the restore itself.
 #include <QDir>
-#include <QMessageBox>
 
 #include "files/save_file.h"
 #include "ui/game_windows.h"
@@ -9,10 +8,7 @@
 namespace tw::ui {
 
 void showFileError(QWidget* parent, const QString& what, const FileError& e) {
-    QMessageBox box(QMessageBox::NoIcon, "注意", what + "\n" + QString::fromStdString(e.message()), QMessageBox::Ok,
-                    parent);
-    withoutWindowButtons(&box);
-    box.exec();
+    notice(parent, what + "\n" + QString::fromStdString(e.message()));
 }
 
 // Saves go where the player chooses; the first dialog opens in the home folder.

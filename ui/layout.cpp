@@ -120,6 +120,12 @@ QMessageBox::StandardButton askMessage(QWidget* parent, const QString& text, con
     return QMessageBox::StandardButton(box.exec());
 }
 
+void notice(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, "注意", text, QMessageBox::Ok, parent);
+    withoutWindowButtons(&box);
+    box.exec();
+}
+
 void whenFramed(QWidget* w, std::function<void()> place) {
     place();
     delete w->findChild<FrameWatch*>("frameWatch", Qt::FindDirectChildrenOnly);

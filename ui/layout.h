@@ -46,6 +46,9 @@ QWidget* makeLine(QWidget* parent, int topTwips, int widthTwips);
 QMessageBox::StandardButton askMessage(QWidget* parent, const QString& text, const QString& title,
                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
+// The wizard's and the file errors' "注意" box: no icon, OK only, no window buttons.
+void notice(QWidget* parent, const QString& text);
+
 // Runs `place` now and once more when the window manager has put its frame around `w`, so a
 // placement that counts the frame comes out right on the first showing too.
 void whenFramed(QWidget* w, std::function<void()> place);

@@ -4,8 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
-#include <QMessageBox>
-#include <QPainter>
 #include <QTimer>
 
 #include <algorithm>
@@ -159,6 +157,7 @@ Wizard::Wizard(std::function<GameWindows&()> windows, bool pagesLater) : windows
     }
     buildStartPage();
     if (!pagesLater) buildPages();
+    makeLine(this, kLineTopTwips, kLineRightTwips);
     centreOnScreen(this);
 }
 
@@ -300,10 +299,9 @@ void Wizard::buildRulesPage() {
     label(turns, "ﾀｰﾝ", 1200, 720);
 }
 
+// The start page is on screen: the other pages can be built now.
 void Wizard::paintEvent(QPaintEvent*) {
     if (!pagesBuilt_) QTimer::singleShot(0, this, &Wizard::buildPages);
-    QPainter p(this);
-    p.fillRect(0, px(kLineTopTwips) - 1, px(kLineRightTwips), 2, palette().color(QPalette::WindowText));
 }
 
 void Wizard::closeEvent(QCloseEvent* e) {
@@ -331,7 +329,7 @@ void Wizard::next() {
         return;
     case 1:
         if (txtFileName->text() == kNoFile) {
-            say("ﾌｧｲﾙを指定して下さい");
+            notice(this, "ﾌｧｲﾙを指定して下さい");
             return;
         }
         showPage(2);
@@ -346,12 +344,6 @@ void Wizard::next() {
 
 void Wizard::back() {
     if (page_ > 0) showPage(page_ - 1);
-}
-
-void Wizard::say(const QString& text) const {
-    QMessageBox box(QMessageBox::NoIcon, "注意", text, QMessageBox::Ok, const_cast<Wizard*>(this));
-    withoutWindowButtons(&box);
-    box.exec();
 }
 
 // The title stays as the dialog last had it: after a continue it reads ﾌｧｲﾙの読み込み here too.
@@ -437,7 +429,7 @@ std::optional<QString> Wizard::rulesProblem() const {
 // The stage is read whole first: one that cannot be read is reported and the wizard stays.
 void Wizard::complete() {
     if (const std::optional<QString> problem = rulesProblem()) {
-        say(*problem);
+        notice(this, *problem);
         return;
     }
     Result<Stage> stage = readStage(txtFileName->text().toStdString());

@@ -119,7 +119,6 @@ private:
     void continueChosen();
     void complete();
     std::optional<QString> rulesProblem() const;
-    void say(const QString& text) const;
 
     std::function<GameWindows&()> windows_;
     int page_ = 0;
