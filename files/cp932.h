@@ -1,10 +1,16 @@
 // Shift-JIS (code page 932) <-> UTF-8, the encodings of the files and of the program.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace tw {
+
+// The longest text (title, seat name, caption) a stage or save file may hold, in bytes of its
+// Shift-JIS. No real stage comes near it; the readers refuse a longer text at its line, and
+// every text box whose text ends up in a file stops there, so what the game writes reads back.
+inline constexpr size_t kMaxTextBytes = 1024;
 
 struct Conversion {
     std::string text;
