@@ -234,14 +234,16 @@ void Wizard::buildStagePage() {
     preview_.stageTitle = "ﾀｲﾄﾙ";
 }
 
+QString defaultSeatName(int seat) { return QCoreApplication::translate("frmWiz", "ﾌﾟﾚｲﾔｰ %1").arg(seat + 1); }
+
 void Wizard::buildSeatPages() {
     for (int k = 0; k < 4; ++k) {
         const size_t i = size_t(k);
         const SeatSetup& seat = kWizardDefaults.seats[i];
-        const QString player = QString("ﾌﾟﾚｲﾔｰ %1").arg(k + 1);
+        const QString player = defaultSeatName(k);
         const int row = kRowTwips * k;
         lblPlayer[i] = place(new QLabel(player, Pal[2]), 660, 900 + row, 1515, 255);
-        txtName[i] = textBox(Pal[2], QString::fromStdString(seat.name), twipsRect(1680, 840 + row, 2535, 270),
+        txtName[i] = textBox(Pal[2], player, twipsRect(1680, 840 + row, 2535, 270),
                              seatPaleColour(k));
         cmbMC[i] = new QComboBox(Pal[2]);
         cmbMC[i]->addItems({"MAN", "CPU"});
@@ -381,7 +383,7 @@ void Wizard::openOnStage(const QString& path) {
     showPage(1);
     Result<Stage> stage = readStage(path.toStdString());
     if (!stage) {
-        showFileError(this, "ｽﾃｰｼﾞﾌｧｲﾙを読み込めません", stage.error());
+        notice(this, fileErrorText(tr("ｽﾃｰｼﾞﾌｧｲﾙを読み込めません"), stage.error()));
         return;
     }
     chooseStage(path);
@@ -434,21 +436,20 @@ void Wizard::complete() {
     }
     Result<Stage> stage = readStage(txtFileName->text().toStdString());
     if (!stage) {
-        showFileError(this, "ｽﾃｰｼﾞﾌｧｲﾙを読み込めません", stage.error());
+        notice(this, fileErrorText(tr("ｽﾃｰｼﾞﾌｧｲﾙを読み込めません"), stage.error()));
         return;
     }
     NewGame g = setup();
     g.stage = std::move(stage.value());
     GameWindows& w = windows_();
-    w.game.startGame(g);
-    w.sync();
-    w.main.show();
+    w.act([&](Game& game) { game.startGame(std::move(g)); });
+    w.mainWindow().show();
     hide();
 }
 
 void Wizard::continueChosen() {
     cdFile().setWindowTitle("ﾌｧｲﾙの読み込み");
-    cdFile().setNameFilter(kSaveFilter);
+    cdFile().setNameFilter(saveFilter());
     cdFile().setAcceptMode(QFileDialog::AcceptOpen);
     cdFile().setFileMode(QFileDialog::ExistingFile);
     if (cdFile().exec() != QDialog::Accepted || cdFile().selectedFiles().isEmpty()) return;
@@ -457,11 +458,10 @@ void Wizard::continueChosen() {
 
 bool Wizard::continueGame(const QString& path) {
     GameWindows& w = windows_();
-    std::optional<GameSession> saved = w.readGame(path, this);
+    std::optional<GameSession> saved = w.readGame(path, this, true);
     if (!saved) return false;
-    w.game.startNewGame();
-    w.sync();
-    w.main.show();
+    w.act([](Game& game) { game.startNewGame(); });
+    w.mainWindow().show();
     w.restore(std::move(*saved), false);
     hide();
     return true;

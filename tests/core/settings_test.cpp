@@ -4,6 +4,8 @@
 #include "core/settings.h"
 #include "fixture.h"
 
+using tw::test::sessionOf;
+
 namespace tw {
 namespace {
 
@@ -47,31 +49,31 @@ TEST(SettingsTest, OkStartsTheCpuByTheCurrentSeat) {
     for (const Case& c : cases) {
         HeadlessGame h(1);
         test::setupSeats(h.game, c.controllers);
-        h.game.session.currentSeat = c.currentSeat;
-        confirmSettings(h.game, 250, 7);
-        const Controls& ui = h.game.ui;
-        EXPECT_EQ(ui.frmMain.timCPUMain.running, c.starts) << c.controllers << " " << c.currentSeat;
-        EXPECT_EQ(ui.frmMain.timMove.intervalMs, 250);
-        EXPECT_FALSE(ui.frmMain.timMove.running);
-        for (const Timer* t : {&ui.frmMain.timCPUMain, &ui.frmMoney.timCPUEvent, &ui.frmAbsence.timCPUEvent,
-                               &ui.frmEvent.timCPUEvent})
-            EXPECT_EQ(t->intervalMs, 7);
+        sessionOf(h.game).currentSeat = c.currentSeat;
+        h.game.confirmSettings(250, 7);
+        const Timers& t = h.game.state().timers;
+        EXPECT_EQ(t.timCPUMain.running, c.starts) << c.controllers << " " << c.currentSeat;
+        EXPECT_EQ(t.timMove.intervalMs, 250);
+        EXPECT_FALSE(t.timMove.running);
+        for (const Timer* cpu : {&t.timCPUMain, &t.timCPUEvent[0], &t.timCPUEvent[1], &t.timCPUEvent[2]})
+            EXPECT_EQ(cpu->intervalMs, 7);
+        EXPECT_EQ(t.timDie.intervalMs, 8);  // the die keeps its pace
     }
 }
 
 // A CPU interval of 0 halts the computer: its timer runs but never ticks, so the clock stops.
 TEST(SettingsTest, CpuIntervalZeroHaltsTheComputer) {
     HeadlessGame h(1);
-    test::makeRing(h.game.session, 6);
+    test::makeRing(sessionOf(h.game), 6);
     test::setupSeats(h.game, "CC");
     h.game.startNewGame();
-    confirmSettings(h.game, 1000, 0);
-    EXPECT_TRUE(h.game.ui.frmMain.timCPUMain.running);
+    h.game.confirmSettings(1000, 0);
+    EXPECT_TRUE(h.game.state().timers.timCPUMain.running);
     EXPECT_FALSE(h.fireNextTimer());
-    EXPECT_EQ(h.game.session.currentSeat, -1);
-    confirmSettings(h.game, 1000, 5);
+    EXPECT_EQ(sessionOf(h.game).currentSeat, -1);
+    h.game.confirmSettings(1000, 5);
     EXPECT_TRUE(h.fireNextTimer());
-    EXPECT_EQ(h.game.session.currentSeat, 0);
+    EXPECT_EQ(sessionOf(h.game).currentSeat, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "files/save_file.h"
 #include "files/stage_file.h"
 #include "stage_maker.h"
+#include "support/game_access.h"
 #include "support/temp_dir.h"
 
 namespace tw {
@@ -96,7 +97,7 @@ class LoadStageTest : public testing::Test {
 protected:
     LoadStageTest() : h(7) {
         h.record = true;
-        GameSession& s = h.game.session;
+        GameSession& s = tw::test::sessionOf(h.game);
         s.players[1].name = "B";
         s.players[1].money = 900;
         s.rules.amountMode = AmountMode::Random;
@@ -122,10 +123,10 @@ protected:
 };
 
 TEST_F(LoadStageTest, TakesOnlyTheStageAndDrawsTheBoard) {
-    GameSession before = h.game.session;
+    GameSession before = h.game.session();
     ASSERT_EQ(load(kSample), std::nullopt);
     const Stage want = readStage(kSample).value();
-    const GameSession& s = h.game.session;
+    const GameSession& s = h.game.session();
     EXPECT_EQ(s.board, want.board);
     EXPECT_EQ(s.stageTitle, want.stageTitle);
     EXPECT_EQ(s.startPositions, want.startPositions);
@@ -142,9 +143,9 @@ TEST_F(LoadStageTest, TakesOnlyTheStageAndDrawsTheBoard) {
 }
 
 TEST_F(LoadStageTest, FixedAmountsAreDrawnForTheNewBoard) {
-    h.game.session.rules = RuleSettings{AmountMode::Fixed, 0, 1, 25, 10, 2, 500, 10};
+    tw::test::sessionOf(h.game).rules = RuleSettings{AmountMode::Fixed, 0, 1, 25, 10, 2, 500, 10};
     ASSERT_EQ(load(kSample), std::nullopt);
-    const GameSession& s = h.game.session;
+    const GameSession& s = h.game.session();
     EXPECT_EQ(s.cell(10, 3).amount, 150);  // as the stage gives it
     EXPECT_GT(s.cell(3, 1).amount, 0);     // drawn
 }
@@ -153,7 +154,7 @@ TEST_F(LoadStageTest, ASecondLoadLeavesNothingOfTheFirstBoard) {
     ASSERT_EQ(load(write("big.TWS", formatStage(test::gridStage(6, 5)).value())), std::nullopt);
     const std::string small = sjisLines(exampleStageLines());
     ASSERT_EQ(load(write("small.TWS", small)), std::nullopt);
-    const GameSession& s = h.game.session;
+    const GameSession& s = h.game.session();
     EXPECT_EQ(s.board.size(), 9u);
     EXPECT_EQ(s.board, parsed(small).board);
     EXPECT_EQ(s.stagePairs, parsed(small).stagePairs);
@@ -207,21 +208,21 @@ TEST_F(LoadStageTest, AFailedLoadReportsWhyAndLeavesTheGameAsItWas) {
          "1: startPositions seat 1: (5, 5) is outside the 2x2 stage"},
     };
     ASSERT_EQ(load(kSample), std::nullopt);
-    const GameSession before = h.game.session;
+    const GameSession before = h.game.session();
     const size_t logged = h.log.size();
     for (const BadStage& c : cases) {
         std::string path = write("bad.TWS", sjisLines(c.lines));
         std::optional<FileError> e = load(path);
         ASSERT_TRUE(e) << c.what;
         EXPECT_EQ(e->message(), path + ":" + c.message) << c.what;
-        EXPECT_EQ(h.game.session, before) << c.what;
+        EXPECT_EQ(h.game.session(), before) << c.what;
     }
     EXPECT_EQ(h.log.size(), logged);  // nothing painted
 }
 
 TEST_F(LoadStageTest, BytesThatAreNotShiftJisAndMissingFilesAreReported) {
     ASSERT_EQ(load(kSample), std::nullopt);
-    const GameSession before = h.game.session;
+    const GameSession before = h.game.session();
     std::string bad = sjisLines(exampleStageLines());
     bad.replace(bad.find("\xC0\xB2"), 2, "\x85\x40");
     std::string path = write("bytes.TWS", bad);
@@ -232,7 +233,7 @@ TEST_F(LoadStageTest, BytesThatAreNotShiftJisAndMissingFilesAreReported) {
     e = load(dir / "none.TWS");
     ASSERT_TRUE(e);
     EXPECT_EQ(e->message(), dir / "none.TWS" + ": cannot open the file: No such file or directory");
-    EXPECT_EQ(h.game.session, before);
+    EXPECT_EQ(h.game.session(), before);
 }
 
 // Only a warp square's one target moves a piece, so only that target must lie on the stage.
