@@ -8,7 +8,7 @@
 #include "core/random_source.h"
 #include "files/stage_file.h"
 #include "pictures.h"
-#include "simulation.h"
+#include "sim/simulation.h"
 
 namespace tw::tool {
 namespace {
@@ -69,7 +69,7 @@ int simulateCommand(const Args& args) {
         std::fputs(kHelp, stdout);
         return kExitOk;
     }
-    SimOptions o;
+    sim::SimOptions o;
     o.seed = RandomSource::clockSeed();
     std::string stagePath, tracePath, heatmapPath, plotPath;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -126,8 +126,8 @@ int simulateCommand(const Args& args) {
         std::fprintf(stderr, "%s: cannot be written\n", tracePath.c_str());
         return kExitBad;
     }
-    SimResult r;
-    const std::optional<std::string> failed = simulate(stage.value(), o, r, trace);
+    sim::SimResult r;
+    const std::optional<std::string> failed = sim::simulate(stage.value(), o, r, trace);
     bool traceWritten = true;
     if (trace) {
         traceWritten = std::ferror(trace) == 0;
@@ -161,7 +161,7 @@ int simulateCommand(const Args& args) {
                 static_cast<unsigned long long>(o.seed));
     std::printf("%-12s %14s %12s %12s %9s\n", "seat", "mean", "min", "max", "richest");
     for (int i = 0; i < r.seats; ++i) {
-        const SeatStats& st = r.seat[static_cast<size_t>(i)];
+        const sim::SeatStats& st = r.seat[static_cast<size_t>(i)];
         std::printf("ﾌﾟﾚｲﾔｰ %-5d %14.2f %12d %12d %9lld\n", i + 1, static_cast<double>(st.sum) / games, st.min,
                     st.max, static_cast<long long>(st.richest));
     }

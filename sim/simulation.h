@@ -12,7 +12,7 @@
 #include "core/frontend.h"
 #include "core/session.h"
 
-namespace tw::tool {
+namespace tw::sim {
 
 // The wizard's defaults, but for the seed.
 struct SimOptions {
@@ -56,4 +56,4 @@ struct SimObserver {
 std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, SimResult& result,
                                     std::FILE* trace = nullptr, SimObserver* observer = nullptr);
 
-}  // namespace tw::tool
+}  // namespace tw::sim
