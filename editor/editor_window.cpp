@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include "assets/assets.h"
+#include "core/game.h"
 #include "editor/dialogs.h"
 #include "editor/inspector.h"
 #include "editor/locations.h"
@@ -492,7 +493,8 @@ void EditorWindow::play() {
 void EditorWindow::simulateDialog() {
     if (sim_.running()) return;
     QSettings settings;
-    SimulateDialog d(settings.value("simulate/games", 100).toInt(), settings.value("simulate/rounds", 25).toInt(), this);
+    SimulateDialog d(settings.value("simulate/games", 100).toInt(),
+                     settings.value("simulate/rounds", kWizardDefaults.rules.turnLimit).toInt(), this);
     if (d.exec() != QDialog::Accepted) return;
     settings.setValue("simulate/games", d.games());
     settings.setValue("simulate/rounds", d.rounds());
