@@ -30,6 +30,7 @@
 #include "editor/inspector.h"
 #include "editor/locations.h"
 #include "editor/money_chart.h"
+#include "ui/paths.h"
 
 namespace tw::editor {
 namespace {
@@ -544,7 +545,7 @@ void EditorWindow::showSimulation() {
 }
 
 void EditorWindow::showHelp() {
-    const QString file = helpFile();
+    const QString file = dataFile(QStringLiteral("help/Tallowin.hlp"));
     if (file.isEmpty()) {
         report(tr("The help file Tallowin.hlp was not found."));
         return;

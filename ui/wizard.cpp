@@ -1,7 +1,6 @@
 #include "ui/wizard.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QTimer>
@@ -13,6 +12,7 @@
 #include "files/stage_file.h"
 #include "ui/game_windows.h"
 #include "ui/layout.h"
+#include "ui/paths.h"
 
 namespace tw::ui {
 
@@ -124,10 +124,8 @@ int64_t fieldNumber(std::string_view text, int64_t lo, int64_t hi) {
 }
 
 QString stagesFolder() {
-    const QDir program(QCoreApplication::applicationDirPath());
-    for (const QString& dir : {program.filePath("../share/tallowin/stages"), QStringLiteral(TALLOWIN_SOURCE_DIR "/stages")})
-        if (QFileInfo(dir).isDir()) return QDir(dir).canonicalPath();
-    return QDir::currentPath();
+    const QString dir = dataFile(QStringLiteral("stages"));
+    return QFileInfo(dir).isDir() ? QDir(dir).canonicalPath() : QDir::currentPath();
 }
 
 Wizard::Wizard(std::function<GameWindows&()> windows, bool pagesLater) : windows_(std::move(windows)) {
