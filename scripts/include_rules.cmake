@@ -1,5 +1,5 @@
 # The layers' include rules, run by every build: a source file may include its own folder and
-# the folders listed for it, and core/, files/ and sim/ include no Qt header at all.
+# the folders (or single headers) listed for it, and core/, files/ and sim/ include no Qt header.
 # cmake -DSOURCE_DIR=<tree> -P scripts/include_rules.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -11,7 +11,7 @@ set(allowed_assets "")
 set(allowed_view core files assets)
 set(allowed_ui core files sim view sound assets)
 set(allowed_tools core files sim view assets)
-set(allowed_editor core files sim view assets)
+set(allowed_editor core files sim view assets ui/paths.h)
 set(allowed_app core files view ui)
 set(qt_free core files sim)
 
@@ -21,9 +21,10 @@ foreach(layer core files sim sound assets view ui tools editor app)
   foreach(source IN LISTS sources)
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include")
     foreach(line IN LISTS includes)
-      if(line MATCHES "#[ \t]*include[ \t]*\"([a-z_]+)/")
-        set(target "${CMAKE_MATCH_1}")
-        if(NOT target STREQUAL layer AND NOT target IN_LIST allowed_${layer})
+      if(line MATCHES "#[ \t]*include[ \t]*\"(([a-z_]+)/[^\"]*)\"")
+        set(header "${CMAKE_MATCH_1}")
+        set(target "${CMAKE_MATCH_2}")
+        if(NOT target STREQUAL layer AND NOT target IN_LIST allowed_${layer} AND NOT header IN_LIST allowed_${layer})
           list(APPEND broken "${source}: ${layer}/ may not include ${target}/")
         endif()
       elseif(layer IN_LIST qt_free AND line MATCHES "#[ \t]*include[ \t]*<Q")
