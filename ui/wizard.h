@@ -33,6 +33,10 @@ std::optional<int64_t> wholeNumber(std::string_view text);
 // A field's value from its text: 0 when the text is not a number or the value lies outside lo..hi.
 int64_t fieldNumber(std::string_view text, int64_t lo, int64_t hi);
 
+// The bytes a text takes in a stage or save file, in Shift-JIS; a text with characters that
+// Shift-JIS lacks counts its UTF-8 bytes, which no conversion exceeds.
+size_t fileTextBytes(const QString& text);
+
 // The folder of the sample stages, found as the shipped files are (dataFile); else the working
 // directory.
 QString stagesFolder();
@@ -101,6 +105,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
@@ -119,7 +124,14 @@ private:
     void showSeatRows(int seats);
     void continueChosen();
     void complete();
-    std::optional<QString> rulesProblem() const;
+    // A refused text: the box it stands in and why.
+    struct Refusal {
+        QLineEdit* box;
+        QString message;
+    };
+    std::optional<Refusal> moneyProblem() const;
+    std::optional<Refusal> rulesProblem() const;
+    bool refused(const std::optional<Refusal>& r);
 
     std::function<GameWindows&()> windows_;
     int page_ = 0;
