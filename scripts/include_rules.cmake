@@ -11,7 +11,7 @@ set(allowed_assets "")
 set(allowed_view core files assets)
 set(allowed_ui core files sim view sound assets)
 set(allowed_tools core files sim view assets)
-set(allowed_editor core files sim view assets ui/paths.h)
+set(allowed_editor core files sim view assets ui/paths.h ui/display.h ui/startup_probe.h)
 set(allowed_app core files view ui)
 set(qt_free core files sim)
 
