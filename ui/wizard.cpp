@@ -365,10 +365,14 @@ bool Wizard::eventFilter(QObject* watched, QEvent* e) {
     return QDialog::eventFilter(watched, e);
 }
 
+// The focus of a page that goes goes to 次へ: left to itself it would fall on 戻る, and the next
+// Enter would go back.
 void Wizard::showPage(int page) {
     buildPages();
+    const bool focusGoes = Pal[size_t(page_)]->isAncestorOf(focusWidget());
     Pal[size_t(page_)]->hide();
     Pal[size_t(page)]->show();
+    if (focusGoes) cmdNext->setFocus();
     page_ = page;
     cmdBack->setEnabled(page > 0);
     const bool finishes = page == 4 || (page == 0 && optContinue->isChecked());

@@ -480,6 +480,22 @@ private slots:
         QCOMPARE(cancelled.count(), 0);
     }
 
+    // Enter in a box goes on, and the focus goes on with it to 次へ: the next Enter goes on
+    // again, never back through 戻る.
+    void enterGoesOnFromABox() {
+        wizard->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(wizard.get()));
+        wizard->openOnStage(writeStage(dir, "ring.TWS", ringStage(4)));
+        next();
+        next();
+        wizard->txtMoney[0]->setFocus();
+        QTest::keyClick(wizard->txtMoney[0], Qt::Key_Return);
+        QCOMPARE(wizard->wizardPage(), 4);
+        QCOMPARE(QApplication::focusWidget(), wizard->cmdNext);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(windows->main.isVisible());
+    }
+
     // A name stops at the longest a save file holds, in bytes of Shift-JIS: a key or a paste past
     // it is refused, and a tip at the box says so.
     void namesStopAtTheFileLimit() {
