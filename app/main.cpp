@@ -13,6 +13,7 @@
 #include "view/board_renderer.h"
 
 int main(int argc, char** argv) {
+    tw::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     tw::ui::armStartupProbe();
     tw::view::installFontSubstitutions();

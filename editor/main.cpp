@@ -5,9 +5,11 @@
 #include <QTranslator>
 
 #include "editor/editor_window.h"
+#include "files/save_file.h"
 #include "view/board_renderer.h"
 
 int main(int argc, char** argv) {
+    tw::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Tallowin");
     QApplication::setApplicationName("tallowin-editor");
