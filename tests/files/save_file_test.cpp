@@ -175,12 +175,13 @@ TEST(SaveFile, SavesThatCannotBeMadeAreReportedAndChangeNothing) {
     GameSession longTitle = exampleGame();
     longTitle.stageTitle.clear();
     for (int i = 0; i < 513; ++i) longTitle.stageTitle += "あ";
+    const std::string tooLong = ": cannot save: stageTitle: the text is too long: 1026 bytes of Shift-JIS, at most 1024";
     e = saveGame(longTitle, dir / "g.TWV");
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->message(), dir / "g.TWV" + ": cannot save: stageTitle: the text is too long: 1026 bytes of Shift-JIS, at most 1024");
+    EXPECT_EQ(e->message(), dir / "g.TWV" + tooLong);
     e = saveStage(longTitle, dir / "g.TWV");
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->message(), dir / "g.TWV" + ": cannot save: stageTitle: the text is too long: 1026 bytes of Shift-JIS, at most 1024");
+    EXPECT_EQ(e->message(), dir / "g.TWV" + tooLong);
 
     EXPECT_EQ(test::readBytes(dir / "g.TWV"), old);
     EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"folder.TWV", "g.TWV"}));
@@ -316,7 +317,8 @@ TEST(SaveFile, AnotherUsersLinkInASharedStickyFolderIsNotFollowed) {
             EXPECT_EQ(*got, "saved");
             EXPECT_EQ(test::readBytes(target), sjisLines(exampleSaveLines()));
         } else {
-            EXPECT_EQ(*got, link + ": cannot save: the link " + link + " is another user's, in a sticky folder that all may write");
+            EXPECT_EQ(*got, link + ": cannot save: the link " + link +
+                                " is another user's, in a sticky folder that all may write");
             EXPECT_FALSE(std::filesystem::exists(target));
         }
     }

@@ -177,7 +177,8 @@ std::string repeated(const std::string& text, size_t times) {
 TEST(StageFile, ATextAsLongAsTheLimitReads) {
     const std::string plain(kMaxTextBytes, 'a');
     EXPECT_EQ(parsed(sjisLines(with(exampleStageLines(), 1, "2,2,2," + plain + ",0,0,0,0,0,0,0,0"))).stageTitle, plain);
-    for (const std::string& title : {plain, repeated("あ", kMaxTextBytes / 2), std::string(kMaxTextBytes - 1, 'a') + "\""}) {
+    const std::string quoteLast = std::string(kMaxTextBytes - 1, 'a') + "\"";
+    for (const std::string& title : {plain, repeated("あ", kMaxTextBytes / 2), quoteLast}) {
         Stage s = parsed(sjisLines(exampleStageLines()));
         s.stageTitle = title;
         const Result<std::string> written = formatStage(s);

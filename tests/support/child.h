@@ -24,14 +24,15 @@ inline bool canBeNobody() { return ::geteuid() == 0; }
 // What body returns, run in a child process, as nobody when asNobody; nothing when the child
 // takes longer than the limit (it is killed) or ends abnormally.
 inline std::optional<std::string> inChild(const std::function<std::string()>& body, bool asNobody = false,
-                                          std::chrono::seconds limit = std::chrono::seconds(20)) {
+                                          std::chrono::seconds limit = std::chrono::seconds(10)) {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return std::nullopt;
     const pid_t pid = ::fork();
     if (pid < 0) return std::nullopt;
     if (pid == 0) {
         ::close(pipeFds[0]);
-        const bool dropped = !asNobody || (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+        const bool dropped =
+            !asNobody || (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
         const std::string out = dropped ? body() : "cannot act as nobody";
         for (size_t done = 0; done < out.size();) {
             const ssize_t n = ::write(pipeFds[1], out.data() + done, out.size() - done);
@@ -45,7 +46,8 @@ inline std::optional<std::string> inChild(const std::function<std::string()>& bo
     std::string out;
     bool finished = false;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        using std::chrono::milliseconds;
+        const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd p{pipeFds[0], POLLIN, 0};
         if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) == 0) break;
         char buf[4096];
