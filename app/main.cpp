@@ -25,6 +25,7 @@ const char* const kHelp =
 }  // namespace
 
 int main(int argc, char** argv) {
+    tw::ignoreFileSizeSignal();
     // Answered before any window is needed, so they work without a display too.
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];

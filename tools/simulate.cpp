@@ -60,7 +60,7 @@ bool parseNumber(const std::string& text, T& out, T lowest = std::numeric_limits
 }
 
 int usage(const std::string& problem) {
-    std::fprintf(stderr, "tallowin-tool simulate: %s\n\n%s", problem.c_str(), kHelp);
+    std::fprintf(stderr, "tallowin-tool simulate: %s\n\n%s", printable(problem).c_str(), kHelp);
     return kExitUsage;
 }
 
@@ -118,12 +118,12 @@ int simulateCommand(const Args& args) {
 
     Result<Stage> stage = readStage(stagePath);
     if (!stage) {
-        std::fprintf(stderr, "%s\n", stage.error().message().c_str());
+        std::fprintf(stderr, "%s\n", printable(stage.error().message()).c_str());
         return kExitBad;
     }
     std::FILE* trace = nullptr;
     if (!tracePath.empty() && !(trace = std::fopen(tracePath.c_str(), "wb"))) {
-        std::fprintf(stderr, "%s: cannot be written\n", tracePath.c_str());
+        std::fprintf(stderr, "%s: cannot be written\n", printable(tracePath).c_str());
         return kExitBad;
     }
     sim::SimResult r;
@@ -138,7 +138,7 @@ int simulateCommand(const Args& args) {
         return kExitBad;
     }
     if (!traceWritten) {
-        std::fprintf(stderr, "%s: cannot be written\n", tracePath.c_str());
+        std::fprintf(stderr, "%s: cannot be written\n", printable(tracePath).c_str());
         return kExitBad;
     }
 
@@ -151,12 +151,12 @@ int simulateCommand(const Args& args) {
         if (!heatmapPath.empty()) unwritten = writePng(heatmap(s, r, o.games, caption), heatmapPath);
         if (!unwritten && !plotPath.empty()) unwritten = writePng(moneyPlot(r, o.games, caption), plotPath);
         if (unwritten) {
-            std::fprintf(stderr, "%s\n", unwritten->c_str());
+            std::fprintf(stderr, "%s\n", printable(*unwritten).c_str());
             return kExitBad;
         }
     }
     const double games = static_cast<double>(o.games);
-    std::printf("\"%s\" %dx%d, %d seats; %lld games of %d rounds, seed %llu\n", s.stageTitle.c_str(),
+    std::printf("\"%s\" %dx%d, %d seats; %lld games of %d rounds, seed %llu\n", printable(s.stageTitle).c_str(),
                 s.boardWidth, s.boardHeight, r.seats, static_cast<long long>(o.games), o.turns,
                 static_cast<unsigned long long>(o.seed));
     std::printf("%-12s %14s %12s %12s %9s\n", "seat", "mean", "min", "max", "richest");
