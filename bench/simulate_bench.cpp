@@ -10,14 +10,14 @@
 #include <limits>
 
 #include "core/random_source.h"
+#include "sim/simulation.h"
 #include "stage_maker.h"
-#include "tools/simulation.h"
 
 namespace tw {
 namespace {
 
-tool::SimOptions options() {
-    tool::SimOptions o;
+sim::SimOptions options() {
+    sim::SimOptions o;
     o.games = 1000;
     o.seed = 2024;
     return o;
@@ -29,7 +29,7 @@ int32_t saturate(int64_t v) {
 }
 
 // The rules, written as directly as they go: each game's seats' money summed per seat.
-std::array<int64_t, 4> plainGames(const Stage& stage, const tool::SimOptions& o) {
+std::array<int64_t, 4> plainGames(const Stage& stage, const sim::SimOptions& o) {
     RandomSource random(o.seed);
     const int seats = std::clamp<int>(stage.stageSeats, 1, 4);
     const int w = stage.boardWidth + 1;  // cells a row, the spare column included
@@ -113,12 +113,12 @@ std::array<int64_t, 4> plainGames(const Stage& stage, const tool::SimOptions& o)
 
 void BM_Simulate1000Games(benchmark::State& state) {
     const Stage stage = test::gridStage(68, 68);
-    const tool::SimOptions o = options();
+    const sim::SimOptions o = options();
     const bool traced = state.range(0) != 0;
     for (auto _ : state) {
         std::FILE* trace = traced ? std::fopen("/dev/null", "wb") : nullptr;
-        tool::SimResult r;
-        if (tool::simulate(stage, o, r, trace)) state.SkipWithError("a game did not finish");
+        sim::SimResult r;
+        if (sim::simulate(stage, o, r, trace)) state.SkipWithError("a game did not finish");
         if (trace) std::fclose(trace);
         benchmark::DoNotOptimize(r);
     }
@@ -127,9 +127,9 @@ BENCHMARK(BM_Simulate1000Games)->Arg(0)->Arg(1)->ArgName("trace")->Unit(benchmar
 
 void BM_PlainLoop1000Games(benchmark::State& state) {
     const Stage stage = test::gridStage(68, 68);
-    const tool::SimOptions o = options();
-    tool::SimResult r;
-    tool::simulate(stage, o, r);
+    const sim::SimOptions o = options();
+    sim::SimResult r;
+    sim::simulate(stage, o, r);
     for (auto _ : state) {
         const std::array<int64_t, 4> sums = plainGames(stage, o);
         for (size_t i = 0; i < 4; ++i)

@@ -25,10 +25,12 @@
 #include <QVBoxLayout>
 
 #include "assets/assets.h"
+#include "core/game.h"
 #include "editor/dialogs.h"
 #include "editor/inspector.h"
 #include "editor/locations.h"
 #include "editor/money_chart.h"
+#include "ui/paths.h"
 
 namespace tw::editor {
 namespace {
@@ -492,7 +494,8 @@ void EditorWindow::play() {
 void EditorWindow::simulateDialog() {
     if (sim_.running()) return;
     QSettings settings;
-    SimulateDialog d(settings.value("simulate/games", 100).toInt(), settings.value("simulate/rounds", 25).toInt(), this);
+    SimulateDialog d(settings.value("simulate/games", 100).toInt(),
+                     settings.value("simulate/rounds", kWizardDefaults.rules.turnLimit).toInt(), this);
     if (d.exec() != QDialog::Accepted) return;
     settings.setValue("simulate/games", d.games());
     settings.setValue("simulate/rounds", d.rounds());
@@ -542,7 +545,7 @@ void EditorWindow::showSimulation() {
 }
 
 void EditorWindow::showHelp() {
-    const QString file = helpFile();
+    const QString file = dataFile(QStringLiteral("help/Tallowin.hlp"));
     if (file.isEmpty()) {
         report(tr("The help file Tallowin.hlp was not found."));
         return;

@@ -12,12 +12,4 @@ QString gameProgram() {
     return dir + "/tallowin";
 }
 
-QString helpFile() {
-    const QString dir = QCoreApplication::applicationDirPath();
-    for (const QString& candidate : {dir + "/Tallowin.hlp", dir + "/../share/tallowin/help/Tallowin.hlp",
-                                     QStringLiteral(TALLOWIN_HELP_DIR "/Tallowin.hlp")})
-        if (QFileInfo(candidate).isFile()) return QFileInfo(candidate).canonicalFilePath();
-    return {};
-}
-
 }  // namespace tw::editor

@@ -1,4 +1,4 @@
-// Where the editor finds the game program and the help file.
+// Where the editor finds the game program.
 #pragma once
 
 #include <QString>
@@ -7,8 +7,5 @@ namespace tw::editor {
 
 // The game: beside the editor when installed, or in the build tree's app folder.
 QString gameProgram();
-// Tallowin.hlp: beside the program, in <prefix>/share/tallowin/help, or in the source tree's
-// assets/help. Empty when none exists.
-QString helpFile();
 
 }  // namespace tw::editor

@@ -1,16 +1,16 @@
 #include "editor/simulation_run.h"
 
-#include "tools/simulation.h"
+#include "sim/simulation.h"
 
 namespace tw::editor {
 namespace {
 
 // Hands the figures of the games so far over to the GUI thread, under the lock, after each game.
-class Gatherer : public tool::SimObserver {
+class Gatherer : public sim::SimObserver {
 public:
     Gatherer(SimFigures& shared, std::mutex& mutex, std::atomic<bool>& cancel, std::atomic<int64_t>& done)
         : shared_(shared), mutex_(mutex), cancel_(cancel), done_(done) {}
-    bool gameEnded(int64_t game, const tool::SimResult& soFar) override {
+    bool gameEnded(int64_t game, const sim::SimResult& soFar) override {
         {
             std::lock_guard lock(mutex_);
             shared_.games = game;
@@ -56,14 +56,14 @@ void SimulationRun::start(const Stage& s, int64_t games, int16_t rounds, uint64_
         std::lock_guard lock(mutex_);
         figures_ = SimFigures{};
     }
-    tool::SimOptions options;
+    sim::SimOptions options;
     options.games = games;
     options.turns = rounds;
     options.seed = seed;
     thread_ = QThread::create([this, stage = s, options] {
         Gatherer gatherer(figures_, mutex_, cancel_, done_);
-        tool::SimResult result;
-        if (auto error = tool::simulate(stage, options, result, nullptr, &gatherer))
+        sim::SimResult result;
+        if (auto error = sim::simulate(stage, options, result, nullptr, &gatherer))
             error_ = QString::fromStdString(*error);
     });
     connect(thread_, &QThread::finished, this, [this] {

@@ -86,6 +86,7 @@ bool FieldReader::decodeText(std::string& out, const std::string& name) {
         unquoted = unquote(body);
         body = unquoted;
     }
+    if (body.size() > kMaxTextBytes) return fail(last.line, shown(last.raw), name + ": " + tooLongReason(body.size()));
     Conversion c = cp932ToUtf8(body);
     if (!c.ok()) {
         std::string bad = hexBytes(body.substr(c.failedAt, 2));
@@ -101,9 +102,12 @@ bool FieldReader::offStage(const GridPoint& p, const Stage& s, const std::string
 
 Result<std::string> readFileBytes(const std::string& path) {
     auto failure = [&](const std::string& why) { return FileError{path, 0, "", why}; };
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return failure(std::string("cannot open the file: ") + std::strerror(errno));
+    // A FIFO, socket, device or folder is refused unopened, and so is one put in the file's place
+    // meanwhile: O_NONBLOCK keeps the open from waiting for a FIFO's writer.
     struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return failure("not a regular file");
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return failure(std::string("cannot open the file: ") + std::strerror(errno));
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return failure("not a regular file");

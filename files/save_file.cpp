@@ -1,12 +1,16 @@
 #include "save_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "cp932.h"
@@ -32,6 +36,7 @@ public:
             std::string_view bad = utf8.substr(c.failedAt, charLength(utf8[c.failedAt]));
             return fail(utf8, name + ": \"" + std::string(bad) + "\" has no Shift-JIS code");
         }
+        if (c.text.size() > kMaxTextBytes) return fail(utf8, name + ": " + tooLongReason(c.text.size()));
         separate();
         out_ += '"';
         for (char ch : c.text) {
@@ -165,17 +170,6 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// A name beside path that no file has yet; the file is created with the umask's rights.
-int createBeside(const std::string& path, std::string& tempPath) {
-    static unsigned counter = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
-
 std::string folderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
@@ -188,43 +182,100 @@ void syncFolderOf(const std::string& path) {
     ::close(fd);
 }
 
-// The file a chain of symbolic links ends at (which need not exist yet); path itself when it
-// is no link. Empty when the chain loops.
-std::string followLinks(std::string path) {
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-        std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
-        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-        if (n < 0) return path;
-        target.resize(static_cast<size_t>(n));
-        path = target.starts_with('/') ? target : folderOf(path) + "/" + target;
-    }
-    return {};
+// What the kernel's protection of links refuses to follow: in a sticky folder that all may
+// write, a link owned by neither this user nor the folder's owner.
+bool protectedLink(const std::string& link, uid_t owner) {
+    struct stat folder {};
+    if (::stat(folderOf(link).c_str(), &folder) != 0) return false;
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return shared && owner != ::geteuid() && owner != folder.st_uid;
 }
 
-// Writes bytes to path through a new file beside its target, renamed over it at the end.
+// The file a chain of symbolic links from path ends at (which need not exist yet); path itself
+// when it is no link.
+Result<std::string> followLinks(const std::string& path) {
+    auto failure = [&](std::string why) { return FileError{path, 0, "", "cannot save: " + why}; };
+    std::string at = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        if (protectedLink(at, st.st_uid))
+            return failure("the link " + at + " is another user's, in a sticky folder that all may write");
+        std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(at.c_str(), target.data(), target.size());
+        if (n < 0) return at;
+        target.resize(static_cast<size_t>(n));
+        at = target.starts_with('/') ? target : folderOf(at) + "/" + target;
+    }
+    return failure("too many levels of symbolic links");
+}
+
+bool sameFile(int fd, const std::string& path) {
+    struct stat a {};
+    struct stat b {};
+    return ::fstat(fd, &a) == 0 && ::lstat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Creates the file temp and takes its lock. Only the holder of the lock on the file at temp
+// removes or renames it; so a file there that no one holds was left by a save cut short, and
+// goes. While another save of the same file holds it, this one is refused (busy) rather than
+// made to wait. On a file system without locks, the last of two saves at once wins.
+int createTemp(const std::string& temp, bool& busy) {
+    busy = false;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const int created = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (created < 0 && errno != EEXIST) return -1;
+        const int fd = created >= 0 ? created : ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) continue;  // gone meanwhile
+        if (fd < 0) return -1;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            ::close(fd);
+            busy = true;
+            return -1;
+        }
+        if (!sameFile(fd, temp)) {  // renamed or removed before the lock was ours
+            ::close(fd);
+            continue;
+        }
+        if (created >= 0) return fd;
+        const bool removed = ::unlink(temp.c_str()) == 0;
+        const int err = errno;
+        ::close(fd);
+        if (!removed) {
+            errno = err;
+            return -1;
+        }
+    }
+    busy = true;
+    return -1;
+}
+
+// Writes bytes to path through the temporary file beside its target, renamed over it at the end.
 std::optional<FileError> replaceFile(const std::string& path, const std::string& bytes) {
     auto failure = [&](std::string why) { return FileError{path, 0, "", std::move(why)}; };
-    const std::string target = followLinks(path);
-    if (target.empty()) return failure("cannot save: too many levels of symbolic links");
+    const Result<std::string> followed = followLinks(path);
+    if (!followed) return followed.error();
+    const std::string& target = followed.value();
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
     if (replacing && !S_ISREG(old.st_mode)) return failure("cannot save: not a regular file");
+    // The rename would replace a file its user may not write; the system knows who may (root).
+    if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return failure(errnoText("cannot save: the file may not be written"));
 
-    std::string temp;
-    int fd = createBeside(target, temp);
+    const std::string temp = tempFileFor(target);
+    bool busy = false;
+    const int fd = createTemp(temp, busy);
+    if (busy) return failure("cannot save: another save of this file is under way");
     if (fd < 0) return failure(errnoText(("cannot create a new file in the folder " + folderOf(target)).c_str()));
     std::string why;
     if (replacing) ::fchmod(fd, old.st_mode & 07777);
     if (!writeAll(fd, bytes)) why = errnoText("cannot write the file");
     else if (::fsync(fd) != 0) why = errnoText("cannot write the file to the disk");
-    if (::close(fd) != 0 && why.empty()) why = errnoText("cannot write the file");
-    if (why.empty() && ::rename(temp.c_str(), target.c_str()) != 0) why = errnoText("cannot replace the file");
-    if (!why.empty()) {
-        ::unlink(temp.c_str());
-        return failure(why);
-    }
+    else if (::rename(temp.c_str(), target.c_str()) != 0) why = errnoText("cannot replace the file");
+    if (!why.empty()) ::unlink(temp.c_str());
+    ::close(fd);  // only now: the lock keeps other saves off the temporary file till it is renamed
+    if (!why.empty()) return failure(why);
     syncFolderOf(target);
     return std::nullopt;
 }
@@ -237,6 +288,18 @@ FileError unwritable(FileError e, const std::string& path) {
 }
 
 }  // namespace
+
+std::string tempFileFor(const std::string& target) {
+    const size_t slash = target.rfind('/');
+    const std::string_view name = slash == std::string::npos ? target : std::string_view(target).substr(slash + 1);
+    uint64_t hash = 14695981039346656037u;  // FNV-1a
+    for (unsigned char c : name) hash = (hash ^ c) * 1099511628211u;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, ".%016llx.tallowin-tmp", static_cast<unsigned long long>(hash));
+    return slash == std::string::npos ? std::string(buf) : target.substr(0, slash + 1) + buf;
+}
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 Result<std::string> formatStage(const Stage& s) {
     LineWriter w;

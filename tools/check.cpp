@@ -33,13 +33,13 @@ int check(const Args& args) {
     for (const std::string& path : args) {
         const auto report = [&](const auto& read, auto seats) {
             if (!read) {
-                std::printf("%s\n", read.error().message().c_str());
+                std::printf("%s\n", printable(read.error().message()).c_str());
                 status = kExitBad;
                 return;
             }
             const Stage& s = read.value();
-            std::printf("%s: OK: \"%s\" %dx%d, %d seats\n", path.c_str(), s.stageTitle.c_str(), s.boardWidth,
-                        s.boardHeight, seats(read.value()));
+            std::printf("%s: OK: \"%s\" %dx%d, %d seats\n", printable(path).c_str(), printable(s.stageTitle).c_str(),
+                        s.boardWidth, s.boardHeight, seats(read.value()));
         };
         if (isSaveFileName(path))
             report(readSave(path), [](const GameSession& g) { return int(g.rules.seatCount); });
@@ -69,11 +69,11 @@ int resave(const Args& args) {
     }
     Result<GameSession> r = readSave(args[0]);
     if (!r) {
-        std::fprintf(stderr, "%s\n", r.error().message().c_str());
+        std::fprintf(stderr, "%s\n", printable(r.error().message()).c_str());
         return kExitBad;
     }
     if (std::optional<FileError> e = saveGame(r.value(), args[1])) {
-        std::fprintf(stderr, "%s\n", e->message().c_str());
+        std::fprintf(stderr, "%s\n", printable(e->message()).c_str());
         return kExitBad;
     }
     return kExitOk;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tw::tool {
@@ -19,6 +20,11 @@ std::vector<Command>& commands();
 struct RegisterCommand {
     explicit RegisterCommand(Command c) { commands().push_back(c); }
 };
+
+// Text from a file or the command line as the tool prints it, harmless to a terminal: control
+// characters (C0, DEL, C1) and bytes that are not UTF-8 as \xNN, the way the file readers show
+// bytes that are not Shift-JIS; all else, a backslash too, as it is.
+std::string printable(std::string_view text);
 
 // Exit statuses shared by all commands.
 constexpr int kExitOk = 0;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "command.h"
+#include "files/save_file.h"
 
 namespace tw::tool {
 std::vector<Command>& commands() {
@@ -21,6 +22,7 @@ static void printHelp(FILE* out) {
 }
 
 int main(int argc, char** argv) {
+    tw::ignoreFileSizeSignal();
     std::sort(commands().begin(), commands().end(),
               [](const Command& a, const Command& b) { return std::strcmp(a.name, b.name) < 0; });
     if (argc < 2) {
@@ -34,7 +36,7 @@ int main(int argc, char** argv) {
     for (const Command& c : commands()) {
         if (!std::strcmp(argv[1], c.name)) return c.run(Args(argv + 2, argv + argc));
     }
-    std::fprintf(stderr, "tallowin-tool: unknown command '%s'\n", argv[1]);
+    std::fprintf(stderr, "tallowin-tool: unknown command '%s'\n", printable(argv[1]).c_str());
     printHelp(stderr);
     return kExitUsage;
 }

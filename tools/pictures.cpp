@@ -107,7 +107,7 @@ std::optional<std::string> writePng(const QImage& picture, const std::string& pa
     return std::nullopt;
 }
 
-QImage heatmap(const Stage& stage, const SimResult& r, int64_t games, const std::string& caption) {
+QImage heatmap(const Stage& stage, const sim::SimResult& r, int64_t games, const std::string& caption) {
     view::BoardRenderer renderer;
     renderer.drawBoard(stage);
     const QImage& board = renderer.surface();
@@ -171,7 +171,7 @@ QImage heatmap(const Stage& stage, const SimResult& r, int64_t games, const std:
     return out;
 }
 
-QImage moneyPlot(const SimResult& r, int64_t games, const std::string& caption) {
+QImage moneyPlot(const sim::SimResult& r, int64_t games, const std::string& caption) {
     const int width = 960;
     const int height = 560;
     const QRect area(96, 52, width - 96 - 200, height - 52 - 64);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/session.h"
-#include "simulation.h"
+#include "sim/simulation.h"
 
 namespace tw::tool {
 
@@ -24,9 +24,9 @@ QImage paletted(const QImage& picture);
 
 // The stage as the game draws it, each square shaded by how many walks ended there per game,
 // with a legend.
-QImage heatmap(const Stage& stage, const SimResult& r, int64_t games, const std::string& caption);
+QImage heatmap(const Stage& stage, const sim::SimResult& r, int64_t games, const std::string& caption);
 
 // Each seat's mean money at the start and after every round, in the seat colours.
-QImage moneyPlot(const SimResult& r, int64_t games, const std::string& caption);
+QImage moneyPlot(const sim::SimResult& r, int64_t games, const std::string& caption);
 
 }  // namespace tw::tool

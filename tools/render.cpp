@@ -41,12 +41,12 @@ public:
 };
 
 int fail(const FileError& e) {
-    std::fprintf(stderr, "%s\n", e.message().c_str());
+    std::fprintf(stderr, "%s\n", printable(e.message()).c_str());
     return kExitBad;
 }
 
-int usage(const char* problem) {
-    std::fprintf(stderr, "tallowin-tool render: %s\n\n%s", problem, kHelp);
+int usage(const std::string& problem) {
+    std::fprintf(stderr, "tallowin-tool render: %s\n\n%s", printable(problem).c_str(), kHelp);
     return kExitUsage;
 }
 
@@ -62,7 +62,7 @@ int render(const Args& args) {
         } else if (a == "--fixed") {
             fixed = true;
         } else if (a == "--out" || a == "--seed") {
-            if (i + 1 >= args.size()) return usage((a + " needs a value").c_str());
+            if (i + 1 >= args.size()) return usage(a + " needs a value");
             const std::string& v = args[++i];
             if (a == "--out") {
                 out = v;
@@ -72,7 +72,7 @@ int render(const Args& args) {
                     return usage("--seed takes a whole number from 0 to 18446744073709551615");
             }
         } else if (!a.empty() && a[0] == '-') {
-            return usage(("unknown option " + a).c_str());
+            return usage("unknown option " + a);
         } else if (file.empty()) {
             file = a;
         } else {
@@ -115,7 +115,7 @@ int render(const Args& args) {
     }
 
     if (const std::optional<std::string> failed = writePng(fe.renderer.surface(), out)) {
-        std::fprintf(stderr, "%s\n", failed->c_str());
+        std::fprintf(stderr, "%s\n", printable(*failed).c_str());
         return kExitBad;
     }
     return kExitOk;

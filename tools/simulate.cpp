@@ -8,7 +8,7 @@
 #include "core/random_source.h"
 #include "files/stage_file.h"
 #include "pictures.h"
-#include "simulation.h"
+#include "sim/simulation.h"
 
 namespace tw::tool {
 namespace {
@@ -60,7 +60,7 @@ bool parseNumber(const std::string& text, T& out, T lowest = std::numeric_limits
 }
 
 int usage(const std::string& problem) {
-    std::fprintf(stderr, "tallowin-tool simulate: %s\n\n%s", problem.c_str(), kHelp);
+    std::fprintf(stderr, "tallowin-tool simulate: %s\n\n%s", printable(problem).c_str(), kHelp);
     return kExitUsage;
 }
 
@@ -69,7 +69,7 @@ int simulateCommand(const Args& args) {
         std::fputs(kHelp, stdout);
         return kExitOk;
     }
-    SimOptions o;
+    sim::SimOptions o;
     o.seed = RandomSource::clockSeed();
     std::string stagePath, tracePath, heatmapPath, plotPath;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -118,16 +118,16 @@ int simulateCommand(const Args& args) {
 
     Result<Stage> stage = readStage(stagePath);
     if (!stage) {
-        std::fprintf(stderr, "%s\n", stage.error().message().c_str());
+        std::fprintf(stderr, "%s\n", printable(stage.error().message()).c_str());
         return kExitBad;
     }
     std::FILE* trace = nullptr;
     if (!tracePath.empty() && !(trace = std::fopen(tracePath.c_str(), "wb"))) {
-        std::fprintf(stderr, "%s: cannot be written\n", tracePath.c_str());
+        std::fprintf(stderr, "%s: cannot be written\n", printable(tracePath).c_str());
         return kExitBad;
     }
-    SimResult r;
-    const std::optional<std::string> failed = simulate(stage.value(), o, r, trace);
+    sim::SimResult r;
+    const std::optional<std::string> failed = sim::simulate(stage.value(), o, r, trace);
     bool traceWritten = true;
     if (trace) {
         traceWritten = std::ferror(trace) == 0;
@@ -138,7 +138,7 @@ int simulateCommand(const Args& args) {
         return kExitBad;
     }
     if (!traceWritten) {
-        std::fprintf(stderr, "%s: cannot be written\n", tracePath.c_str());
+        std::fprintf(stderr, "%s: cannot be written\n", printable(tracePath).c_str());
         return kExitBad;
     }
 
@@ -151,17 +151,17 @@ int simulateCommand(const Args& args) {
         if (!heatmapPath.empty()) unwritten = writePng(heatmap(s, r, o.games, caption), heatmapPath);
         if (!unwritten && !plotPath.empty()) unwritten = writePng(moneyPlot(r, o.games, caption), plotPath);
         if (unwritten) {
-            std::fprintf(stderr, "%s\n", unwritten->c_str());
+            std::fprintf(stderr, "%s\n", printable(*unwritten).c_str());
             return kExitBad;
         }
     }
     const double games = static_cast<double>(o.games);
-    std::printf("\"%s\" %dx%d, %d seats; %lld games of %d rounds, seed %llu\n", s.stageTitle.c_str(),
+    std::printf("\"%s\" %dx%d, %d seats; %lld games of %d rounds, seed %llu\n", printable(s.stageTitle).c_str(),
                 s.boardWidth, s.boardHeight, r.seats, static_cast<long long>(o.games), o.turns,
                 static_cast<unsigned long long>(o.seed));
     std::printf("%-12s %14s %12s %12s %9s\n", "seat", "mean", "min", "max", "richest");
     for (int i = 0; i < r.seats; ++i) {
-        const SeatStats& st = r.seat[static_cast<size_t>(i)];
+        const sim::SeatStats& st = r.seat[static_cast<size_t>(i)];
         std::printf("ﾌﾟﾚｲﾔｰ %-5d %14.2f %12d %12d %9lld\n", i + 1, static_cast<double>(st.sum) / games, st.min,
                     st.max, static_cast<long long>(st.richest));
     }

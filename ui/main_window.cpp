@@ -197,7 +197,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (const int box = targetBoxForKey(k->key()); box && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            if (type == QEvent::KeyPress && !k->isAutoRepeat()) emit boxKeyPressed(box);
+            if (type == QEvent::KeyPress && !k->isAutoRepeat()) {
+                field_->showBoxKeys();
+                emit boxKeyPressed(box);
+            }
             return true;
         }
     }

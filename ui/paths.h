@@ -1,4 +1,4 @@
-// Where the game finds the files it ships with: sounds, stages, help.
+// Where the game and the editor find the files they ship with: sounds, stages, help.
 #pragma once
 
 #include <QString>

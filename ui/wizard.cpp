@@ -4,15 +4,21 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QTimer>
+#include <QToolTip>
+#include <QValidator>
 
 #include <algorithm>
 #include <limits>
 #include <tuple>
+#include <utility>
 
+#include "files/cp932.h"
 #include "files/stage_file.h"
 #include "ui/game_windows.h"
 #include "ui/layout.h"
+#include "ui/paths.h"
 
 namespace tw::ui {
 
@@ -78,6 +84,29 @@ QFrame* line(QWidget* parent, int left, int top, int right, int thickness) {
 
 QString number(int64_t v) { return QString::number(v); }
 
+// Refuses an edit that would make the text longer than a file may hold.
+class FileTextValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int&) const override {
+        return fileTextBytes(text) <= kMaxTextBytes ? Acceptable : Invalid;
+    }
+};
+
+bool isNumber(const QLineEdit* box) { return wholeNumber(box->text().toStdString()).has_value(); }
+
+// A number in the box that lies outside lo..hi.
+bool outside(const QLineEdit* box, int64_t lo, int64_t hi) {
+    const std::optional<int64_t> v = wholeNumber(box->text().toStdString());
+    return v && (*v < lo || *v > hi);
+}
+
+QString range(const QString& name, int64_t lo, int64_t hi) {
+    return QString("%1は %2 から %3 までにして下さい").arg(name).arg(lo).arg(hi);
+}
+
+QString notNumber(const QString& name) { return QString("%1は数値で入力して下さい").arg(name); }
+
 void setText(QWidget* w, Colour c) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, toQColor(c));
@@ -123,11 +152,15 @@ int64_t fieldNumber(std::string_view text, int64_t lo, int64_t hi) {
     return v && *v >= lo && *v <= hi ? *v : 0;
 }
 
+size_t fileTextBytes(const QString& text) {
+    const std::string utf8 = text.toStdString();
+    const Conversion c = utf8ToCp932(utf8);
+    return c.ok() ? c.text.size() : utf8.size();
+}
+
 QString stagesFolder() {
-    const QDir program(QCoreApplication::applicationDirPath());
-    for (const QString& dir : {program.filePath("../share/tallowin/stages"), QStringLiteral(TALLOWIN_SOURCE_DIR "/stages")})
-        if (QFileInfo(dir).isDir()) return QDir(dir).canonicalPath();
-    return QDir::currentPath();
+    const QString dir = dataFile(QStringLiteral("stages"));
+    return QFileInfo(dir).isDir() ? QDir(dir).canonicalPath() : QDir::currentPath();
 }
 
 Wizard::Wizard(std::function<GameWindows&()> windows, bool pagesLater) : windows_(std::move(windows)) {
@@ -147,6 +180,7 @@ Wizard::Wizard(std::function<GameWindows&()> windows, bool pagesLater) : windows
     connect(cmdNext, &QPushButton::clicked, this, &Wizard::next);
     connect(cmdBack, &QPushButton::clicked, this, &Wizard::back);
     connect(Command2, &QPushButton::clicked, this, &Wizard::cancelled);
+    for (QPushButton* b : {cmdBack, cmdNext, Command2}) b->installEventFilter(this);
 
     const char* headings[5] = {nullptr, "ｽﾃｰｼﾞﾌｧｲﾙの選択", "各ﾌﾟﾚｲﾔｰの名前", "ｹﾞｰﾑ開始時の各ﾌﾟﾚｲﾔｰの所持金", "ﾙｰﾙの設定"};
     for (int i = 0; i < 5; ++i) {
@@ -220,6 +254,7 @@ void Wizard::buildStagePage() {
     txtFileName = valueBox(page, kNoFile, twipsRect(1500, 660, 3975, 240), false);
     Command1 = place(new QPushButton("参照", page), 4260, 960, 1215, 315);
     connect(Command1, &QPushButton::clicked, this, &Wizard::browse);
+    Command1->installEventFilter(this);
     label(page, "ﾀｲﾄﾙ", 660, 1560);
     txtTitle = valueBox(page, "ﾀｲﾄﾙ", twipsRect(1500, 1500, 3975, 240), false);
     label(page, "横幅", 1500, 1860);
@@ -245,6 +280,13 @@ void Wizard::buildSeatPages() {
         lblPlayer[i] = place(new QLabel(player, Pal[2]), 660, 900 + row, 1515, 255);
         txtName[i] = textBox(Pal[2], player, twipsRect(1680, 840 + row, 2535, 270),
                              seatPaleColour(k));
+        // A name stops at the longest a save file holds; an edit past it is refused, and said so.
+        txtName[i]->setValidator(new FileTextValidator(txtName[i]));
+        connect(txtName[i], &QLineEdit::inputRejected, this, [box = txtName[i]] {
+            QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
+                               QString("名前は %1 ﾊﾞｲﾄ (全角で %2 文字) までです").arg(kMaxTextBytes).arg(kMaxTextBytes / 2),
+                               box);
+        });
         cmbMC[i] = new QComboBox(Pal[2]);
         cmbMC[i]->addItems({"MAN", "CPU"});
         cmbMC[i]->setCurrentIndex(static_cast<int>(seat.controller));
@@ -311,10 +353,29 @@ void Wizard::closeEvent(QCloseEvent* e) {
     emit cancelled();
 }
 
+// An arrow key on a button would walk the focus on to the next button, ｷｬﾝｾﾙ among them, whose
+// Enter ends the program: on the wizard's buttons the arrows do nothing.
+bool Wizard::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched)) {
+        switch (static_cast<QKeyEvent*>(e)->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down: return true;
+        default: break;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+// The focus of a page that goes goes to 次へ: left to itself it would fall on 戻る, and the next
+// Enter would go back.
 void Wizard::showPage(int page) {
     buildPages();
+    const bool focusGoes = Pal[size_t(page_)]->isAncestorOf(focusWidget());
     Pal[size_t(page_)]->hide();
     Pal[size_t(page)]->show();
+    if (focusGoes) cmdNext->setFocus();
     page_ = page;
     cmdBack->setEnabled(page > 0);
     const bool finishes = page == 4 || (page == 0 && optContinue->isChecked());
@@ -335,6 +396,9 @@ void Wizard::next() {
             return;
         }
         showPage(2);
+        return;
+    case 3:
+        if (!refused(moneyProblem())) showPage(4);
         return;
     case 4:
         complete();
@@ -408,32 +472,45 @@ NewGame Wizard::setup() const {
     return g;
 }
 
+// Starting money past 32 bits, which would read as 0. A text that is not a number reads as 0.
+std::optional<Wizard::Refusal> Wizard::moneyProblem() const {
+    for (size_t i = 0; i < 4; ++i)
+        if (!txtMoney[i]->isHidden() && outside(txtMoney[i], kInt32Min, kInt32Max))
+            return Refusal{txtMoney[i], range(lblPlayer2[i]->text() + "の所持金", kInt32Min, kInt32Max)};
+    return std::nullopt;
+}
+
 // Rules the game cannot play as meant: amounts past 32 bits (which would read as 0), a minimum
 // above the maximum, a negative step (its draws fall below the minimum), and a turn limit that
-// would never end the game. A text that is not a number still reads as 0.
-std::optional<QString> Wizard::rulesProblem() const {
-    auto outside = [](const QLineEdit* box, int64_t lo, int64_t hi) {
-        const std::optional<int64_t> v = wholeNumber(box->text().toStdString());
-        return v && (*v < lo || *v > hi);
-    };
-    auto range = [](const char* name, int64_t lo, int64_t hi) {
-        return QString("%1は %2 から %3 までにして下さい").arg(name).arg(lo).arg(hi);
-    };
-    if (outside(txtMax, kInt32Min, kInt32Max)) return range("最高額", kInt32Min, kInt32Max);
-    if (outside(txtMin, kInt32Min, kInt32Max)) return range("最低額", kInt32Min, kInt32Max);
+// would never end the game. A text that is not a number still reads as 0; when the rule it then
+// breaks is refused, the message names its box.
+std::optional<Wizard::Refusal> Wizard::rulesProblem() const {
+    if (outside(txtMax, kInt32Min, kInt32Max)) return Refusal{txtMax, range("最高額", kInt32Min, kInt32Max)};
+    if (outside(txtMin, kInt32Min, kInt32Max)) return Refusal{txtMin, range("最低額", kInt32Min, kInt32Max)};
     const RuleSettings r = setup().rules;
-    if (r.minAmount > r.maxAmount) return QString("最低額は最高額以下にして下さい");
-    if (outside(txtPer, 0, kInt16Max)) return range("金額の変化の割合", 0, kInt16Max);
-    if (chkTurn->isChecked() && r.turnLimit < 1) return range("ﾀｰﾝの制限", 1, kInt16Max);
+    if (r.minAmount > r.maxAmount) {
+        for (auto [box, name] : {std::pair{txtMax, "最高額"}, std::pair{txtMin, "最低額"}})
+            if (!isNumber(box)) return Refusal{box, notNumber(name)};
+        return Refusal{txtMin, "最低額は最高額以下にして下さい"};
+    }
+    if (outside(txtPer, 0, kInt16Max)) return Refusal{txtPer, range("金額の変化の割合", 0, kInt16Max)};
+    if (chkTurn->isChecked() && r.turnLimit < 1)
+        return Refusal{txtTurn, isNumber(txtTurn) ? range("ﾀｰﾝの制限", 1, kInt16Max) : notNumber("ﾀｰﾝの制限")};
     return std::nullopt;
+}
+
+// A refusal is shown, and its box takes the focus with its text selected, ready to be typed over.
+bool Wizard::refused(const std::optional<Refusal>& r) {
+    if (!r) return false;
+    notice(this, r->message);
+    r->box->setFocus();
+    r->box->selectAll();
+    return true;
 }
 
 // The stage is read whole first: one that cannot be read is reported and the wizard stays.
 void Wizard::complete() {
-    if (const std::optional<QString> problem = rulesProblem()) {
-        notice(this, *problem);
-        return;
-    }
+    if (refused(rulesProblem())) return;
     Result<Stage> stage = readStage(txtFileName->text().toStdString());
     if (!stage) {
         notice(this, fileErrorText(tr("ｽﾃｰｼﾞﾌｧｲﾙを読み込めません"), stage.error()));

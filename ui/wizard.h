@@ -36,7 +36,12 @@ int64_t fieldNumber(std::string_view text, int64_t lo, int64_t hi);
 // A seat's name until the wizard's box is changed: "ﾌﾟﾚｲﾔｰ 1" to "ﾌﾟﾚｲﾔｰ 4".
 QString defaultSeatName(int seat);
 
-// The folder of the sample stages: the installed one beside the program, else the source tree's.
+// The bytes a text takes in a stage or save file, in Shift-JIS; a text with characters that
+// Shift-JIS lacks counts its UTF-8 bytes, which no conversion exceeds.
+size_t fileTextBytes(const QString& text);
+
+// The folder of the sample stages, found as the shipped files are (dataFile); else the working
+// directory.
 QString stagesFolder();
 
 class Wizard : public QDialog {
@@ -103,6 +108,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
@@ -121,7 +127,14 @@ private:
     void showSeatRows(int seats);
     void continueChosen();
     void complete();
-    std::optional<QString> rulesProblem() const;
+    // A refused text: the box it stands in and why.
+    struct Refusal {
+        QLineEdit* box;
+        QString message;
+    };
+    std::optional<Refusal> moneyProblem() const;
+    std::optional<Refusal> rulesProblem() const;
+    bool refused(const std::optional<Refusal>& r);
 
     std::function<GameWindows&()> windows_;
     int page_ = 0;

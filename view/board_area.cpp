@@ -7,6 +7,7 @@
 #include <QToolTip>
 
 #include <cmath>
+#include <cstdint>
 
 #include "assets/assets.h"
 
@@ -91,7 +92,7 @@ void PieceImage::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
 
 // --- the target boxes ---
 
-TargetOutline::TargetOutline(QWidget* parent) : QWidget(parent), colour_(Qt::blue) {
+TargetOutline::TargetOutline(int box, QWidget* parent) : QWidget(parent), colour_(Qt::blue), key_(box % 10) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(kSquarePx, kSquarePx);
     hide();
@@ -104,10 +105,18 @@ void TargetOutline::setColour(Colour c) {
     update();
 }
 
+void TargetOutline::showKey() {
+    if (keyShown_) return;
+    keyShown_ = true;
+    update();
+}
+
 // The seat's colour three pixels wide, with a dark line inside it, so that a yellow box shows
-// on a grey square too.
+// on a grey square too. The key stands on a tag of the outline's colour in the top left corner,
+// clear of the money box below, lined like the outline.
 void TargetOutline::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    const QColor dark = QColor::fromRgb(QRgb(assets::kOutline));
     const auto ring = [&p](QRect r, int width, QColor c) {
         p.fillRect(r.left(), r.top(), r.width(), width, c);
         p.fillRect(r.left(), r.bottom() - width + 1, r.width(), width, c);
@@ -115,7 +124,18 @@ void TargetOutline::paintEvent(QPaintEvent*) {
         p.fillRect(r.right() - width + 1, r.top() + width, width, r.height() - 2 * width, c);
     };
     ring(rect(), 3, colour_);
-    ring(rect().adjusted(3, 3, -3, -3), 1, QColor::fromRgb(QRgb(assets::kOutline)));
+    ring(rect().adjusted(3, 3, -3, -3), 1, dark);
+    if (!keyShown_) return;
+    // Digits of 4 x 7 pixels, a row to a hex digit, the top row first, the left pixel its top bit.
+    static constexpr std::array<uint32_t, 10> kDigits{0x6999996, 0x2622227, 0x691248F, 0xE11611E, 0x26AAF22,
+                                                      0xF8E1196, 0x688E996, 0xF122444, 0x6996996, 0x6997116};
+    p.fillRect(0, 0, 6, 9, colour_);
+    p.fillRect(6, 3, 1, 7, dark);
+    p.fillRect(3, 9, 3, 1, dark);
+    const QColor ink = qGray(colour_.rgb()) > 128 ? dark : QColor(Qt::white);
+    for (int row = 0; row < 7; ++row)
+        for (int col = 0; col < 4; ++col)
+            if (kDigits[size_t(key_)] >> (4 * (6 - row) + 3 - col) & 1) p.fillRect(1 + col, 1 + row, 1, 1, ink);
 }
 
 // --- the board area ---
@@ -128,7 +148,7 @@ BoardArea::BoardArea(QWidget* parent) : QFrame(parent) {
     inner_->installEventFilter(this);
     surface_ = new BoardSurface(*this, inner_);
     for (int i = 0; i < 4; ++i) pieces_[size_t(i)] = new PieceImage(*this, i, surface_);
-    for (auto& box : boxes_) box = new TargetOutline(surface_);
+    for (size_t i = 0; i < boxes_.size(); ++i) boxes_[i] = new TargetOutline(int(i) + 1, surface_);
     renderer_.present = [this](const QRect& r) { present(r); };
     placeSurface();
 }
@@ -150,6 +170,10 @@ bool BoardArea::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QFrame::eventFilter(watched, event);
+}
+
+void BoardArea::showBoxKeys() {
+    for (TargetOutline* box : boxes_) box->showKey();
 }
 
 void BoardArea::drawFieldBackground() {

@@ -56,18 +56,22 @@ private:
 };
 
 // A target box `ToBox(i)`: a 3-pixel outline inside its square, lined inside with a dark pixel;
-// the mouse goes through it.
+// the mouse goes through it. Once asked to, it shows its key (1..9, 0 for box 10) in its top
+// left corner, above the money box.
 class TargetOutline : public QWidget {
     Q_OBJECT
 public:
-    explicit TargetOutline(QWidget* parent);
+    TargetOutline(int box, QWidget* parent);
     void setColour(Colour c);
+    void showKey();
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     QColor colour_;
+    int key_;
+    bool keyShown_ = false;
 };
 
 // A square's tooltip: its kind and, for a money square, its sign, its owner and its amount.
@@ -88,6 +92,8 @@ public:
     BoardSurface* surface() { return surface_; }
     PieceImage* piece(int seat) { return pieces_.at(size_t(seat)); }
     TargetOutline* targetBox(int i) { return boxes_.at(size_t(i - 1)); }
+    // From now on every target box shows its key: for a player who steps with the digit keys.
+    void showBoxKeys();
     QWidget* inner() { return inner_; }
 
     // Lays the grass background, once per run.

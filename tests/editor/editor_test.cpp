@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QSpinBox>
 #include <QtTest>
@@ -504,18 +505,32 @@ private slots:
         QCOMPARE(asked, 2);
     }
 
-    // F1 opens the help file beside the program at its chapter on making stages.
+    // F1 opens the help file at its chapter on making stages, looked up as the game looks up its
+    // shipped files: in the working directory, then beside the program.
     void helpOpensAtStages() {
-        const QString file = QCoreApplication::applicationDirPath() + "/Tallowin.hlp";
-        test::writeBytes(file.toStdString(),
-                         "<html><body><h1>Play</h1><p>...</p><h1><a name=\"stages\"></a>Stages</h1></body></html>");
-        QTest::keyClick(w.get(), Qt::Key_F1);
-        QFile::remove(file);
-        auto* browser = w->findChild<QTextBrowser*>("helpBrowser");
-        QVERIFY(browser);
-        QVERIFY(browser->window()->isVisible());
-        QCOMPARE(browser->source().fragment(), QString("stages"));
-        QVERIFY(browser->toPlainText().contains("Stages"));
+        const auto writeHelp = [](const QString& path, const std::string& chapter) {
+            test::writeBytes(path.toStdString(), "<html><body><h1>Play</h1><p>...</p><h1><a name=\"stages\"></a>" +
+                                                     chapter + "</h1></body></html>");
+        };
+        QTemporaryDir cwd;
+        const QString home = QDir::currentPath();
+        const QString beside = QCoreApplication::applicationDirPath() + "/Tallowin.hlp";
+        const auto restore = qScopeGuard([&] {
+            QDir::setCurrent(home);
+            QFile::remove(beside);
+        });
+        QVERIFY(QDir::setCurrent(cwd.path()));
+        writeHelp(beside, "Stages beside");
+        writeHelp(cwd.filePath("Tallowin.hlp"), "Stages here");
+        for (const char* chapter : {"Stages here", "Stages beside"}) {
+            QTest::keyClick(w.get(), Qt::Key_F1);
+            auto* browser = w->findChild<QTextBrowser*>("helpBrowser");
+            QVERIFY(browser);
+            QVERIFY(browser->window()->isVisible());
+            QCOMPARE(browser->source().fragment(), QString("stages"));
+            QVERIFY2(browser->toPlainText().contains(chapter), chapter);
+            QFile::remove(cwd.filePath("Tallowin.hlp"));
+        }
         QVERIFY(reports.isEmpty());
     }
 

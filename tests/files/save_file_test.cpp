@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -8,6 +11,7 @@
 #include "files/save_file.h"
 #include "files/stage_file.h"
 #include "stage_maker.h"
+#include "support/child.h"
 #include "support/temp_dir.h"
 
 namespace tw {
@@ -163,8 +167,157 @@ TEST(SaveFile, SavesThatCannotBeMadeAreReportedAndChangeNothing) {
     ASSERT_TRUE(e);
     EXPECT_EQ(e->message(), dir / "g.TWV" + ": cannot save: captionBase: a line break cannot be written in a save file");
 
+    // What the reader would refuse: a text longer than the limit in Shift-JIS, not in UTF-8.
+    GameSession longTitle = exampleGame();
+    longTitle.stageTitle.clear();
+    for (int i = 0; i < 513; ++i) longTitle.stageTitle += "あ";
+    const std::string tooLong = ": cannot save: stageTitle: the text is too long: 1026 bytes of Shift-JIS, at most 1024";
+    e = saveGame(longTitle, dir / "g.TWV");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->message(), dir / "g.TWV" + tooLong);
+    e = saveStage(longTitle, dir / "g.TWV");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->message(), dir / "g.TWV" + tooLong);
+
     EXPECT_EQ(test::readBytes(dir / "g.TWV"), old);
     EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"folder.TWV", "g.TWV"}));
+}
+
+// A save keeps the mode of the file it replaces; a new file gets the umask's.
+TEST(SaveFile, TheOldFilesModeIsKept) {
+    test::TempDir dir;
+    const auto modeOf = [](const std::string& path) {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_mode & 07777;
+    };
+    const mode_t umask = ::umask(022);
+    ASSERT_EQ(saveGame(exampleGame(), dir / "new.TWV"), std::nullopt);
+    EXPECT_EQ(modeOf(dir / "new.TWV"), 0644u);
+    for (mode_t mode : {0600, 0664}) {
+        for (const char* name : {"g.TWV", "s.TWS"}) {
+            const std::string path = dir / name;
+            test::writeBytes(path, "old");
+            ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+            const bool save = std::string(name) == "g.TWV";
+            ASSERT_EQ(save ? saveGame(exampleGame(), path) : saveStage(exampleGame(), path), std::nullopt);
+            EXPECT_EQ(modeOf(path), mode) << name;
+        }
+    }
+    ::umask(umask);
+}
+
+// The temporary file has a short name that fits beside the longest; one left by a save cut
+// short goes with the next save of that file.
+TEST(SaveFile, ALongNameSavesAndALeftoverTemporaryFileGoes) {
+    test::TempDir dir;
+    std::string japanese;
+    for (int i = 0; i < 78; ++i) japanese += "あ";
+    for (const std::string& name : {std::string(251, 'n') + ".TWV", japanese + ".TWV"}) {
+        const std::string path = dir / name;
+        ASSERT_EQ(saveGame(exampleGame(), path), std::nullopt) << name.size();
+        test::writeBytes(tempFileFor(path), "half a save");
+        ASSERT_EQ(saveGame(exampleGame(), path), std::nullopt);
+        EXPECT_EQ(test::readBytes(path), sjisLines(exampleSaveLines()));
+        EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{name});
+        std::filesystem::remove(path);
+    }
+    EXPECT_EQ(tempFileFor("a/b/c.TWV").rfind("a/b/.", 0), 0u);
+    EXPECT_NE(tempFileFor("c.TWV"), tempFileFor("d.TWV"));
+}
+
+// Of two saves of one file at once, the second is refused while the first holds the temporary
+// file; no save removes the file that another is writing.
+TEST(SaveFile, ASaveWhileAnotherOfTheSameFileIsUnderWayIsRefused) {
+    test::TempDir dir;
+    const std::string path = dir / "g.TWV";
+    test::writeBytes(path, "old");
+    const int other = ::open(tempFileFor(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    std::optional<FileError> e = saveGame(exampleGame(), path);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->message(), path + ": cannot save: another save of this file is under way");
+    EXPECT_EQ(test::readBytes(path), "old");
+    EXPECT_TRUE(std::filesystem::exists(tempFileFor(path)));
+    ::close(other);
+    ASSERT_EQ(saveGame(exampleGame(), path), std::nullopt);
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"g.TWV"});
+}
+
+// As an ordinary user: a file one may not write is not replaced, even in a folder one may write
+// (where a rename could replace it), neither one's own read-only file nor another user's.
+TEST(SaveFile, AFileItsUserMayNotWriteIsLeftAsItIs) {
+    if (!test::canBeNobody()) GTEST_SKIP() << "only root can act as another user";
+    test::TempDir dir;
+    ASSERT_EQ(::chown(dir.path().c_str(), test::kNobody, test::kNobody), 0);
+    const std::string own = dir / "own.TWV";
+    const std::string others = dir / "others.TWV";
+    test::writeBytes(own, "old");
+    ASSERT_EQ(::chown(own.c_str(), test::kNobody, test::kNobody), 0);
+    ASSERT_EQ(::chmod(own.c_str(), 0444), 0);
+    test::writeBytes(others, "old");
+    ASSERT_EQ(::chmod(others.c_str(), 0644), 0);
+    for (const std::string& path : {own, others}) {
+        struct stat before {};
+        ::stat(path.c_str(), &before);
+        const std::optional<std::string> got = test::inChild(
+            [&] {
+                const std::optional<FileError> e = saveGame(exampleGame(), path);
+                return e ? e->message() : "saved";
+            },
+            true);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(*got, path + ": cannot save: the file may not be written: Permission denied");
+        struct stat after {};
+        ::stat(path.c_str(), &after);
+        EXPECT_EQ(test::readBytes(path), "old");
+        EXPECT_EQ(after.st_uid, before.st_uid);
+    }
+    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"others.TWV", "own.TWV"}));
+}
+
+// The kernel does not follow a link in a sticky folder that all may write (such as /tmp) when
+// the link is neither the user's nor the folder owner's; nor does a save. Elsewhere, or owned by
+// them, a link is followed.
+TEST(SaveFile, AnotherUsersLinkInASharedStickyFolderIsNotFollowed) {
+    if (!test::canBeNobody()) GTEST_SKIP() << "only root can act as another user";
+    test::TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    for (const char* folder : {"sticky", "open", "out"}) std::filesystem::create_directory(dir / folder);
+    ASSERT_EQ(::chmod((dir / "sticky").c_str(), 01777), 0);
+    ASSERT_EQ(::chmod((dir / "open").c_str(), 0777), 0);
+    ASSERT_EQ(::chown((dir / "out").c_str(), test::kNobody, test::kNobody), 0);
+    constexpr uid_t kDaemon = 1;
+    struct Case {
+        const char* link;
+        uid_t owner;
+        bool followed;
+    };
+    for (const Case& c : {Case{"sticky/nobody.TWV", test::kNobody, true}, Case{"sticky/root.TWV", 0, true},
+                          Case{"sticky/daemon.TWV", kDaemon, false}, Case{"open/daemon.TWV", kDaemon, true}}) {
+        SCOPED_TRACE(c.link);
+        const std::string link = dir / c.link;
+        const std::string target = dir / ("out/" + std::filesystem::path(c.link).parent_path().string() + "-" +
+                                          std::filesystem::path(c.link).filename().string());
+        std::filesystem::create_symlink(target, link);
+        ASSERT_EQ(::lchown(link.c_str(), c.owner, c.owner), 0);
+        const std::optional<std::string> got = test::inChild(
+            [&] {
+                const std::optional<FileError> e = saveGame(exampleGame(), link);
+                return e ? e->message() : "saved";
+            },
+            true);
+        ASSERT_TRUE(got);
+        if (c.followed) {
+            EXPECT_EQ(*got, "saved");
+            EXPECT_EQ(test::readBytes(target), sjisLines(exampleSaveLines()));
+        } else {
+            EXPECT_EQ(*got, link + ": cannot save: the link " + link +
+                                " is another user's, in a sticky folder that all may write");
+            EXPECT_FALSE(std::filesystem::exists(target));
+        }
+    }
 }
 
 // A save through a symbolic link replaces the file it points to; the link stays a link.
@@ -216,6 +369,10 @@ TEST(SaveFile, BadSavesAreRefusedWithTheirLine) {
         {with(good, 12, "0,2,1,1,\"C\""), "12: currentSeat: 2 is outside -1..1"},
         {with(good, 12, "3,-1,1,1,\"C\""), "12: currentSeat: -1 is outside 0..1"},
         {with(good, 12, "0,0,1,1"), "12: the file ends where captionBase belongs"},
+        {with(good, 9, "\"" + std::string(kMaxTextBytes + 1, 'n') + "\",1,1000,0,0,0,0"),
+         "9: seat 1 name: the text is too long: 1025 bytes of Shift-JIS, at most 1024"},
+        {with(good, 12, "0,0,1,1," + std::string(kMaxTextBytes + 1, 'c')),
+         "12: captionBase: the text is too long: 1025 bytes of Shift-JIS, at most 1024"},
     };
     for (const Case& c : cases) {
         Result<GameSession> r = parseSave(sjisLines(c.lines), "b.TWV");

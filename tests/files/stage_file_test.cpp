@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "core/headless.h"
 #include "file_fixtures.h"
 #include "files/save_file.h"
 #include "files/stage_file.h"
 #include "stage_maker.h"
+#include "support/child.h"
 #include "support/game_access.h"
 #include "support/temp_dir.h"
 
@@ -160,6 +167,27 @@ TEST_F(LoadStageTest, ASecondLoadLeavesNothingOfTheFirstBoard) {
     EXPECT_EQ(s.stagePairs, parsed(small).stagePairs);
 }
 
+std::string repeated(const std::string& text, size_t times) {
+    std::string out;
+    for (size_t i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+// A text may hold kMaxTextBytes bytes of Shift-JIS, plain or quoted, where "" counts as one;
+// what the writer writes of such a text reads back.
+TEST(StageFile, ATextAsLongAsTheLimitReads) {
+    const std::string plain(kMaxTextBytes, 'a');
+    EXPECT_EQ(parsed(sjisLines(with(exampleStageLines(), 1, "2,2,2," + plain + ",0,0,0,0,0,0,0,0"))).stageTitle, plain);
+    const std::string quoteLast = std::string(kMaxTextBytes - 1, 'a') + "\"";
+    for (const std::string& title : {plain, repeated("あ", kMaxTextBytes / 2), quoteLast}) {
+        Stage s = parsed(sjisLines(exampleStageLines()));
+        s.stageTitle = title;
+        const Result<std::string> written = formatStage(s);
+        ASSERT_TRUE(written) << written.error().message();
+        EXPECT_EQ(parsed(written.value()).stageTitle, title);
+    }
+}
+
 struct BadStage {
     const char* what;
     std::vector<std::string> lines;
@@ -206,6 +234,10 @@ TEST_F(LoadStageTest, AFailedLoadReportsWhyAndLeavesTheGameAsItWas) {
          "6: square (1, 1) warp target 1: (0, -1) is outside the 2x2 stage"},
         {"start of a seat in play", with(good, 1, "2,2,2,\"T\",0,0,5,5,0,0,0,0"),
          "1: startPositions seat 1: (5, 5) is outside the 2x2 stage"},
+        {"long plain title", with(good, 1, "2,2,2," + std::string(kMaxTextBytes + 1, 'a') + ",0,0,0,0,0,0,0,0"),
+         "1: stageTitle: the text is too long: 1025 bytes of Shift-JIS, at most 1024"},
+        {"long quoted title", with(good, 1, "2,2,2,\"" + repeated("あ", 513) + "\",0,0,0,0,0,0,0,0"),
+         "1: stageTitle: the text is too long: 1026 bytes of Shift-JIS, at most 1024"},
     };
     ASSERT_EQ(load(kSample), std::nullopt);
     const GameSession before = h.game.session();
@@ -234,6 +266,36 @@ TEST_F(LoadStageTest, BytesThatAreNotShiftJisAndMissingFilesAreReported) {
     ASSERT_TRUE(e);
     EXPECT_EQ(e->message(), dir / "none.TWS" + ": cannot open the file: No such file or directory");
     EXPECT_EQ(h.game.session(), before);
+}
+
+// A FIFO, a folder, a device or a socket is refused at once; a FIFO is not left waiting for a
+// writer. The reads run in a child process, so that one that waits fails the test.
+TEST(StageFile, WhatIsNotARegularFileIsRefusedAtOnce) {
+    test::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo.TWS").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir / "fifo.TWS", dir / "link.TWS");
+    std::filesystem::create_directory(dir / "folder.TWS");
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = dir / "socket.TWS";
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    for (const std::string& path : {dir / "fifo.TWS", dir / "link.TWS", dir / "folder.TWS", socketPath,
+                                    std::string("/dev/null")}) {
+        const std::optional<std::string> got = test::inChild([&] {
+            const auto message = [](const auto& read) { return read ? std::string("read") : read.error().message(); };
+            GameSession s;
+            const std::optional<FileError> preview = previewStageHeader(path, s);
+            return message(readStage(path)) + "\n" + message(readSave(path)) + "\n" +
+                   (preview ? preview->message() : "read");
+        });
+        ASSERT_TRUE(got) << path << ": the read did not end";
+        const std::string refused = path + ": not a regular file";
+        EXPECT_EQ(*got, refused + "\n" + refused + "\n" + refused);
+    }
+    ::close(sock);
 }
 
 // Only a warp square's one target moves a piece, so only that target must lie on the stage.

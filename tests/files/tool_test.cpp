@@ -1,5 +1,7 @@
 // tallowin-tool check and resave, run as a user runs them.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,12 +9,19 @@
 #include "file_fixtures.h"
 #include "files/save_file.h"
 #include "stage_maker.h"
+#include "support/child.h"
 #include "support/tool_run.h"
 
 namespace tw {
 namespace {
 
 using test::ToolRun;
+
+std::string repeat(const std::string& s, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += s;
+    return out;
+}
 
 class ToolTest : public testing::Test {
 protected:
@@ -71,6 +80,55 @@ TEST_F(ToolTest, ResaveOfABadFileMakesNoOutput) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, in + ":7: seatCount: 9 is outside 1..4\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "out.TWV"));
+}
+
+// The file size limit (ulimit -f) makes a save fail, not end the tool: the old file stays whole
+// and no temporary file is left.
+TEST_F(ToolTest, ResavePastTheFileSizeLimitIsAnError) {
+    std::string in = write("in.TWV", formatSave(test::gridGame(10, 10)).value());
+    std::string out = write("out.TWV", example);
+    const std::optional<std::string> got = test::inChild([&] {
+        ::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const ToolRun r = tool({"resave", in, out});
+        return std::to_string(r.status) + " " + r.err;
+    });
+    ASSERT_TRUE(got);
+    EXPECT_EQ(*got, "1 " + out + ": cannot write the file: File too large\n");
+    EXPECT_EQ(test::readBytes(out), example);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"in.TWV", "out.TWV", "stderr", "stdout"}));
+}
+
+// What a file holds reaches the terminal with control bytes escaped, and so does a file name;
+// all else, a backslash too, is printed as it stands.
+TEST_F(ToolTest, ControlBytesAreEscapedInWhatTheToolPrints) {
+    const std::string title = std::string("a\x1b]0;pwned\x07" "b") + '\0' + "c\td\x7f\\e ﾀｲﾄﾙ";
+    const std::string shown = "a\\x1B]0;pwned\\x07b\\x00c\\x09d\\x7F\\e ﾀｲﾄﾙ";
+    std::string stage = write("esc.TWS", test::sjisLines(test::with(test::exampleStageLines(), 1,
+                                                                   "2,2,2,\"" + title + "\",0,0,0,0,0,0,0,0")));
+    std::string nul = write("nul.TWS", std::string(8, '\0'));
+    const std::string badName = dir / "e\x1b[2J\xFF.TWS";
+    const std::string nulMessage = nul + ":1: boardWidth: " + repeat("\\x00", 8) + " is text where a number belongs";
+
+    ToolRun r = tool({"check", stage, nul, badName});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, stage + ": OK: \"" + shown + "\" 2x2, 2 seats\n" +
+                         nulMessage + "\n" +
+                         dir / "e\\x1B[2J\\xFF.TWS" + ": cannot open the file: No such file or directory\n");
+
+    r = tool({"lint", nul});
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), nulMessage);
+    r = tool({"simulate", stage, "--games", "1", "--turns", "1", "--seed", "1"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "\"" + shown + "\" 2x2, 2 seats; 1 games of 1 rounds, seed 1");
+    r = tool({"resave", nul, dir / "out.TWV"});
+    EXPECT_EQ(r.err, nulMessage + "\n");
 }
 
 TEST_F(ToolTest, HelpAndUsageErrors) {

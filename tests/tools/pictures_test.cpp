@@ -6,9 +6,9 @@
 #include <numeric>
 
 #include "files/stage_file.h"
+#include "sim/simulation.h"
 #include "support/tool_run.h"
 #include "tools/pictures.h"
-#include "tools/simulation.h"
 
 using namespace tw;
 
@@ -55,13 +55,13 @@ private slots:
     void roundMoneyAndEndings() {
         Result<Stage> stage = readStage(kSample.toStdString());
         QVERIFY(bool(stage));
-        tool::SimOptions o;
+        sim::SimOptions o;
         o.games = 5;
         o.seed = 3;
         o.turns = 10;
         o.money = 1000;
-        tool::SimResult r;
-        QVERIFY(!tool::simulate(stage.value(), o, r));
+        sim::SimResult r;
+        QVERIFY(!sim::simulate(stage.value(), o, r));
         QCOMPARE(int(r.roundMoney.size()), 11);
         for (int seat = 0; seat < 4; ++seat) {
             QCOMPARE(r.roundMoney[0][size_t(seat)], 5 * 1000);

@@ -1,5 +1,5 @@
 // The shipped files' lookup: working directory, beside the program, the install prefix found
-// from the program, then the source tree.
+// from the program, then the source tree; and the wizard's stage folder found by it.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "ui/paths.h"
+#include "ui/wizard.h"
 
 namespace {
 
@@ -54,6 +55,14 @@ private slots:
     void sourceTreeLast() {
         QCOMPARE(tw::dataFile("stages/sample.TWS"), QStringLiteral(TALLOWIN_SOURCE_DIR "/stages/sample.TWS"));
         QCOMPARE(QFileInfo(tw::dataFile("stages")).isDir(), true);
+    }
+
+    // The wizard's stage dialog first opens where the lookup finds the stages.
+    void wizardStagesFolder() {
+        QCOMPARE(tw::ui::stagesFolder(), QDir(TALLOWIN_SOURCE_DIR "/stages").canonicalPath());
+        QVERIFY(QDir().mkdir("stages"));
+        QCOMPARE(tw::ui::stagesFolder(), QDir(cwd.filePath("stages")).canonicalPath());
+        QVERIFY(QDir().rmdir("stages"));
     }
 };
 

@@ -264,7 +264,8 @@ private slots:
     }
 
     // While a person walks, the keys 1..9 and 0 take target box 1..10 when it is shown; keys do
-    // nothing for a CPU seat or for a box that is not shown.
+    // nothing for a CPU seat or for a box that is not shown, also where that box last stood on a
+    // square the walk may step to.
     void keyboardPlay() {
         QCOMPARE(ui::targetBoxForKey(Qt::Key_1), 1);
         QCOMPARE(ui::targetBoxForKey(Qt::Key_9), 9);
@@ -284,6 +285,18 @@ private slots:
         QCOMPARE(s.players[0].pos, (GridPoint{0, 1}));
         QCOMPARE(s.phase, Phase::Waiting);
 
+        // From (2, 1), come from (2, 0), the one step is (1, 1): box 1; box 2 is not shown.
+        w->act([](Game& g) {
+            test::sessionOf(g).players[0].pos = GridPoint{2, 1};
+            test::sessionOf(g).players[0].prevPos = GridPoint{2, 0};
+        });
+        walkFromTheFork(1);
+        QVERIFY(main().field()->targetBox(1)->isVisible() && !main().field()->targetBox(2)->isVisible());
+        QTest::keyClick(&main(), Qt::Key_2);
+        QCOMPARE(s.players[0].pos, (GridPoint{2, 1}));
+        QTest::keyClick(&main(), Qt::Key_1);
+        QCOMPARE(s.players[0].pos, (GridPoint{1, 1}));
+
         w->act([](Game& g) {  // the CPU seat walks by itself only
             GameSession& m = test::sessionOf(g);
             m.currentSeat = 1;
@@ -293,6 +306,24 @@ private slots:
         });
         QTest::keyClick(&main(), Qt::Key_1);
         QCOMPARE(s.players[1].pos, (GridPoint{0, 0}));
+    }
+
+    // The board looks as ever until a digit key is used; from then on each lit box shows its key
+    // (the pictures of boxes 1 and 2, alike before, differ).
+    void boxesShowTheirKeysOnceOneIsUsed() {
+        start("MM");
+        walkFromTheFork(2);
+        view::BoardArea* field = main().field();
+        const auto picture = [field](int box) { return field->targetBox(box)->grab().toImage(); };
+        const QImage before = picture(1);
+        QCOMPARE(picture(2), before);
+        QTest::mouseClick(field->surface(), Qt::LeftButton, {}, QPoint(16, 16));  // the current square
+        QCOMPARE(picture(1), before);
+        QTest::keyClick(&main(), Qt::Key_3);  // no such box
+        QCOMPARE(session().players[0].pos, (GridPoint{0, 0}));
+        QVERIFY(picture(1) != before);
+        QVERIFY(picture(2) != before);
+        QVERIFY(picture(1) != picture(2));
     }
 
     // F1 and the menu open the help file at its contents, in a window of its own.

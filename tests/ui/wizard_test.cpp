@@ -1,6 +1,12 @@
 // The game wizard: its page flow and captions, the stage browse and preview, the seat rows,
 // the number rule, the rules it refuses, completion and the continue path.
+#include <QClipboard>
+#include <QToolTip>
 #include <QtTest>
+
+#include <map>
+
+#include "files/cp932.h"
 
 #include "ui/game_windows.h"
 #include "ui/wizard.h"
@@ -19,6 +25,10 @@ class WizardTest : public QObject {
     std::unique_ptr<Wizard> wizard;
 
     void next() { QTest::mouseClick(wizard->cmdNext, Qt::LeftButton); }
+    // A key that types a character QTest has no key for.
+    static void typeChar(QWidget* w, const QString& c) {
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, c, Qt::NoModifier);
+    }
     void back() { QTest::mouseClick(wizard->cmdBack, Qt::LeftButton); }
     // Through the pages to the rules page with the stage at path.
     void toRulesPage(const QString& path) {
@@ -262,28 +272,33 @@ private slots:
         }
     }
 
-    // Rules the game cannot play as meant are refused on the rules page with a message.
+    // Rules the game cannot play as meant are refused on the rules page with a message, and the
+    // box to put right (named in it) takes the focus. A text that is not a number reads as 0; a
+    // refusal it causes names its own box.
     void rulesRefused_data() {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("texts");  // box=text, the first one the box refused
         QTest::addColumn<QString>("message");
-        QTest::newRow("max past 32 bits") << "max" << "3000000000" << "最高額は -2147483648 から 2147483647 までにして下さい";
-        QTest::newRow("min past 32 bits") << "min" << "-2147483649" << "最低額は -2147483648 から 2147483647 までにして下さい";
-        QTest::newRow("min above max") << "min" << "501" << "最低額は最高額以下にして下さい";
-        QTest::newRow("max not a number") << "max" << "many" << "最低額は最高額以下にして下さい";
-        QTest::newRow("negative step") << "per" << "-10" << "金額の変化の割合は 0 から 32767 までにして下さい";
-        QTest::newRow("step past 16 bits") << "per" << "40000" << "金額の変化の割合は 0 から 32767 までにして下さい";
-        QTest::newRow("no rounds") << "turn" << "0" << "ﾀｰﾝの制限は 1 から 32767 までにして下さい";
-        QTest::newRow("rounds not a number") << "turn" << "x" << "ﾀｰﾝの制限は 1 から 32767 までにして下さい";
+        const auto row = [](const char* name, QStringList texts, const char* message) {
+            QTest::newRow(name) << texts << QString(message);
+        };
+        row("max past 32 bits", {"max=3000000000"}, "最高額は -2147483648 から 2147483647 までにして下さい");
+        row("min past 32 bits", {"min=-2147483649"}, "最低額は -2147483648 から 2147483647 までにして下さい");
+        row("min above max", {"min=501"}, "最低額は最高額以下にして下さい");
+        row("max not a number", {"max=many"}, "最高額は数値で入力して下さい");
+        row("min not a number", {"min=few", "max=-5"}, "最低額は数値で入力して下さい");
+        row("negative step", {"per=-10"}, "金額の変化の割合は 0 から 32767 までにして下さい");
+        row("step past 16 bits", {"per=40000"}, "金額の変化の割合は 0 から 32767 までにして下さい");
+        row("no rounds", {"turn=0"}, "ﾀｰﾝの制限は 1 から 32767 までにして下さい");
+        row("rounds not a number", {"turn=x"}, "ﾀｰﾝの制限は数値で入力して下さい");
     }
     void rulesRefused() {
-        QFETCH(QString, field);
-        QFETCH(QString, text);
+        QFETCH(QStringList, texts);
         QFETCH(QString, message);
         toRulesPage(writeStage(dir, "ring.TWS", ringStage(4)));
-        QLineEdit* box = field == "max" ? wizard->txtMax : field == "min" ? wizard->txtMin
-                       : field == "per" ? wizard->txtPer : wizard->txtTurn;
-        box->setText(text);
+        const std::map<QString, QLineEdit*> boxes{
+            {"max", wizard->txtMax}, {"min", wizard->txtMin}, {"per", wizard->txtPer}, {"turn", wizard->txtTurn}};
+        for (const QString& t : texts) boxes.at(t.section('=', 0, 0))->setText(t.section('=', 1));
+        QLineEdit* refused = boxes.at(texts.first().section('=', 0, 0));
         SeenMessage seen;
         answerMessage(seen);
         next();
@@ -293,6 +308,29 @@ private slots:
         QCOMPARE(wizard->wizardPage(), 4);
         QVERIFY(wizard->isVisible());
         QVERIFY(!windows->mainWindow().isVisible());
+        QCOMPARE(wizard->focusWidget(), refused);
+    }
+
+    // Starting money past 32 bits is refused on the money page as the rules page refuses
+    // amounts; money that is not a number reads as 0 and goes through.
+    void startingMoneyRefused() {
+        wizard->openOnStage(writeStage(dir, "ring.TWS", ringStage(4)));
+        next();
+        next();
+        wizard->txtMoney[1]->setText("3000000000");
+        SeenMessage seen;
+        answerMessage(seen);
+        next();
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.text, QString("ﾌﾟﾚｲﾔｰ 2の所持金は -2147483648 から 2147483647 までにして下さい"));
+        QCOMPARE(seen.title, QString("注意"));
+        QCOMPARE(wizard->wizardPage(), 3);
+        QCOMPARE(wizard->focusWidget(), wizard->txtMoney[1]);
+
+        wizard->txtMoney[1]->setText("abc");
+        next();
+        QCOMPARE(wizard->wizardPage(), 4);
+        QCOMPARE(wizard->setup().seats[1].money, 0);
     }
 
     // What the game can play goes through: a step of 0, min equal to max, no limit at all.
@@ -420,6 +458,77 @@ private slots:
         QCOMPARE(wizard->wizardPage(), 0);
         QVERIFY(wizard->isVisible());
         QVERIFY(!windows->mainWindow().isVisible());
+    }
+
+    // The arrow keys leave the focus on its button: after them, Enter on 次へ goes on, and never
+    // reaches ｷｬﾝｾﾙ.
+    void arrowsKeepTheButton() {
+        QSignalSpy cancelled(wizard.get(), &Wizard::cancelled);
+        next();
+        for (QPushButton* b : {wizard->cmdBack, wizard->cmdNext, wizard->Command2, wizard->Command1}) {
+            b->setFocus();
+            for (Qt::Key k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Left}) {
+                QTest::keyClick(wizard->focusWidget(), k);
+                QCOMPARE(wizard->focusWidget(), b);
+            }
+        }
+        wizard->openOnStage(writeStage(dir, "ring.TWS", ringStage(4)));
+        wizard->cmdNext->setFocus();
+        QTest::keyClick(wizard->focusWidget(), Qt::Key_Right);
+        QTest::keyClick(wizard->focusWidget(), Qt::Key_Return);
+        QCOMPARE(wizard->wizardPage(), 2);
+        QCOMPARE(cancelled.count(), 0);
+    }
+
+    // Enter in a box goes on, and the focus goes on with it to 次へ: the next Enter goes on
+    // again, never back through 戻る.
+    void enterGoesOnFromABox() {
+        wizard->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(wizard.get()));
+        wizard->openOnStage(writeStage(dir, "ring.TWS", ringStage(4)));
+        next();
+        next();
+        wizard->txtMoney[0]->setFocus();
+        QTest::keyClick(wizard->txtMoney[0], Qt::Key_Return);
+        QCOMPARE(wizard->wizardPage(), 4);
+        QCOMPARE(QApplication::focusWidget(), wizard->cmdNext);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(windows->mainWindow().isVisible());
+    }
+
+    // A name stops at the longest a save file holds, in bytes of Shift-JIS: a key or a paste past
+    // it is refused, and a tip at the box says so.
+    void namesStopAtTheFileLimit() {
+        wizard->openOnStage(writeStage(dir, "ring.TWS", ringStage(4)));
+        next();
+        QLineEdit* name = wizard->txtName[2];
+        const QString full(int(kMaxTextBytes) - 1, 'a');
+        name->setText(full);
+        name->setFocus();
+        name->end(false);
+        typeChar(name, "ｱ");  // half-width kana: one byte
+        QCOMPARE(ui::fileTextBytes(name->text()), kMaxTextBytes);
+        QVERIFY(!QToolTip::isVisible());
+        QTest::keyClicks(name, "b");
+        QCOMPARE(name->text(), full + "ｱ");
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString("名前は 1024 ﾊﾞｲﾄ (全角で 512 文字) までです"));
+        QToolTip::hideText();
+
+        name->setText(full);
+        name->end(false);
+        typeChar(name, "あ");  // two bytes
+        QCOMPARE(name->text(), full);
+
+        QGuiApplication::clipboard()->setText(QString(int(kMaxTextBytes) / 2 + 1, QChar(0x3042)));  // あ
+        name->setText("x");
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(name->text(), QString("x"));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QGuiApplication::clipboard()->setText(QString(int(kMaxTextBytes) / 2, QChar(0x3042)));
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(name->text(), QString(int(kMaxTextBytes) / 2, QChar(0x3042)));
     }
 
     void cancelEndsTheProgram() {

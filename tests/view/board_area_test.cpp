@@ -243,7 +243,7 @@ private slots:
     // A target box: three pixels of the seat's colour, then one dark pixel inside; the rest lets
     // the square show through.
     void targetBoxHasADarkLining() {
-        view::TargetOutline box(nullptr);
+        view::TargetOutline box(1, nullptr);
         box.setColour(0xFFFF00);
         QImage img(32, 32, QImage::Format_ARGB32);
         img.fill(Qt::transparent);
@@ -253,6 +253,40 @@ private slots:
                 const int inset = std::min({x, y, 31 - x, 31 - y});
                 const QRgb want = inset < 3 ? 0xFFFFFF00 : inset == 3 ? 0xFF000000 | assets::kOutline : 0;
                 QCOMPARE(img.pixel(x, y), want);
+            }
+        }
+    }
+
+    // Once asked, a box shows its key in its top left corner, 1 to 9 and 0 for box 10, each its
+    // own, in a colour that stands out on the outline's; nothing below the corner changes, so
+    // the money box and its amount stay in sight.
+    void targetBoxShowsItsKey() {
+        const QRect corner(0, 0, 7, 10);
+        for (Colour colour : {Colour(0x0000FF), Colour(0xFFFF00)}) {
+            QList<QImage> keys;
+            for (int i = 1; i <= 10; ++i) {
+                view::TargetOutline box(i, nullptr);
+                box.setColour(colour);
+                const auto picture = [&box] {
+                    QImage img(32, 32, QImage::Format_ARGB32);
+                    img.fill(Qt::transparent);
+                    box.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+                    return img;
+                };
+                const QImage plain = picture();
+                box.showKey();
+                const QImage keyed = picture();
+                int ink = 0;
+                for (int y = 0; y < 32; ++y) {
+                    for (int x = 0; x < 32; ++x) {
+                        if (!corner.contains(x, y)) QCOMPARE(keyed.pixel(x, y), plain.pixel(x, y));
+                        else if (keyed.pixel(x, y) != (0xFF000000 | colour) && keyed.pixel(x, y) != plain.pixel(x, y))
+                            ink += std::abs(qGray(keyed.pixel(x, y)) - qGray(QRgb(colour))) > 100;
+                    }
+                }
+                QVERIFY2(ink >= 7, qPrintable(QString("box %1 has %2 pixels of ink").arg(i).arg(ink)));
+                QVERIFY(!keys.contains(keyed));
+                keys << keyed;
             }
         }
     }

@@ -10,21 +10,23 @@
 #include <vector>
 
 #include "core/frontend.h"
+#include "core/game.h"
 #include "core/session.h"
 
-namespace tw::tool {
+namespace tw::sim {
 
-// The wizard's defaults, but for the seed.
+// The wizard's defaults, but for the seed. kWizardDefaults is built at start-up: make no
+// SimOptions before main.
 struct SimOptions {
     int64_t games = 1;
     uint64_t seed = 0;
-    int16_t turns = 25;
-    int32_t money = 0;
-    bool fixed = false;    // 定額制 instead of ﾗﾝﾀﾞﾑ
-    bool settle = true;    // 金額の定着
-    int32_t minAmount = 10;
-    int32_t maxAmount = 500;
-    int16_t step = 10;
+    int16_t turns = kWizardDefaults.rules.turnLimit;
+    int32_t money = kWizardDefaults.seats[0].money;
+    bool fixed = kWizardDefaults.rules.amountMode == AmountMode::Fixed;  // 定額制 instead of ﾗﾝﾀﾞﾑ
+    bool settle = kWizardDefaults.rules.settleAmounts != 0;             // 金額の定着
+    int32_t minAmount = kWizardDefaults.rules.minAmount;
+    int32_t maxAmount = kWizardDefaults.rules.maxAmount;
+    int16_t step = kWizardDefaults.rules.amountStep;
 };
 
 struct SeatStats {
@@ -56,4 +58,4 @@ struct SimObserver {
 std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, SimResult& result,
                                     std::FILE* trace = nullptr, SimObserver* observer = nullptr);
 
-}  // namespace tw::tool
+}  // namespace tw::sim

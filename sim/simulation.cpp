@@ -1,10 +1,10 @@
-#include "simulation.h"
+#include "sim/simulation.h"
 
 #include <algorithm>
 
 #include "core/headless.h"
 
-namespace tw::tool {
+namespace tw::sim {
 namespace {
 
 // JSON is written by appending to one line; coordinates as [x,y].
@@ -197,4 +197,4 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
     return std::nullopt;
 }
 
-}  // namespace tw::tool
+}  // namespace tw::sim
