@@ -100,9 +100,10 @@ void Game::startNewGame() {
 }
 
 void Game::pressGo() {
-    if (!takesInput()) return;
-    fe_.playSound("begin.wav", 1);
     GameState& st = state_;
+    // No GO while a prompt waits, the die rolls or a walk goes on (but for the resume).
+    if (!takesInput() || (st.goKind == GoKind::Turn && session_.phase == Phase::Moving)) return;
+    fe_.playSound("begin.wav", 1);
     switch (st.goKind) {
     case GoKind::Finish:
         showResults();
@@ -269,7 +270,6 @@ void Game::pressEsc() {
 }
 
 void Game::tickCPUMain() {
-    if (!takesInput()) return;
     if (session_.phase == Phase::Moving)
         stepAtRandom();
     else if (state_.switches.cpuButton)
