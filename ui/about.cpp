@@ -29,7 +29,7 @@ void showAbout(QWidget* parent) {
     auto* about = new QDialog(parent);
     QObject::connect(about, &QDialog::finished, about, &QObject::deleteLater);
     about->setObjectName("frmAbout");
-    about->setWindowTitle(QCoreApplication::translate("frmAbout", "ｱﾊﾞｳﾄ"));
+    about->setWindowTitle(QCoreApplication::translate("tw::ui::About", "ｱﾊﾞｳﾄ"));
     setDialogFrame(about, true);
     about->setFont(pGothic(9));
     about->setFixedSize(px(3075), px(1770));
@@ -44,7 +44,7 @@ void showAbout(QWidget* parent) {
     makeText(about, "Label5", "Version 1.02", {1980, 300}, pGothic(9), Qt::black);
     makeText(about, "Label2", "For 32Bit Windows", {960, 540}, pGothic(9), Qt::black);
     makeLine(about, 1260, 4260);
-    auto* ok = new QPushButton(QCoreApplication::translate("frmAbout", "OK"), about);
+    auto* ok = new QPushButton(QCoreApplication::translate("tw::ui::About", "OK"), about);
     ok->setObjectName("Command1");
     ok->setGeometry(twipsRect(1740, 1380, 1215, 315));
     ok->setDefault(true);

@@ -8,7 +8,7 @@
 
 namespace tw::ui {
 
-QString saveFilter() { return QCoreApplication::translate("frmMain", "Tallowin ｾｰﾌﾞﾌｧｲﾙ (*.TWV)"); }
+QString saveFilter() { return QCoreApplication::translate("tw::ui::GameWindows", "Tallowin ｾｰﾌﾞﾌｧｲﾙ (*.TWV)"); }
 
 QString fileErrorText(const QString& what, const FileError& e) {
     return what + "\n" + QString::fromStdString(e.message());
@@ -37,8 +37,8 @@ void GameWindows::chooseFile(FileCommand command) {
     if (ended_) return;
     const bool restore = command == FileCommand::Restore;
     fileCommand_ = command;
-    cdFile().setWindowTitle(restore ? QCoreApplication::translate("frmMain", "ﾌｧｲﾙの読み込み")
-                                    : QCoreApplication::translate("frmMain", "ﾌｧｲﾙの保存"));
+    cdFile().setWindowTitle(restore ? tr("ﾌｧｲﾙの読み込み")
+                                    : tr("ﾌｧｲﾙの保存"));
     cdFile().setAcceptMode(restore ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     cdFile().setFileMode(restore ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     main_.field()->surfaceRelease();
@@ -52,13 +52,13 @@ void GameWindows::fileChosen(const QString& path) {
         return;
     }
     if (std::optional<FileError> failed = saveGame(game_.session(), path.toStdString()))
-        openNotice(&main_, fileErrorText(QCoreApplication::translate("frmMain", "ﾌｧｲﾙを保存できません"), *failed));
+        openNotice(&main_, fileErrorText(tr("ﾌｧｲﾙを保存できません"), *failed));
 }
 
 std::optional<GameSession> GameWindows::readGame(const QString& path, QWidget* parent, bool wait) {
     Result<GameSession> read = readSave(path.toStdString());
     if (!read) {
-        const QString text = fileErrorText(QCoreApplication::translate("frmMain", "ﾌｧｲﾙを読み込めません"), read.error());
+        const QString text = fileErrorText(tr("ﾌｧｲﾙを読み込めません"), read.error());
         if (wait)
             notice(parent, text);
         else

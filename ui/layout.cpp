@@ -132,7 +132,7 @@ QMessageBox* openMessage(QWidget* parent, const QString& text, const QString& ti
 
 namespace {
 QMessageBox* noticeBox(QWidget* parent, const QString& text) {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::translate("notice", "注意"), text,
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::translate("tw::ui::Notice", "注意"), text,
                                 QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     withoutWindowButtons(box);
