@@ -88,7 +88,7 @@ class FileTextValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& text, int&) const override {
-        return fileTextBytes(text) <= kMaxTextBytes ? Acceptable : Invalid;
+        return fileTextBytes(text.toStdString()) <= kMaxTextBytes ? Acceptable : Invalid;
     }
 };
 
@@ -149,12 +149,6 @@ std::optional<int64_t> wholeNumber(std::string_view text) {
 int64_t fieldNumber(std::string_view text, int64_t lo, int64_t hi) {
     const std::optional<int64_t> v = wholeNumber(text);
     return v && *v >= lo && *v <= hi ? *v : 0;
-}
-
-size_t fileTextBytes(const QString& text) {
-    const std::string utf8 = text.toStdString();
-    const Conversion c = utf8ToCp932(utf8);
-    return c.ok() ? c.text.size() : utf8.size();
 }
 
 QString stagesFolder() {

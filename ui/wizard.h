@@ -33,10 +33,6 @@ std::optional<int64_t> wholeNumber(std::string_view text);
 // A field's value from its text: 0 when the text is not a number or the value lies outside lo..hi.
 int64_t fieldNumber(std::string_view text, int64_t lo, int64_t hi);
 
-// The bytes a text takes in a stage or save file, in Shift-JIS; a text with characters that
-// Shift-JIS lacks counts its UTF-8 bytes, which no conversion exceeds.
-size_t fileTextBytes(const QString& text);
-
 // The folder of the sample stages, found as the shipped files are (dataFile); else the working
 // directory.
 QString stagesFolder();
