@@ -13,6 +13,7 @@
 #include "files/stage_file.h"
 #include "ui/game_windows.h"
 #include "ui/layout.h"
+#include "view/file_dialogs.h"
 
 namespace tw::ui {
 
@@ -171,6 +172,7 @@ void Wizard::buildPages() {
 
 QFileDialog& Wizard::cdFile() {
     if (!cdFile_) {
+        view::closeCompletionWithFileDialogs();
         cdFile_ = std::make_unique<QFileDialog>(this);
         cdFile_->setOption(QFileDialog::DontUseNativeDialog);
         cdFile_->setWindowTitle(kTitleChoose);
