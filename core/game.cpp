@@ -82,8 +82,17 @@ void Game::setMovesLeft(int16_t moves) {
     if (fe.showsWindows) ui.frmMain.txtMove = std::to_string(moves);
 }
 
-void Game::showTurnCaption() {
-    if (fe.showsWindows) ui.frmMain.caption = session.captionBase + " 第" + std::to_string(session.turnNumber) + "ﾀｰﾝ";
+void Game::showTurnCaption(int round) {
+    if (fe.showsWindows) ui.frmMain.caption = session.captionBase + " 第" + std::to_string(round) + "ﾀｰﾝ";
+}
+
+int Game::nextSeat() const {
+    return session.currentSeat + 1 >= seatsInPlay(session) ? 0 : session.currentSeat + 1;
+}
+
+int Game::seatOnTurn() const {
+    if (session.phase == Phase::Moving) return session.currentSeat;
+    return ui.frmMain.goKind == GoKind::Finish ? 0 : nextSeat();
 }
 
 void Game::nameNextSeat(int seat) {
@@ -118,7 +127,7 @@ void Game::startNewGame() {
         m.txtMoney[i] = std::to_string(session.players[i].money);
     }
     session.captionBase = "Tallowin  <" + session.stageTitle + ">";
-    showTurnCaption();
+    showTurnCaption(session.turnNumber);
     m.picDice = 0;
     for (int i = 0; i < 4; ++i) placePiece(i, session.startPositions[i]);
     nameNextSeat(0);
@@ -174,7 +183,7 @@ void Game::advanceTurn() {
     MainWindowModel& m = ui.frmMain;
     const int seats = seatsInPlay(s);
     if (s.phase == Phase::Waiting) {
-        s.currentSeat = static_cast<int16_t>(s.currentSeat + 1 >= seats ? 0 : s.currentSeat + 1);
+        s.currentSeat = static_cast<int16_t>(nextSeat());
         fe.trace(TraceEvent(TraceEvent::Turn, s.currentSeat, s.turnNumber));
         return;
     }
@@ -188,10 +197,9 @@ void Game::advanceTurn() {
         landOnCell();
     s.phase = Phase::Waiting;
     m.cmdOK.enabled = true;
-    const bool lastSeat = s.currentSeat >= seats - 1;
-    nameNextSeat(lastSeat ? 0 : s.currentSeat + 1);
-    if (!lastSeat) {
-        showTurnCaption();
+    nameNextSeat(nextSeat());
+    if (s.currentSeat < seats - 1) {
+        showTurnCaption(s.turnNumber);
         return;
     }
     // The round counter stops at 32767; the comparison runs in int, so a limit of 32767
@@ -201,7 +209,7 @@ void Game::advanceTurn() {
     if (pastTurnLimit(next, s.rules.turnLimit))
         showFinish();
     else
-        showTurnCaption();
+        showTurnCaption(s.turnNumber);
 }
 
 void Game::showFinish() {
@@ -226,13 +234,14 @@ void Game::restoreGame(GameSession loaded, bool keepResting) {
         m.txtMoney[static_cast<size_t>(i)] = std::to_string(p.money);
         placePiece(i, p.pos);
     }
-    showTurnCaption();
+    const bool over = pastTurnLimit(s.turnNumber, s.rules.turnLimit);
+    // A game saved at "Finish" counts one round past its last: the caption names the last.
+    showTurnCaption(over ? s.turnNumber - 1 : s.turnNumber);
     m.picDice = 0;
     // Whatever GO did in the game that ran before, a CPU pause or "Finish", is over.
     m.pausedGoKind = GoKind::Turn;
     m.timCPUMain.stop();
     for (TargetBox& box : m.toBox) box.visible = false;
-    const bool over = pastTurnLimit(s.turnNumber, s.rules.turnLimit);
     if (s.movesLeft != 0 && !over) {
         m.cmdOK.enabled = false;
         m.backOk = seatColour(s.currentSeat);
@@ -250,7 +259,7 @@ void Game::restoreGame(GameSession loaded, bool keepResting) {
     s.phase = Phase::Waiting;
     m.timMove.stop();
     m.cmdOK.enabled = true;
-    nameNextSeat(over || s.currentSeat + 1 >= seats ? 0 : s.currentSeat + 1);
+    nameNextSeat(over ? 0 : nextSeat());
     if (over) showFinish();
 }
 

@@ -89,11 +89,17 @@ public:
     void redrawCell(int16_t x, int16_t y);
     void drawCellAmount(int16_t x, int16_t y);
 
+    // The seat after the current one: seat 0 before the first GO and after the last seat in play.
+    int nextSeat() const;
+    // The seat whose turn it is: the one that walks, or the one whose GO is pending (seat 0 at
+    // "Finish").
+    int seatOnTurn() const;
+
     Player& current() { return session.players.at(static_cast<size_t>(session.currentSeat)); }
     const Player& current() const { return session.players.at(static_cast<size_t>(session.currentSeat)); }
 
 private:
-    void showTurnCaption();
+    void showTurnCaption(int round);
     void step(GridPoint target);  // an allowed step: MoveToBox from its second step on
     void showFinish();
     void nameNextSeat(int seat);

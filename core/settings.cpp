@@ -68,10 +68,10 @@ void applyCpuInterval(Controls& ui, int32_t ms) {
 }
 
 void confirmSettings(Game& game, int32_t moveMs, int32_t cpuMs) {
-    game.ui.frmMain.timMove.intervalMs = moveMs;
-    const int seat = game.session.currentSeat < 0 ? 0 : game.session.currentSeat;
-    if (game.session.players.at(static_cast<size_t>(seat)).controller == Controller::Cpu)
-        game.ui.frmMain.timCPUMain.start();
+    MainWindowModel& m = game.ui.frmMain;
+    m.timMove.intervalMs = moveMs;
+    const Player& onTurn = game.session.players.at(static_cast<size_t>(game.seatOnTurn()));
+    if (m.goKind != GoKind::Resume && onTurn.controller == Controller::Cpu) m.timCPUMain.start();
     applyCpuInterval(game.ui, cpuMs);
 }
 

@@ -1,5 +1,5 @@
 // The settings dialog's OK: the two pacing intervals read from its texts, and the CPU timer
-// started by the seat that moves or moved last.
+// started when the seat on turn is CPU.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +25,8 @@ std::optional<int32_t> cpuIntervalFromText(std::string_view text);
 // The CPU interval on timCPUMain and the three prompts' timCPUEvent.
 void applyCpuInterval(Controls& ui, int32_t ms);
 
-// OK with both intervals read: timMove's interval, timCPUMain started when the seat that moves
-// or moved last (seat 0 before the first GO) is CPU, then applyCpuInterval.
+// OK with both intervals read: timMove's interval, timCPUMain started when the seat on turn (the
+// one that walks, or whose GO is pending) is CPU and the CPU is not paused, then applyCpuInterval.
 void confirmSettings(Game& game, int32_t moveMs, int32_t cpuMs);
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 #include "files/save_file.h"
 #include "ui/game_windows.h"
 #include "ui/layout.h"
+#include "view/file_dialogs.h"
 
 namespace tw::ui {
 
@@ -14,6 +15,7 @@ void showFileError(QWidget* parent, const QString& what, const FileError& e) {
 // Saves go where the player chooses; the first dialog opens in the home folder.
 QFileDialog& GameWindows::cdFile() {
     if (!cdFile_) {
+        view::closeCompletionWithFileDialogs();
         cdFile_ = std::make_unique<QFileDialog>(&main);
         cdFile_->setOption(QFileDialog::DontUseNativeDialog);
         cdFile_->setNameFilter(kSaveFilter);

@@ -89,6 +89,7 @@ private:
     std::array<QLabel*, 4> txtMoney_{};
     view::BoardArea* field_;
     std::unique_ptr<HelpViewer> help_;
+    bool escPressedHere_ = false;  // the last Esc was pressed in this window
 };
 
 }  // namespace tw::ui

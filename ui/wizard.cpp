@@ -18,6 +18,7 @@
 #include "ui/game_windows.h"
 #include "ui/layout.h"
 #include "ui/paths.h"
+#include "view/file_dialogs.h"
 
 namespace tw::ui {
 
@@ -198,6 +199,7 @@ void Wizard::buildPages() {
 
 QFileDialog& Wizard::cdFile() {
     if (!cdFile_) {
+        view::closeCompletionWithFileDialogs();
         cdFile_ = std::make_unique<QFileDialog>(this);
         cdFile_->setOption(QFileDialog::DontUseNativeDialog);
         cdFile_->setWindowTitle(kTitleChoose);

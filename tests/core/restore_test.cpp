@@ -215,7 +215,7 @@ TEST_F(RestoreTest, GoKindIsSetAfreshOverAPauseOrFinish) {
 }
 
 // A game saved at "Finish" (its round past the limit) restores to "Finish", not to a game
-// that can never end.
+// that can never end, and names the round it finished on.
 TEST_F(RestoreTest, AGamePastItsTurnLimitRestoresToFinish) {
     for (int16_t moves : {int16_t(0), int16_t(3)}) {
         start("MM");
@@ -229,6 +229,7 @@ TEST_F(RestoreTest, AGamePastItsTurnLimitRestoresToFinish) {
         EXPECT_EQ(m.cmdOK.caption, "Finish");
         EXPECT_TRUE(m.cmdOK.enabled);
         EXPECT_EQ(m.backOk, kButtonFace);
+        EXPECT_EQ(m.caption, "Tallowin  <Loop> 第5ﾀｰﾝ");
         EXPECT_EQ(g.session.phase, Phase::Waiting);
         for (const TargetBox& box : m.toBox) EXPECT_FALSE(box.visible);
         EXPECT_TRUE(m.timCPUMain.running);  // seat 0 is a CPU seat: it presses "Finish" itself

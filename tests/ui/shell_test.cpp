@@ -180,6 +180,28 @@ private slots:
         QVERIFY(w->settings.txtInterval->isEnabled());
     }
 
+    // Each switch of the dialog is its own: a click on one changes that switch in the game, and
+    // only that one.
+    void settingsSwitchesAreTheirOwn() {
+        start("MM");
+        ui::SettingsDialog& d = w->settings;
+        const ConfModel& conf = w->game.ui.frmConf;
+        const std::pair<QCheckBox*, bool ConfModel::*> boxes[] = {
+            {d.chkMapMove, &ConfModel::chkMapMove}, {d.chkUnitMove, &ConfModel::chkUnitMove},
+            {d.chkCpuButton, &ConfModel::chkCpuButton}};
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        for (auto [clicked, own] : boxes) {
+            const ConfModel before = conf;
+            QTest::mouseClick(clicked, Qt::LeftButton);
+            for (auto [box, flag] : boxes) {
+                QCOMPARE(conf.*flag, flag == own ? !(before.*flag) : before.*flag);
+                QCOMPARE(box->isChecked(), conf.*flag);
+            }
+        }
+        d.hide();
+    }
+
     // Closing the main window asks; Cancel keeps the game going, OK ends the program.
     void quitQuestion() {
         start("CM");
@@ -211,12 +233,13 @@ private slots:
     }
 
     // The results list the seats in play in seat order with their pale colours, whatever the
-    // amounts; Enter does nothing, END ends the program. Opening the form stops every timer.
+    // amounts (neither the richest nor the poorest seat comes first); Enter does nothing, END ends
+    // the program. Opening the form stops every timer.
     void resultsForm() {
-        start("CM");
+        start("CMM");
         GameSession& s = w->game.session;
-        s.players[0].money = 300;
-        s.players[1].money = -40;
+        const int32_t money[] = {120, 300, -40};
+        for (size_t i = 0; i < 3; ++i) s.players[i].money = money[i];
         for (const TimerSlot& slot : kTimerSlots) {
             Timer& t = slot.timer(w->game.ui);
             t.intervalMs = 1;
@@ -231,14 +254,14 @@ private slots:
             for (const Timer* t : allTimers(w->game.ui)) QVERIFY(!t->running);
             QTest::qWait(20);
             QCOMPARE(s.currentSeat, int16_t(-1));  // no timer ticked behind the form
-            QCOMPARE(r.txtName[0]->text(), QString("ﾌﾟﾚｲﾔｰ 1"));
-            QCOMPARE(r.txtMoney[0]->text(), QString("300"));
-            QCOMPARE(r.txtName[1]->text(), QString("ﾌﾟﾚｲﾔｰ 2"));
-            QCOMPARE(r.txtMoney[1]->text(), QString("-40"));
+            for (size_t i = 0; i < 3; ++i) {
+                QCOMPARE(r.txtName[i]->text(), QString("ﾌﾟﾚｲﾔｰ %1").arg(i + 1));
+                QCOMPARE(r.txtMoney[i]->text(), QString::number(money[i]));
+            }
             for (int i = 0; i < 4; ++i) {
-                QCOMPARE(r.txtName[size_t(i)]->isVisible(), i < 2);
-                QCOMPARE(r.txtMoney[size_t(i)]->isVisible(), i < 2);
-                QCOMPARE(r.lblYen[size_t(i)]->isVisible(), i < 2);
+                QCOMPARE(r.txtName[size_t(i)]->isVisible(), i < 3);
+                QCOMPARE(r.txtMoney[size_t(i)]->isVisible(), i < 3);
+                QCOMPARE(r.lblYen[size_t(i)]->isVisible(), i < 3);
                 QCOMPARE(back(r.txtName[size_t(i)]), QColor(QRgb(seatPaleColour(i))));
                 QCOMPARE(back(r.txtMoney[size_t(i)]), QColor(QRgb(seatPaleColour(i))));
             }

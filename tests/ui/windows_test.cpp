@@ -190,11 +190,32 @@ private slots:
             title = box->windowTitle();
             box->accept();
         });
-        QTest::keyRelease(&w->main, Qt::Key_Escape);
+        QTest::keyClick(&w->main, Qt::Key_Escape);
         QCOMPARE(text, QString("CPU の一時停止"));
         QCOMPARE(title, QString("報告"));
         QCOMPARE(w->main.goButton()->text(), QString("CPU の再開"));
         QVERIFY(w->main.goButton()->isEnabled());
+    }
+
+    // One Esc does one thing: the press that cancels the quit question does not pause the CPU
+    // as the key is let go over the main window.
+    void escThatCancelsTheQuitQuestionDoesNotPause() {
+        start("CM");
+        whenModal([](QWidget* question) { QTest::keyPress(question, Qt::Key_Escape); });
+        w->main.close();
+        QVERIFY(w->main.isVisible());
+        bool paused = false;
+        QTimer pauseBox;  // answers the pause's message box, should one open
+        pauseBox.setSingleShot(true);
+        connect(&pauseBox, &QTimer::timeout, [&] {
+            paused = QApplication::activeModalWidget() != nullptr;
+            if (paused) QApplication::activeModalWidget()->close();
+        });
+        pauseBox.start(0);
+        QTest::keyRelease(&w->main, Qt::Key_Escape);
+        QVERIFY(!paused);
+        QVERIFY(w->game.ui.frmMain.timCPUMain.running);
+        QCOMPARE(w->main.goButton()->text(), QString("ﾌﾟﾚｲﾔｰ 1"));
     }
 };
 
