@@ -76,6 +76,15 @@ void Game::startGame(NewGame setup) {
     startNewGame();
 }
 
+int Game::nextSeat() const {
+    return session_.currentSeat + 1 >= seatsInPlay(session_) ? 0 : session_.currentSeat + 1;
+}
+
+int Game::seatOnTurn() const {
+    if (session_.phase == Phase::Moving) return session_.currentSeat;
+    return state_.goKind == GoKind::Finish ? 0 : nextSeat();
+}
+
 void Game::nameNextSeat(int seat) {
     state_.goSeat = seat;
     state_.goKind = GoKind::Turn;
@@ -164,9 +173,8 @@ void Game::tickDie() {
 
 void Game::advanceTurn() {
     GameSession& s = session_;
-    const int seats = seatsInPlay(s);
     if (s.phase == Phase::Waiting) {
-        s.currentSeat = static_cast<int16_t>(s.currentSeat + 1 >= seats ? 0 : s.currentSeat + 1);
+        s.currentSeat = static_cast<int16_t>(nextSeat());
         fe_.trace(TraceEvent(TraceEvent::Turn, s.currentSeat, s.turnNumber));
         return;
     }
@@ -191,9 +199,8 @@ void Game::handOver() {
     const int seats = seatsInPlay(s);
     s.phase = Phase::Waiting;
     state_.goEnabled = true;
-    const bool lastSeat = s.currentSeat >= seats - 1;
-    nameNextSeat(lastSeat ? 0 : s.currentSeat + 1);
-    if (!lastSeat) {
+    nameNextSeat(nextSeat());
+    if (s.currentSeat < seats - 1) {
         state_.round = s.turnNumber;
         return;
     }
@@ -232,13 +239,14 @@ void Game::restoreGame(GameSession loaded, bool keepResting) {
         st.pieces[static_cast<size_t>(i)].visible = i < seats;
         placePiece(i, s.players[static_cast<size_t>(i)].pos);
     }
-    st.round = s.turnNumber;
+    const bool over = pastTurnLimit(s.turnNumber, s.rules.turnLimit);
+    // A game saved at "Finish" counts one round past its last: the caption names the last.
+    st.round = over ? static_cast<int16_t>(s.turnNumber - 1) : s.turnNumber;
     st.die = 0;
     // Whatever GO did in the game that ran before, a CPU pause or "Finish", is over.
     st.pausedGoKind = GoKind::Turn;
     t.timCPUMain.stop();
     st.lit = {};
-    const bool over = pastTurnLimit(s.turnNumber, s.rules.turnLimit);
     if (s.movesLeft != 0 && !over) {
         st.goEnabled = false;
         st.goSeat = s.currentSeat;
@@ -254,7 +262,7 @@ void Game::restoreGame(GameSession loaded, bool keepResting) {
     s.phase = Phase::Waiting;
     t.timMove.stop();
     st.goEnabled = true;
-    nameNextSeat(over || s.currentSeat + 1 >= seats ? 0 : s.currentSeat + 1);
+    nameNextSeat(over ? 0 : nextSeat());
     if (over) showFinish();
 }
 
@@ -377,8 +385,8 @@ void Game::applyCpuInterval(int32_t ms) {
 
 void Game::confirmSettings(int32_t moveMs, int32_t cpuMs) {
     state_.timers.timMove.intervalMs = moveMs;
-    const int seat = session_.currentSeat < 0 ? 0 : session_.currentSeat;
-    if (session_.players.at(static_cast<size_t>(seat)).controller == Controller::Cpu) state_.timers.timCPUMain.start();
+    const Player& onTurn = session_.players.at(static_cast<size_t>(seatOnTurn()));
+    if (state_.goKind != GoKind::Resume && onTurn.controller == Controller::Cpu) state_.timers.timCPUMain.start();
     applyCpuInterval(cpuMs);
 }
 

@@ -47,6 +47,11 @@ public:
     const GameState& state() const { return state_; }
     const RandomSource& random() const { return random_; }
     const Player& current() const { return session_.players.at(static_cast<size_t>(session_.currentSeat)); }
+    // The seat after the current one: seat 0 before the first GO and after the last seat in play.
+    int nextSeat() const;
+    // The seat whose turn it is: the one that walks, or the one whose GO is pending (seat 0 at
+    // "Finish").
+    int seatOnTurn() const;
 
     // Sets up the seats, rules and stage of a new game and starts it, as the wizard's completion
     // does: seats, rules, the stage and its board drawn, the pieces on their start squares.
@@ -103,7 +108,7 @@ public:
 
     // The settings dialog: the switches and the controllers take effect at once; OK sets the
     // intervals (timMove's, then the CPU's on timCPUMain and the prompts' timCPUEvent) and starts
-    // timCPUMain when the seat that moves or moved last (seat 0 before the first GO) is CPU.
+    // timCPUMain when the seat on turn is CPU and the CPU is not paused.
     void setSwitches(Switches switches);
     void setController(int seat, Controller controller);
     void confirmSettings(int32_t moveMs, int32_t cpuMs);

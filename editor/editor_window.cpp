@@ -31,6 +31,7 @@
 #include "editor/locations.h"
 #include "editor/money_chart.h"
 #include "ui/paths.h"
+#include "view/file_dialogs.h"
 
 namespace tw::editor {
 namespace {
@@ -46,6 +47,7 @@ QIcon tileIcon(const QImage& tiles, int kind) {
 
 EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowIcon(assets::windowIcon());
+    view::closeCompletionWithFileDialogs();
     ask = [this](const QString& question) {
         return QMessageBox::question(this, tr("Unsaved Changes"), question,
                                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,

@@ -53,4 +53,9 @@ Conversion utf8ToCp932(std::string_view text) {
     return convert("CP932", "UTF-8", s, s.size());
 }
 
+size_t fileTextBytes(std::string_view utf8) {
+    const Conversion c = utf8ToCp932(utf8);
+    return c.ok() ? c.text.size() : utf8.size();
+}
+
 }  // namespace tw

@@ -28,4 +28,9 @@ Conversion cp932ToUtf8(std::string_view bytes);
 // The wave dash U+301C becomes U+FF5E first, as Japanese Windows writes it.
 Conversion utf8ToCp932(std::string_view text);
 
+// The bytes a text typed in the program takes in a file, in Shift-JIS; a text with characters
+// that Shift-JIS lacks counts its UTF-8 bytes, which no conversion exceeds. What text boxes
+// whose text ends up in a file hold against kMaxTextBytes.
+size_t fileTextBytes(std::string_view utf8);
+
 }  // namespace tw

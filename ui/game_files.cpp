@@ -5,6 +5,7 @@
 #include "files/save_file.h"
 #include "ui/game_windows.h"
 #include "ui/layout.h"
+#include "view/file_dialogs.h"
 
 namespace tw::ui {
 
@@ -17,6 +18,7 @@ QString fileErrorText(const QString& what, const FileError& e) {
 // Saves go where the player chooses; the first dialog opens in the home folder.
 QFileDialog& GameWindows::cdFile() {
     if (!cdFile_) {
+        view::closeCompletionWithFileDialogs();
         cdFile_ = new QFileDialog(&main_);
         cdFile_->setOption(QFileDialog::DontUseNativeDialog);
         cdFile_->setNameFilter(saveFilter());

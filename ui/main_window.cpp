@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <utility>
+
 #include "assets/assets.h"
 #include "ui/about.h"
 #include "ui/layout.h"
@@ -182,18 +184,24 @@ void MainWindow::present(const GameSession& s, const GameState& st) {
     field_->showState(s, st);
 }
 
-// The window sees keys before its controls: Enter presses GO, the release of Esc pauses.
+// The window sees keys before its controls: Enter presses GO, the release of Esc pauses. Only an
+// Esc pressed here pauses: the press that closes a message box must not pause when the key is let
+// go over this window.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
-    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && isMainWindowKey(watched, this)) {
-        auto* k = static_cast<QKeyEvent*>(event);
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return QMainWindow::eventFilter(watched, event);
+    auto* k = static_cast<QKeyEvent*>(event);
+    const bool here = isMainWindowKey(watched, this);
+    if (k->key() == Qt::Key_Escape && type == QEvent::KeyPress && !k->isAutoRepeat()) escPressedHere_ = here;
+    if (here) {
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         if (enter && type == QEvent::KeyPress) {
             if (!k->isAutoRepeat() && cmdOK_->isEnabled()) emit goPressed();
             return true;
         }
         if (k->key() == Qt::Key_Escape) {
-            if (type == QEvent::KeyRelease && !k->isAutoRepeat()) emit escReleased();
+            if (type == QEvent::KeyRelease && !k->isAutoRepeat() && std::exchange(escPressedHere_, false))
+                emit escReleased();
             return true;
         }
         if (const int box = targetBoxForKey(k->key()); box && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {

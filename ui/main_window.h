@@ -94,6 +94,7 @@ private:
     std::unique_ptr<HelpViewer> help_;
     QMessageBox* quitQuestion_ = nullptr;  // while it is open
     bool quitting_ = false;                // the quit question was answered OK
+    bool escPressedHere_ = false;          // the last Esc was pressed in this window
 };
 
 }  // namespace tw::ui

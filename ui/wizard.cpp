@@ -19,6 +19,7 @@
 #include "ui/game_windows.h"
 #include "ui/layout.h"
 #include "ui/paths.h"
+#include "view/file_dialogs.h"
 
 namespace tw::ui {
 
@@ -89,7 +90,7 @@ class FileTextValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& text, int&) const override {
-        return fileTextBytes(text) <= kMaxTextBytes ? Acceptable : Invalid;
+        return fileTextBytes(text.toStdString()) <= kMaxTextBytes ? Acceptable : Invalid;
     }
 };
 
@@ -152,12 +153,6 @@ int64_t fieldNumber(std::string_view text, int64_t lo, int64_t hi) {
     return v && *v >= lo && *v <= hi ? *v : 0;
 }
 
-size_t fileTextBytes(const QString& text) {
-    const std::string utf8 = text.toStdString();
-    const Conversion c = utf8ToCp932(utf8);
-    return c.ok() ? c.text.size() : utf8.size();
-}
-
 QString stagesFolder() {
     const QString dir = dataFile(QStringLiteral("stages"));
     return QFileInfo(dir).isDir() ? QDir(dir).canonicalPath() : QDir::currentPath();
@@ -205,6 +200,7 @@ void Wizard::buildPages() {
 
 QFileDialog& Wizard::cdFile() {
     if (!cdFile_) {
+        view::closeCompletionWithFileDialogs();
         cdFile_ = std::make_unique<QFileDialog>(this);
         cdFile_->setOption(QFileDialog::DontUseNativeDialog);
         cdFile_->setWindowTitle(tr(kTitleChoose));

@@ -36,10 +36,6 @@ int64_t fieldNumber(std::string_view text, int64_t lo, int64_t hi);
 // A seat's name until the wizard's box is changed: "ﾌﾟﾚｲﾔｰ 1" to "ﾌﾟﾚｲﾔｰ 4".
 QString defaultSeatName(int seat);
 
-// The bytes a text takes in a stage or save file, in Shift-JIS; a text with characters that
-// Shift-JIS lacks counts its UTF-8 bytes, which no conversion exceeds.
-size_t fileTextBytes(const QString& text);
-
 // The folder of the sample stages, found as the shipped files are (dataFile); else the working
 // directory.
 QString stagesFolder();

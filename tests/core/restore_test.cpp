@@ -209,7 +209,7 @@ TEST_F(RestoreTest, GoKindIsSetAfreshOverAPauseOrFinish) {
 }
 
 // A game saved at "Finish" (its round past the limit) restores to "Finish", not to a game
-// that can never end.
+// that can never end, and names the round it finished on.
 TEST_F(RestoreTest, AGamePastItsTurnLimitRestoresToFinish) {
     for (int16_t moves : {int16_t(0), int16_t(3)}) {
         start("MM");
@@ -220,7 +220,8 @@ TEST_F(RestoreTest, AGamePastItsTurnLimitRestoresToFinish) {
         g.restoreGame(s, false);
         SCOPED_TRACE(moves);
         EXPECT_EQ(m.goKind, GoKind::Finish);
-                EXPECT_TRUE(m.goEnabled);
+        EXPECT_TRUE(m.goEnabled);
+        EXPECT_EQ(m.round, 5);
         EXPECT_EQ(sessionOf(g).phase, Phase::Waiting);
         for (bool lit : m.lit) EXPECT_FALSE(lit);
         EXPECT_TRUE(m.timers.timCPUMain.running);  // seat 0 is a CPU seat: it presses "Finish" itself

@@ -1,5 +1,7 @@
 // Restoring and saving from the main window's file menu: the one file dialog, a save and
 // restore that bring the game back, and failures that leave the game and the old file whole.
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QtTest>
 
 #include "support/game_access.h"
@@ -17,11 +19,11 @@ class GameFilesTest : public QObject {
     QTemporaryDir dir;
     std::unique_ptr<GameWindows> w;
 
-    void start(const std::string& controllers) {
+    void start(const std::string& controllers, std::optional<Stage> stage = {}) {
         w.reset();  // one sound device at a time
         w = std::make_unique<GameWindows>(11);
         NewGame setup = kWizardDefaults;
-        setup.stage = ringStage(int16_t(controllers.size()));
+        setup.stage = stage ? std::move(*stage) : ringStage(int16_t(controllers.size()));
         for (size_t i = 0; i < 4; ++i) setup.seats[i].name = ui::defaultSeatName(int(i)).toStdString();
         for (size_t i = 0; i < controllers.size(); ++i)
             setup.seats[i].controller = controllers[i] == 'C' ? Controller::Cpu : Controller::Man;
@@ -92,6 +94,72 @@ private slots:
         QCOMPARE(label("txtMoney2")->text(), QString("-340"));
         QVERIFY(w->mainWindow().field()->targetBox(1)->isVisible());
         QCOMPARE(w->mainWindow().windowTitle(), QString("Tallowin  <輪の ｺｰｽ> 第1ﾀｰﾝ"));
+    }
+
+    // A game saved at "Finish" restores to "Finish" and names the round it finished on.
+    void aGameSavedAtFinishShowsItsLastRound() {
+        Stage paths;
+        layRing(paths, std::vector<int16_t>(8, PathCell));  // no landing prompt on the way
+        paths.stageSeats = 2;
+        paths.stageTitle = "道";
+        start("MM", paths);
+        w->act([](Game& g) { sessionOf(g).rules.turnLimit = 2; });
+        for (int turn = 0; turn < 4; ++turn) {
+            QTest::keyClick(&w->mainWindow(), Qt::Key_Return);
+            QTRY_VERIFY(!w->game().state().rolling());
+            w->act([](Game& g) {
+                while (g.session().phase == Phase::Moving) g.stepAtRandom();
+            });
+        }
+        QCOMPARE(w->mainWindow().goButton()->text(), QString("Finish"));
+        QCOMPARE(w->mainWindow().windowTitle(), QString("Tallowin  <道> 第2ﾀｰﾝ"));
+        const QString path = dir.filePath("finished.TWV");
+        save(path);
+        start("MM");
+        restore(path);
+        QCOMPARE(w->mainWindow().goButton()->text(), QString("Finish"));
+        QCOMPARE(w->mainWindow().windowTitle(), QString("Tallowin  <道> 第2ﾀｰﾝ"));
+    }
+
+    // Each item of the file menu opens its own dialog.
+    void eachFileItemOpensItsOwnDialog() {
+        start("MM");
+        const std::pair<const char*, const char*> items[] = {{"mnuFileItem0", "ﾌｧｲﾙの読み込み"},
+                                                             {"mnuFileItem1", "ﾌｧｲﾙの保存"}};
+        for (auto [name, title] : items) {
+            SeenDialog seen;
+            answerFileDialog(seen, "");
+            w->mainWindow().findChild<QAction*>(name)->trigger();
+            waitForTheDialog(seen);
+            QCOMPARE(seen.title, QString(title));
+        }
+    }
+
+    // Enter on a name typed over the completion list closes the list with the dialog: left
+    // open, it would stay over the board and take the next click.
+    void theCompletionListClosesWithTheDialog() {
+        start("MM");
+        for (const char* name : {"save1.TWV", "save2.TWV"}) writeFile(dir, name, "x");
+        QPointer<QAbstractItemView> list;
+        whenModal<QFileDialog>([&](QFileDialog* d) {
+            [&] {
+                d->setDirectory(dir.path());
+                auto* edit = d->findChild<QLineEdit*>("fileNameEdit");
+                QTest::keyClicks(edit, "sav");
+                QTRY_COMPARE(edit->completer()->completionCount(), 2);  // the folder is read in the background
+                QTest::keyClick(edit, Qt::Key_E);
+                list = edit->completer()->popup();
+                QVERIFY(list->isVisible());
+                QTest::keyClick(d->windowHandle(), Qt::Key_Return);  // as the window system sends it
+            }();
+            if (QTest::currentTestFailed()) d->reject();
+        });
+        emit w->mainWindow().saveChosen();
+        QTRY_VERIFY(QFileInfo::exists(dir.filePath("save")));
+        QTRY_VERIFY(!w->cdFile().isVisible());
+        QVERIFY(list);
+        QVERIFY(!list->isVisible());
+        QVERIFY(!QApplication::activePopupWidget());
     }
 
     // A file that cannot be read: the message names file, line and reason; the game goes on as

@@ -164,6 +164,27 @@ private slots:
         QVERIFY(in<QLineEdit>("frmConf", "txtInterval")->isEnabled());
     }
 
+    // Each switch of the dialog is its own: a click on one changes that switch in the game, and
+    // only that one.
+    void settingsSwitchesAreTheirOwn() {
+        start("MM");
+        QWidget* d = window("frmConf");
+        const std::pair<const char*, bool Switches::*> boxes[] = {
+            {"chkMapMove", &Switches::mapMove}, {"chkUnitMove", &Switches::unitMove}, {"chkCpuButton", &Switches::cpuButton}};
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        for (auto [clicked, own] : boxes) {
+            const Switches before = state().switches;
+            QTest::mouseClick(in<QCheckBox>("frmConf", clicked), Qt::LeftButton);
+            for (auto [box, flag] : boxes) {
+                const Switches& now = state().switches;
+                QCOMPARE(now.*flag, flag == own ? !(before.*flag) : before.*flag);
+                QCOMPARE(in<QCheckBox>("frmConf", box)->isChecked(), now.*flag);
+            }
+        }
+        d->hide();
+    }
+
     // Closing the main window asks; Cancel keeps the game going, OK ends the program.
     void quitQuestion() {
         start("CM");
@@ -194,18 +215,18 @@ private slots:
     }
 
     // The results list the seats in play in seat order with their pale colours, whatever the
-    // amounts; Enter does nothing, END ends the program. Opening the form stops every timer.
+    // amounts (neither the richest nor the poorest seat comes first); Enter does nothing, END ends
+    // the program. Opening the form stops every timer.
     void resultsForm() {
-        start("CM");
-        w->act([](Game& g) {
+        start("CMM");
+        const int32_t money[] = {120, 300, -40};
+        w->act([&](Game& g) {
             GameSession& s = test::sessionOf(g);
-            s.players[0].money = 300;
-            s.players[1].money = -40;
-            for (Timer* t : {&test::stateOf(g).timers.timCPUMain, &test::stateOf(g).timers.timMove,
-                             &test::stateOf(g).timers.timCPUEvent[0], &test::stateOf(g).timers.timCPUEvent[1],
-                             &test::stateOf(g).timers.timCPUEvent[2]}) {
-                t->intervalMs = 1;
-                t->start();
+            for (size_t i = 0; i < 3; ++i) s.players[i].money = money[i];
+            Timers& t = test::stateOf(g).timers;
+            for (Timer* timer : {&t.timCPUMain, &t.timMove, &t.timCPUEvent[0], &t.timCPUEvent[1], &t.timCPUEvent[2]}) {
+                timer->intervalMs = 1;
+                timer->start();
             }
         });
         QSignalSpy ended(w.get(), &GameWindows::programEnded);
@@ -217,18 +238,18 @@ private slots:
         for (const Timer* t : allTimers(state())) QVERIFY(!t->running);
         QTest::qWait(20);
         QCOMPARE(session().currentSeat, int16_t(-1));  // no timer ticked behind the form
-        QCOMPARE(in("frmFinish", "txtName0")->text(), QString("ﾌﾟﾚｲﾔｰ 1"));
-        QCOMPARE(in("frmFinish", "txtMoney0")->text(), QString("300"));
-        QCOMPARE(in("frmFinish", "txtName1")->text(), QString("ﾌﾟﾚｲﾔｰ 2"));
-        QCOMPARE(in("frmFinish", "txtMoney1")->text(), QString("-40"));
         for (int i = 0; i < 4; ++i) {
-            const QByteArray name = "txtName" + QByteArray::number(i), money = "txtMoney" + QByteArray::number(i),
+            const QByteArray name = "txtName" + QByteArray::number(i), cash = "txtMoney" + QByteArray::number(i),
                              yen = "lblYen" + QByteArray::number(i);
-            QCOMPARE(in("frmFinish", name)->isVisible(), i < 2);
-            QCOMPARE(in("frmFinish", money)->isVisible(), i < 2);
-            QCOMPARE(in("frmFinish", yen)->isVisible(), i < 2);
+            if (i < 3) {
+                QCOMPARE(in("frmFinish", name)->text(), QString("ﾌﾟﾚｲﾔｰ %1").arg(i + 1));
+                QCOMPARE(in("frmFinish", cash)->text(), QString::number(money[i]));
+            }
+            QCOMPARE(in("frmFinish", name)->isVisible(), i < 3);
+            QCOMPARE(in("frmFinish", cash)->isVisible(), i < 3);
+            QCOMPARE(in("frmFinish", yen)->isVisible(), i < 3);
             QCOMPARE(back(in("frmFinish", name)), QColor(QRgb(seatPaleColour(i))));
-            QCOMPARE(back(in("frmFinish", money)), QColor(QRgb(seatPaleColour(i))));
+            QCOMPARE(back(in("frmFinish", cash)), QColor(QRgb(seatPaleColour(i))));
         }
         QCOMPARE(QApplication::focusWidget(), in<QPushButton>("frmFinish", "Command2"));
         QTest::keyClick(r, Qt::Key_Return);

@@ -254,7 +254,7 @@ private slots:
     void escPausesTheCpu() {
         start("CM");
         QVERIFY(w->game().state().timers.timCPUMain.running);
-        QTest::keyRelease(&w->mainWindow(), Qt::Key_Escape);
+        QTest::keyClick(&w->mainWindow(), Qt::Key_Escape);
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
         QCOMPARE(box->text(), QString("CPU の一時停止"));
@@ -280,8 +280,24 @@ private slots:
             g.restoreGame(s, false);
         });
         QCOMPARE(goButton()->text(), QString("Finish"));
-        QCOMPARE(w->mainWindow().windowTitle(), QString("Tallowin  <Ring> 第26ﾀｰﾝ"));
+        QCOMPARE(w->mainWindow().windowTitle(), QString("Tallowin  <Ring> 第25ﾀｰﾝ"));  // the round it finished on
         QCOMPARE(back(w->mainWindow().findChild<QWidget*>("BackOk")), QGuiApplication::palette().color(QPalette::Button));
+    }
+
+    // One Esc does one thing: the press that cancels the quit question does not pause the CPU
+    // as the key is let go over the main window.
+    void escThatCancelsTheQuitQuestionDoesNotPause() {
+        start("CM");
+        w->mainWindow().close();
+        QWidget* question = QApplication::activeModalWidget();
+        QVERIFY(question);
+        QTest::keyPress(question, Qt::Key_Escape);
+        QVERIFY(w->mainWindow().isVisible());
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTest::keyRelease(&w->mainWindow(), Qt::Key_Escape);
+        QVERIFY(!QApplication::activeModalWidget());  // no pause box
+        QVERIFY(w->game().state().timers.timCPUMain.running);
+        QCOMPARE(goButton()->text(), QString("ﾌﾟﾚｲﾔｰ 1"));
     }
 };
 

@@ -507,7 +507,7 @@ private slots:
         name->setFocus();
         name->end(false);
         typeChar(name, "ｱ");  // half-width kana: one byte
-        QCOMPARE(ui::fileTextBytes(name->text()), kMaxTextBytes);
+        QCOMPARE(fileTextBytes(name->text().toStdString()), kMaxTextBytes);
         QVERIFY(!QToolTip::isVisible());
         QTest::keyClicks(name, "b");
         QCOMPARE(name->text(), full + "ｱ");
