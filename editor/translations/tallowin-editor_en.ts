@@ -509,6 +509,10 @@ Makes and changes the stages of Tallowin.</source>
         <source>&amp;Players:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The title is %1 bytes long in Shift-JIS; a stage holds at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::EditorWindow</name>

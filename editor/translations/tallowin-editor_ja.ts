@@ -514,6 +514,10 @@ Tallowin のステージを作成・編集します。</translation>
         <source>&amp;Players:</source>
         <translation>プレイヤー数(&amp;P):</translation>
     </message>
+    <message>
+        <source>The title is %1 bytes long in Shift-JIS; a stage holds at most %2.</source>
+        <translation>タイトルは Shift-JIS で %1 バイトあります。ステージに入るのは %2 バイトまでです。</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::EditorWindow</name>

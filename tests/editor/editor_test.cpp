@@ -328,6 +328,7 @@ private slots:
         QTimer::singleShot(0, [&] {
             auto* d = qobject_cast<StageDialog*>(QApplication::activeModalWidget());
             QVERIFY(d);
+            const auto closed = qScopeGuard([d] { if (d->isVisible()) d->reject(); });  // also on a failure
             auto* title = d->findChild<QLineEdit*>();
             auto* note = d->findChild<QLabel*>("titleNote");
             QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
