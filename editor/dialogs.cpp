@@ -38,13 +38,12 @@ StageDialog::StageDialog(const QString& caption, const Stage& s, QWidget* parent
     titleNote_ = new QLabel;
     titleNote_->setObjectName("titleNote");
     titleNote_->setStyleSheet("color: #c00000");
-    titleNote_->setWordWrap(true);
     QDialogButtonBox* buttons = okCancel(this);
     const auto checkTitle = [this, buttons] {
         const size_t bytes = utf8ToCp932(title_->text().toStdString()).text.size();
         const bool fits = bytes <= kMaxTextBytes;
         titleNote_->setText(fits ? QString()
-                                 : tr("The title is %1 bytes long in Shift-JIS; a stage holds at most %2.")
+                                 : tr("Too long: %1 bytes in Shift-JIS, at most %2.")
                                        .arg(bytes)
                                        .arg(kMaxTextBytes));
         titleNote_->setVisible(!fits);

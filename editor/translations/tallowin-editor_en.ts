@@ -510,7 +510,7 @@ Makes and changes the stages of Tallowin.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The title is %1 bytes long in Shift-JIS; a stage holds at most %2.</source>
+        <source>Too long: %1 bytes in Shift-JIS, at most %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

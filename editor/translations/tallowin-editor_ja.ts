@@ -515,8 +515,8 @@ Tallowin のステージを作成・編集します。</translation>
         <translation>プレイヤー数(&amp;P):</translation>
     </message>
     <message>
-        <source>The title is %1 bytes long in Shift-JIS; a stage holds at most %2.</source>
-        <translation>タイトルは Shift-JIS で %1 バイトあります。ステージに入るのは %2 バイトまでです。</translation>
+        <source>Too long: %1 bytes in Shift-JIS, at most %2.</source>
+        <translation>長すぎます: Shift-JIS で %1 バイト (%2 バイトまで)</translation>
     </message>
 </context>
 <context>
