@@ -144,7 +144,8 @@ TEST_F(DiskSound, ModeBelowZeroReturnsWhenTheSoundHasEnded) {
         player.play(path("loud.wav"), 1);
     }
     const std::string s = shape();
-    EXPECT_TRUE(std::regex_match(s, std::regex("\\.*q+L*\\.*"))) << s;
+    // play() looks for the end every 5 ms, so some silence may come before the next sound.
+    EXPECT_TRUE(std::regex_match(s, std::regex("\\.*q+\\.*L*\\.*"))) << s;
     EXPECT_EQ(count(s, 'q'), 13u);
 }
 
