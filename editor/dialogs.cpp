@@ -40,7 +40,7 @@ StageDialog::StageDialog(const QString& caption, const Stage& s, QWidget* parent
     titleNote_->setStyleSheet("color: #c00000");
     QDialogButtonBox* buttons = okCancel(this);
     const auto checkTitle = [this, buttons] {
-        const size_t bytes = utf8ToCp932(title_->text().toStdString()).text.size();
+        const size_t bytes = fileTextBytes(title_->text().toStdString());
         const bool fits = bytes <= kMaxTextBytes;
         titleNote_->setText(fits ? QString()
                                  : tr("Too long: %1 bytes in Shift-JIS, at most %2.")
