@@ -15,7 +15,14 @@ namespace {
 constexpr int kLongestWalk = 6;
 constexpr int kUnreached = kLongestWalk + 1;
 
-std::string pointText(GridPoint p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+std::string pointText(GridPoint p) {
+    std::string out = "(";
+    out += std::to_string(p.x);
+    out += ", ";
+    out += std::to_string(p.y);
+    out += ")";
+    return out;
+}
 
 // Where a piece can be: on a square, having come from another. Squares are indices y * W + x.
 struct State {
