@@ -1,16 +1,12 @@
 // tallowin-tool simulate's games: four CPU seats, 25 rounds, on the largest stage (68 x 68);
-// beside them the floor: the same rules as one plain loop, with no windows' model, timers or
-// prompts. Both draw the same random numbers in the same order, so they play the same games;
-// the plain loop's money is checked against simulate's. Compare with
+// beside them the floor, the same rules as one plain loop (plain_games.h), whose money is
+// checked against simulate's. Compare with
 //   simulate_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <limits>
 
-#include "core/random_source.h"
-#include "sim/simulation.h"
+#include "plain_games.h"
 #include "stage_maker.h"
 
 namespace tw {
@@ -21,94 +17,6 @@ sim::SimOptions options() {
     o.games = 1000;
     o.seed = 2024;
     return o;
-}
-
-int32_t saturate(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
-// The rules, written as directly as they go: each game's seats' money summed per seat.
-std::array<int64_t, 4> plainGames(const Stage& stage, const sim::SimOptions& o) {
-    RandomSource random(o.seed);
-    const int seats = std::clamp<int>(stage.stageSeats, 1, 4);
-    const int w = stage.boardWidth + 1;  // cells a row, the spare column included
-    std::vector<int32_t> amounts(stage.board.size());
-    struct Seat {
-        int32_t money;
-        bool resting;
-        GridPoint pos, prev;
-    };
-    const auto draw = [&] {
-        const int64_t range = int64_t{o.maxAmount} - int64_t{o.minAmount};
-        const auto b = static_cast<int64_t>(std::nearbyint(random.next() * static_cast<double>(range)));
-        const int64_t step = o.step == 0 ? 1 : o.step;
-        return saturate((b / step + 1) * step + o.minAmount);
-    };
-    std::array<int64_t, 4> sums{};
-    for (int64_t game = 0; game < o.games; ++game) {
-        for (size_t i = 0; i < amounts.size(); ++i) amounts[i] = stage.board[i].amount;
-        if (o.fixed)
-            for (size_t i = 0; i < amounts.size(); ++i)
-                if (isOwnedKind(stage.board[i].kind) && amounts[i] <= 0) amounts[i] = draw();
-        std::array<Seat, 4> seat{};
-        for (size_t i = 0; i < 4; ++i) seat[i] = Seat{o.money, false, stage.startPositions[i], GridPoint{}};
-        for (int round = 1; round <= o.turns; ++round) {
-            for (int si = 0; si < seats; ++si) {
-                Seat& me = seat[static_cast<size_t>(si)];
-                if (me.resting) {
-                    me.resting = false;
-                    continue;
-                }
-                double face = 0;
-                for (int frame = 0; frame < 51; ++frame) face = random.next();
-                int moves = static_cast<int>(face * 6) + 1;
-                while (moves > 0) {
-                    const Cell& c = stage.board[static_cast<size_t>(me.pos.y * w + me.pos.x)];
-                    const int n = std::clamp<int>(c.exitCount, 0, kSlots);
-                    if (std::all_of(c.exits.begin(), c.exits.begin() + n, [&](GridPoint e) { return e == me.prev; }))
-                        break;
-                    GridPoint to;
-                    do to = c.exits[static_cast<size_t>(random.next() * n)];
-                    while (to == me.prev);
-                    me.prev = me.pos;
-                    me.pos = to;
-                    --moves;
-                }
-                auto at = [&] { return static_cast<size_t>(me.pos.y * w + me.pos.x); };
-                const Cell* c = &stage.board[at()];
-                if (isOwnedKind(c->kind)) {
-                    const int owner = c->kind - 1;
-                    const bool has = amounts[at()] > 0;
-                    const int32_t amount = has ? amounts[at()] : draw();
-                    if (owner != si) {
-                        const int64_t delta = c->sign == 0 ? amount : -int64_t{amount};
-                        me.money = saturate(int64_t{me.money} + delta);
-                        seat[static_cast<size_t>(owner)].money =
-                            saturate(int64_t{seat[static_cast<size_t>(owner)].money} - delta);
-                    }
-                    if (!has && o.settle) amounts[at()] = amount;
-                }
-                if (c->kind == RestCell) me.resting = true;
-                if (c->kind == WarpCell && c->warpCount == 1 && stage.onStage(c->warpTargets[0])) {
-                    me.prev = me.pos;
-                    me.pos = c->warpTargets[0];
-                    c = &stage.board[at()];
-                }
-                if (c->kind == EventCell) {
-                    const int k = static_cast<int>(random.next() * 3);
-                    const int who = static_cast<int>(random.next() * (seats + 1));
-                    for (size_t i = 0; i < amounts.size(); ++i) {
-                        const Cell& e = stage.board[i];
-                        const bool ofSeat = who < seats ? e.kind == who + 1 : isOwnedKind(e.kind);
-                        if (ofSeat && (k == 0 || (k == 1 && e.sign == 0) || (k == 2 && e.sign == 1))) amounts[i] = 0;
-                    }
-                }
-            }
-        }
-        for (size_t i = 0; i < 4; ++i) sums[i] += seat[i].money;
-    }
-    return sums;
 }
 
 void BM_Simulate1000Games(benchmark::State& state) {
@@ -131,7 +39,7 @@ void BM_PlainLoop1000Games(benchmark::State& state) {
     sim::SimResult r;
     sim::simulate(stage, o, r);
     for (auto _ : state) {
-        const std::array<int64_t, 4> sums = plainGames(stage, o);
+        const std::array<int64_t, 4> sums = bench::plainGames(stage, o);
         for (size_t i = 0; i < 4; ++i)
             if (sums[i] != r.seat[i].sum) state.SkipWithError("the plain loop played other games than simulate");
         benchmark::DoNotOptimize(sums);
