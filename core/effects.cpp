@@ -34,6 +34,8 @@ struct EventRule {
 }  // namespace
 
 void Game::landOnCell() {
+    ++state_.walks;
+    state_.landedOn = current().pos;
     // Each test reads the square the seat stands on now: a warp may have moved it.
     if (isOwnedKind(session_.cell(current().pos).kind)) landMoney();
     if (session_.cell(current().pos).kind == RestCell) landRest();
@@ -55,7 +57,7 @@ int32_t Game::drawRandomAmount() {
 void Game::openPrompt(Prompt p, Pending prompt) {
     state_.pending = std::move(prompt);
     if (current().controller == Controller::Cpu && state_.switches.cpuButton) promptTimer(p).start();
-    fe_.promptOpened(p);
+    if (fe_) fe_->promptOpened(p);
 }
 
 void Game::closePrompt(Prompt p) {
@@ -73,12 +75,14 @@ void Game::landMoney() {
     m.amount = hasAmount ? c.amount : drawRandomAmount();
     m.plus = c.sign == 0;
     m.ownSquare = m.owner == session_.currentSeat;
-    fe_.playSound(m.plus ? "plus.wav" : "minus.wav", 1);
+    if (fe_) fe_->playSound(m.plus ? "plus.wav" : "minus.wav", 1);
     if (m.ownSquare && hasAmount) {
-        TraceEvent e(TraceEvent::Money, session_.currentSeat, c.amount);
-        e.other = m.owner;
-        e.at = lander.pos;
-        fe_.trace(e);
+        if (fe_) {
+            TraceEvent e(TraceEvent::Money, session_.currentSeat, c.amount);
+            e.other = m.owner;
+            e.at = lander.pos;
+            fe_->trace(e);
+        }
         return;
     }
     openPrompt(Prompt::Money, m);
@@ -100,17 +104,19 @@ void Game::confirmMoney() {
     const bool drawn = c.amount <= 0;
     const bool settled = drawn && session_.rules.settleAmounts == 1;
     if (settled) {
-        c.amount = prompt.amount;
+        setAmount(c, prompt.amount);
         drawCellAmount(at.x, at.y);
     }
     closePrompt(Prompt::Money);
 
-    TraceEvent e(TraceEvent::Money, session_.currentSeat, prompt.amount);
-    e.other = prompt.owner;
-    e.at = at;
-    e.drawn = drawn;
-    e.settled = settled && prompt.amount > 0;  // 0 or below still counts as no amount
-    fe_.trace(e);
+    if (fe_) {
+        TraceEvent e(TraceEvent::Money, session_.currentSeat, prompt.amount);
+        e.other = prompt.owner;
+        e.at = at;
+        e.drawn = drawn;
+        e.settled = settled && prompt.amount > 0;  // 0 or below still counts as no amount
+        fe_->trace(e);
+    }
     handOver();
 }
 
@@ -120,7 +126,7 @@ void Game::confirmRest() {
     if (!std::holds_alternative<RestPrompt>(state_.pending)) return;
     currentPlayer().resting = true;
     closePrompt(Prompt::Rest);
-    fe_.trace(TraceEvent(TraceEvent::Rest, session_.currentSeat));
+    if (fe_) fe_->trace(TraceEvent(TraceEvent::Rest, session_.currentSeat));
     handOver();
 }
 
@@ -140,10 +146,12 @@ void Game::landWarp() {
     p.prevPos = p.pos;
     placePiece(session_.currentSeat, target);
     p.pos = target;
-    if (fe_.showsWindows && state_.switches.mapMove) fe_.centreView(target.x, target.y);
-    TraceEvent e(TraceEvent::Warp, session_.currentSeat);
-    e.at = target;
-    fe_.trace(e);
+    if (showsWindows() && state_.switches.mapMove) fe_->centreView(target.x, target.y);
+    if (fe_) {
+        TraceEvent e(TraceEvent::Warp, session_.currentSeat);
+        e.at = target;
+        fe_->trace(e);
+    }
 }
 
 void Game::landEvent() {
@@ -163,17 +171,17 @@ void Game::confirmEvent() {
     // The whole grid, spare column and row included, row by row: the order of the board's cells.
     const EventRule rule(prompt.kind, prompt.seat);
     const size_t columns = static_cast<size_t>(session_.boardWidth) + 1;
-    const bool listed = fe_.tracesCleared;
+    const bool listed = fe_ && fe_->tracesCleared;
     std::vector<Cell>& board = session_.board;
     for (size_t i = 0; i < board.size(); ++i) {
         if (!rule.clears(board[i])) continue;
-        board[i].amount = 0;
+        setAmount(board[i], 0);
         const GridPoint at{static_cast<int16_t>(i % columns), static_cast<int16_t>(i / columns)};
         redrawCell(at.x, at.y);
         if (listed) e.cleared.push_back(at);
     }
     closePrompt(Prompt::Event);
-    fe_.trace(e);
+    if (fe_) fe_->trace(e);
     handOver();
 }
 
@@ -183,17 +191,23 @@ void Game::drawBoard() {
         for (int y = 0; y < session_.boardHeight; ++y)
             for (int x = 0; x < session_.boardWidth; ++x) {
                 Cell& c = session_.cell(x, y);
-                if (isOwnedKind(c.kind) && c.amount <= 0) c.amount = drawRandomAmount();
+                if (isOwnedKind(c.kind) && c.amount <= 0) setAmount(c, drawRandomAmount());
             }
-    fe_.paintBoard();
+    if (fe_) fe_->paintBoard();
+}
+
+void Game::setAmount(Cell& c, int32_t amount) {
+    if (c.amount == amount) return;
+    c.amount = amount;
+    changedAmounts_.push_back(static_cast<size_t>(&c - session_.board.data()));
 }
 
 void Game::redrawCell(int16_t x, int16_t y) {
-    if (fe_.showsWindows) fe_.paintCell(x, y);
+    if (showsWindows()) fe_->paintCell(x, y);
 }
 
 void Game::drawCellAmount(int16_t x, int16_t y) {
-    if (fe_.showsWindows) fe_.paintCellAmount(x, y);
+    if (showsWindows()) fe_->paintCellAmount(x, y);
 }
 
 }  // namespace tw

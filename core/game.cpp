@@ -59,6 +59,7 @@ TwipsPlace pieceToBoard(const GameSession& s, int seat, double ix, double iy) {
 
 void Game::applyStage(Stage stage) {
     static_cast<Stage&>(session_) = std::move(stage);
+    changedAmounts_.clear();
     drawBoard();
 }
 
@@ -94,8 +95,10 @@ void Game::nameNextSeat(int seat) {
 void Game::placePiece(int seat, GridPoint square) { state_.pieces.at(static_cast<size_t>(seat)).square = square; }
 
 void Game::startNewGame() {
-    fe_.drawFieldBackground();
-    fe_.placeWindows();
+    if (fe_) {
+        fe_->drawFieldBackground();
+        fe_->placeWindows();
+    }
     session_.currentSeat = -1;
     session_.turnNumber = 1;
     session_.phase = Phase::Waiting;
@@ -112,7 +115,7 @@ void Game::pressGo() {
     GameState& st = state_;
     // No GO while a prompt waits, the die rolls or a walk goes on (but for the resume).
     if (!takesInput() || (st.goKind == GoKind::Turn && session_.phase == Phase::Moving)) return;
-    fe_.playSound("begin.wav", 1);
+    if (fe_) fe_->playSound("begin.wav", 1);
     switch (st.goKind) {
     case GoKind::Finish:
         showResults();
@@ -128,7 +131,7 @@ void Game::pressGo() {
     st.goEnabled = false;
     advanceTurn();
     if (current().resting) {
-        fe_.trace(TraceEvent(TraceEvent::Skip, session_.currentSeat));
+        if (fe_) fe_->trace(TraceEvent(TraceEvent::Skip, session_.currentSeat));
         session_.phase = Phase::Moving;
         advanceTurn();
         return;
@@ -146,19 +149,19 @@ void Game::pressGo() {
 void Game::rollDie() {
     Timer& frames = state_.timers.timDie;
     int face = 0;
-    if (fe_.animatesDie && frames.intervalMs > 0) {
+    if (fe_ && fe_->animatesDie && frames.intervalMs > 0) {
         DieRoll roll;
         for (int8_t& f : roll.faces) f = static_cast<int8_t>(random_.next() * 6);
         face = roll.faces.back();
         state_.pending = roll;
         frames.start();
     } else {
-        for (int frame = 1; frame < kRollFrames; ++frame) random_.next();
+        random_.discard(kRollFrames - 1);
         face = static_cast<int>(random_.next() * 6);
         state_.die = face;
     }
     session_.movesLeft = static_cast<int16_t>(face + 1);
-    fe_.trace(TraceEvent(TraceEvent::Roll, session_.currentSeat, session_.movesLeft));
+    if (fe_) fe_->trace(TraceEvent(TraceEvent::Roll, session_.currentSeat, session_.movesLeft));
 }
 
 void Game::tickDie() {
@@ -175,7 +178,7 @@ void Game::advanceTurn() {
     GameSession& s = session_;
     if (s.phase == Phase::Waiting) {
         s.currentSeat = static_cast<int16_t>(nextSeat());
-        fe_.trace(TraceEvent(TraceEvent::Turn, s.currentSeat, s.turnNumber));
+        if (fe_) fe_->trace(TraceEvent(TraceEvent::Turn, s.currentSeat, s.turnNumber));
         return;
     }
     if (s.movesLeft != 0 || !takesInput()) return;
@@ -221,7 +224,7 @@ void Game::showResults() {
     Timers& t = state_.timers;
     for (Timer* timer : {&t.timCPUMain, &t.timMove, &t.timCPUEvent[0], &t.timCPUEvent[1], &t.timCPUEvent[2], &t.timDie})
         timer->stop();
-    fe_.showResults();
+    if (fe_) fe_->showResults();
 }
 
 void Game::restoreGame(GameSession loaded, bool keepResting) {
@@ -232,6 +235,7 @@ void Game::restoreGame(GameSession loaded, bool keepResting) {
     Timers& t = st.timers;
     st.pending = std::monostate{};
     handOverOwed_ = false;
+    changedAmounts_.clear();
     for (Timer* timer : {&t.timCPUEvent[0], &t.timCPUEvent[1], &t.timCPUEvent[2], &t.timDie}) timer->stop();
     drawBoard();
     const int seats = seatsInPlay(s);
@@ -274,7 +278,7 @@ void Game::pressEsc() {
     st.goKind = GoKind::Resume;
     st.pausedGoEnabled = st.goEnabled;
     st.goEnabled = true;
-    fe_.cpuPaused();
+    if (fe_) fe_->cpuPaused();
 }
 
 void Game::tickCPUMain() {
@@ -298,24 +302,26 @@ bool Game::isAllowedStep(GridPoint target) const {
 }
 
 bool Game::hasAllowedStep() const {
-    if (session_.currentSeat < 0) return false;
-    const Player& p = current();
-    const Cell& c = session_.cell(p.pos);
-    const auto end = c.exits.begin() + usedSlots(c.exitCount);
-    return std::any_of(c.exits.begin(), end, [&](GridPoint t) { return !(t == p.prevPos); });
+    return std::find(state_.lit.begin(), state_.lit.end(), true) != state_.lit.end();
 }
 
+// The one look at the square's exits for each step: the boxes it lights are the allowed steps.
 void Game::showMoveTargets() {
     GameSession& s = session_;
     const Player& p = current();
-    if (fe_.showsWindows && state_.switches.mapMove) fe_.centreView(p.pos.x, p.pos.y);
+    if (showsWindows() && state_.switches.mapMove) fe_->centreView(p.pos.x, p.pos.y);
     const Cell& c = s.cell(p.pos);
     state_.lit = {};
-    for (int i = 0; i < usedSlots(c.exitCount); ++i) state_.lit[static_cast<size_t>(i)] = !(c.exits[static_cast<size_t>(i)] == p.prevPos);
+    bool any = false;
+    for (int i = 0; i < usedSlots(c.exitCount); ++i) {
+        const bool lit = !(c.exits[static_cast<size_t>(i)] == p.prevPos);
+        state_.lit[static_cast<size_t>(i)] = lit;
+        any = any || lit;
+    }
     if (p.controller == Controller::Cpu) state_.timers.timCPUMain.start();
     s.phase = Phase::Moving;
     // A square with no allowed step ends the walk there: it becomes the landing square.
-    if (s.movesLeft > 0 && !hasAllowedStep()) s.movesLeft = 0;
+    if (s.movesLeft > 0 && !any) s.movesLeft = 0;
 }
 
 void Game::MoveToBox(int16_t x, int16_t y) {
@@ -329,10 +335,12 @@ void Game::step(GridPoint target) {
     placePiece(session_.currentSeat, target);
     p.pos = target;
     --session_.movesLeft;
-    fe_.playSound("go.wav", 1);
-    TraceEvent step(TraceEvent::Step, session_.currentSeat);
-    step.at = target;
-    fe_.trace(step);
+    if (fe_) {
+        fe_->playSound("go.wav", 1);
+        TraceEvent step(TraceEvent::Step, session_.currentSeat);
+        step.at = target;
+        fe_->trace(step);
+    }
     showMoveTargets();
     advanceTurn();
 }
@@ -343,9 +351,8 @@ void Game::stepAtRandom() {
     const Cell& c = session_.cell(current().pos);
     const int n = usedSlots(c.exitCount);
     for (;;) {
-        const int i = static_cast<int>(random_.next() * n + 1);
-        const GridPoint target = c.exits[static_cast<size_t>(i - 1)];
-        if (!(target == current().prevPos)) return step(target);
+        const auto i = static_cast<size_t>(random_.next() * n + 1) - 1;
+        if (state_.lit[i]) return step(c.exits[i]);
     }
 }
 

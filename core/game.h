@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frontend.h"
 #include "random_source.h"
@@ -38,8 +39,10 @@ struct TwipsPlace {
 
 class Game {
 public:
-    explicit Game(Frontend& frontend, uint64_t seed = RandomSource::clockSeed()) : fe_(frontend), random_(seed) {}
-    Game(Frontend& frontend, RandomSource random) : fe_(frontend), random_(random) {}
+    explicit Game(Frontend& frontend, uint64_t seed = RandomSource::clockSeed()) : fe_(&frontend), random_(seed) {}
+    Game(Frontend& frontend, RandomSource random) : fe_(&frontend), random_(random) {}
+    // A game that no one watches: it makes no sound, paints nothing and tells no events.
+    explicit Game(RandomSource random) : fe_(nullptr), random_(random) {}
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -65,6 +68,10 @@ public:
     void restoreGame(GameSession loaded, bool keepResting);
     // Hands the stage over as played, amounts and all; the game is over.
     Stage takeStage() { return std::move(static_cast<Stage&>(session_)); }
+    // The board cells (indices into board) whose amount play has changed since the stage was
+    // put in, in the order of the changes; a cell may come more than once. Putting back only
+    // these makes the board as it was.
+    const std::vector<size_t>& changedAmounts() const { return changedAmounts_; }
 
     // Turns.
     void startNewGame();
@@ -80,8 +87,10 @@ public:
     // Movement.
     void showMoveTargets();
     void MoveToBox(int16_t x, int16_t y);
+    // A random lit box's square.
     void stepAtRandom();
     bool isAllowedStep(GridPoint target) const;
+    // A box is lit: showMoveTargets has found an allowed step.
     bool hasAllowedStep() const;
     void pressBoard(MouseButton button, GridPoint square);  // click-to-move
     void pressBoxKey(int box);  // keyboard play: box 1..10 taken as a click on its square
@@ -131,12 +140,15 @@ private:
     void nameNextSeat(int seat);
     void rollDie();
     bool takesInput() const { return std::holds_alternative<std::monostate>(state_.pending); }
+    bool showsWindows() const { return fe_ && fe_->showsWindows; }
+    void setAmount(Cell& c, int32_t amount);
 
-    Frontend& fe_;
+    Frontend* fe_;  // none: no one watches
     GameSession session_;
     GameState state_;
     RandomSource random_;
     bool handOverOwed_ = false;  // a walk has landed and the next seat is not yet named
+    std::vector<size_t> changedAmounts_;
 };
 
 // A point inside the image of seat `seat`'s piece, as the same point of the board surface over

@@ -12,6 +12,17 @@ const TimerSlot* promptSlot(const GameState& s) {
 }
 }  // namespace
 
+bool fireRunningTimer(Game& game) {
+    const GameState& s = game.state();
+    if (const TimerSlot* prompt = promptSlot(s)) {
+        (game.*prompt->tick)();
+        return true;
+    }
+    if (!s.timers.timCPUMain.ticks()) return false;
+    game.tickCPUMain();
+    return true;
+}
+
 bool HeadlessGame::fireNextTimer() {
     const GameState& s = game.state();
     if (const TimerSlot* prompt = promptSlot(s); prompt && !prompt->timer(s).ticks()) {

@@ -90,6 +90,8 @@ struct GameState {
     Switches switches;
     Timers timers;
     Pending pending;
+    int32_t walks = 0;   // walks that have ended in this game
+    GridPoint landedOn;  // where the last of them ended, before a warp moved the piece on
 
     bool rolling() const { return std::holds_alternative<DieRoll>(pending); }
     bool waitsForPrompt() const { return !rolling() && !std::holds_alternative<std::monostate>(pending); }

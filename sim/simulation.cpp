@@ -96,6 +96,16 @@ NewGame newGame(const SimOptions& o) {
     return g;
 }
 
+// Writes the events of the games it watches as trace lines; shows nothing.
+struct TraceWriter : BaseFrontend {
+    explicit TraceWriter(std::string& out) : lines(out) { showsWindows = false; }
+    void trace(const TraceEvent& e) override { addTraceLine(lines, e); }
+    std::string& lines;
+};
+
+// Far more moves than any game of 32767 rounds takes.
+constexpr long kMaxMoves = 50'000'000;
+
 }  // namespace
 
 std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, SimResult& result,
@@ -105,46 +115,19 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
     result.endings.assign(static_cast<size_t>(stage.boardWidth) * static_cast<size_t>(stage.boardHeight), 0);
     result.roundMoney.assign(static_cast<size_t>(opts.turns) + 1, {});
     const NewGame setup = newGame(opts);
-    // Each game takes the stage and gives it back. In play only the amounts change, so they
-    // alone are put back as read, rather than a copy of every square for every game.
+    // Each game takes the stage and gives it back; the amounts it changed are put back as read.
     Stage board = stage;
-    std::vector<int32_t> amounts;
-    for (const Cell& c : stage.board) amounts.push_back(c.amount);
     RandomSource random(opts.seed);
     std::string lines;
+    TraceWriter writer(lines);
+    std::optional<Game> played;
     for (int64_t game = 1; game <= opts.games; ++game) {
-        for (size_t i = 0; i < amounts.size(); ++i) board.board[i].amount = amounts[i];
         NewGame next = setup;
         next.stage = std::move(board);
-        HeadlessGame h(random);
-        h.showsWindows = false;  // no window shows this game
-        h.tracesCleared = trace != nullptr;
-        Game& g = h.game;
-
-        // A walk's landing square: where the roll found the seat, then each step's square.
-        bool walking = false;
-        GridPoint landing;
-        int lastRound = 0;
-        const auto countLanding = [&] {
-            if (walking) ++result.endings[static_cast<size_t>(landing.y * stage.boardWidth + landing.x)];
-            walking = false;
-        };
-        const auto noteMoney = [&](int round) {
-            std::array<int64_t, 4>& sums = result.roundMoney.at(static_cast<size_t>(round));
+        Game& g = trace ? played.emplace(writer, random) : played.emplace(random);
+        const auto noteMoney = [&](size_t round) {
+            std::array<int64_t, 4>& sums = result.roundMoney.at(round);
             for (size_t i = 0; i < 4; ++i) sums[i] += g.session().players[i].money;
-        };
-        h.onTrace = [&](const TraceEvent& e) {
-            if (e.kind == TraceEvent::Turn) {
-                countLanding();
-                if (e.value != lastRound && lastRound > 0) noteMoney(lastRound);
-                lastRound = e.value;
-            } else if (e.kind == TraceEvent::Roll) {
-                walking = true;
-                landing = g.session().players[static_cast<size_t>(e.seat)].pos;
-            } else if (e.kind == TraceEvent::Step) {
-                landing = e.at;
-            }
-            if (trace) addTraceLine(lines, e);
         };
 
         g.startGame(std::move(next));
@@ -161,14 +144,24 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
             addList(lines, pos);
             lines += "}\n";
         }
-        if (!h.runUntilResults()) return "game " + std::to_string(game) + " did not reach the results";
-        countLanding();
-        noteMoney(lastRound);
+        // The money after each round, once the next round's number shows; the walks' ends.
+        size_t rounds = 0;
+        int32_t walks = 0;
+        for (long moves = 0; fireRunningTimer(g); ++moves) {
+            if (moves == kMaxMoves) return "game " + std::to_string(game) + " did not reach the results";
+            if (g.state().walks != walks) {
+                walks = g.state().walks;
+                const GridPoint at = g.state().landedOn;
+                ++result.endings[static_cast<size_t>(at.y * stage.boardWidth + at.x)];
+            }
+            while (rounds + 1 < static_cast<size_t>(s.turnNumber)) noteMoney(++rounds);
+        }
+        while (rounds < static_cast<size_t>(opts.turns)) noteMoney(++rounds);
         if (trace) {
             lines += "{\"e\":\"end\",\"game\":";
             add(lines, game);
             lines += ",\"turn\":";
-            add(lines, lastRound);
+            add(lines, static_cast<long long>(rounds));
             lines += ",\"money\":";
             addMoney(lines, s);
             lines += "}\n";
@@ -188,6 +181,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
         random = g.random();
         const bool goOn = !observer || observer->gameEnded(game, result);
         board = g.takeStage();
+        for (size_t i : g.changedAmounts()) board.board[i].amount = stage.board[i].amount;
         if (!goOn) break;
     }
     for (size_t i = 0; i < result.endings.size(); ++i) {

@@ -33,7 +33,7 @@ struct MovementTest : ::testing::Test {
         p.pos = pos;
         p.prevPos = prev;
         sessionOf(g).movesLeft = moves;
-        sessionOf(g).phase = Phase::Moving;
+        g.showMoveTargets();  // lights the boxes, as the roll or the step before does
     }
 };
 

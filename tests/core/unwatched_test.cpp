@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/headless.h"
+#include "files/stage_maker.h"
 #include "support/ring.h"
 
 using namespace tw;
@@ -51,6 +52,95 @@ TEST(UnwatchedGame, PlaysTheSameGame) {
     EXPECT_EQ(unwatched.session, shown.session);
     EXPECT_GT(shown.clearedListed, 0u);  // there were events, and their squares were listed
     EXPECT_EQ(unwatched.clearedListed, 0u);
+}
+
+// The die's unshown frames are skipped by one addition: the draw after them, and the source
+// after that, are those of drawing every frame.
+TEST(UnwatchedGame, SkippedFramesLeaveTheSourceAsDrawnOnes) {
+    for (uint64_t seed : {0ull, 7ull, ~0ull}) {
+        RandomSource drawn(seed), skipped(seed);
+        for (int i = 0; i < kRollFrames - 1; ++i) drawn.next();
+        skipped.discard(kRollFrames - 1);
+        EXPECT_EQ(skipped.next(), drawn.next()) << seed;
+        EXPECT_EQ(skipped.nextBits(), drawn.nextBits()) << seed;
+    }
+}
+
+struct Recorder : BaseFrontend {
+    std::ostringstream events;
+    void trace(const TraceEvent& e) override {
+        events << e.kind << ' ' << e.seat << ' ' << e.value << ' ' << e.other << ' ' << e.at.x << ',' << e.at.y
+               << (e.drawn ? " d" : "") << (e.settled ? " s" : "") << ' ' << e.cleared.size() << '\n';
+    }
+};
+
+// Four CPU seats on a 7 x 6 grid of forks with every kind of square and warps across it.
+NewGame gridGame(bool fixed, bool settle) {
+    NewGame setup = kWizardDefaults;
+    setup.stage = gridStage(7, 6);
+    for (Cell& c : setup.stage.board)
+        if (isOwnedKind(c.kind) && c.sign == 0) c.amount = 0;  // drawn when landed on
+    for (SeatSetup& seat : setup.seats) seat.controller = Controller::Cpu;
+    setup.rules.amountMode = fixed ? AmountMode::Fixed : AmountMode::Random;
+    setup.rules.settleAmounts = settle ? 1 : 0;
+    setup.rules.turnLimit = 15;
+    return setup;
+}
+
+void playStraight(Game& g) {
+    for (long n = 0; fireRunningTimer(g); ++n) ASSERT_LT(n, 100000);
+}
+
+// A game of CPU seats fired straight through, with no clock, is the game the clock plays; with
+// no one watching it is still the same game.
+TEST(UnwatchedGame, WithoutTheClockPlaysTheSameGame) {
+    for (const bool fixed : {false, true}) {
+        for (const bool settle : {true, false}) {
+            const NewGame setup = gridGame(fixed, settle);
+            HeadlessGame timed(5);
+            timed.tracesCleared = true;
+            Recorder direct;
+            direct.showsWindows = false;
+            timed.onTrace = [&](const TraceEvent& e) { direct.trace(e); };
+            timed.game.startGame(setup);
+            ASSERT_TRUE(timed.runUntilResults());
+            const std::string clocked = direct.events.str();
+            direct.events.str("");
+
+            Game watched(direct, RandomSource(5));
+            watched.startGame(setup);
+            playStraight(watched);
+            Game unwatched{RandomSource(5)};
+            unwatched.startGame(setup);
+            playStraight(unwatched);
+
+            EXPECT_EQ(direct.events.str(), clocked) << fixed << settle;
+            EXPECT_NE(clocked.find("\n7 "), std::string::npos);  // there were events
+            for (const Game* g : {&watched, &unwatched}) {
+                EXPECT_EQ(g->session(), timed.game.session()) << fixed << settle;
+                RandomSource after = g->random(), timedAfter = timed.game.random();
+                EXPECT_EQ(after.nextBits(), timedAfter.nextBits());
+                EXPECT_EQ(g->state().walks, timed.game.state().walks);
+            }
+            EXPECT_FALSE(fireRunningTimer(unwatched));  // the results show: nothing runs
+        }
+    }
+}
+
+// Putting back the amounts that a game lists as changed gives the board as it was put in: the
+// amounts drawn at the start, settled on landings and cleared by events are all listed.
+TEST(UnwatchedGame, ChangedAmountsAreAllThatChanged) {
+    for (const bool fixed : {false, true}) {
+        const NewGame setup = gridGame(fixed, true);
+        Game g{RandomSource(3)};
+        g.startGame(setup);
+        EXPECT_EQ(g.changedAmounts().empty(), !fixed);  // drawn at the start in fixed mode
+        playStraight(g);
+        Stage played = g.takeStage();
+        EXPECT_NE(played, setup.stage);
+        for (size_t i : g.changedAmounts()) played.board.at(i).amount = setup.stage.board[i].amount;
+        EXPECT_EQ(played, setup.stage) << fixed;
+    }
 }
 
 }  // namespace
