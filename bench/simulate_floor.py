@@ -7,7 +7,8 @@ BUILD is a build folder with bench/plain_games and tools/tallowin-tool (a Releas
 stages are the samples in stages/ and three made here, for shapes the game was not tuned on: a
 68 x 68 single track through every square, and two small stages full of forks. For each stage the
 two programs run by turns, N times each (11); each pair must print the same means per seat, so
-both played the same games. Prints the medians and their ratio.
+both played the same games. Prints the medians of each one's wall time and CPU time (user and
+system) and their ratios.
 """
 
 import argparse
@@ -82,9 +83,15 @@ def means(out):
 
 
 def run(cmd):
+    """Wall and CPU (user + system) seconds of one run, and the means it printed."""
     start = time.perf_counter()
-    done = subprocess.run(cmd, stdout=subprocess.PIPE, check=True, text=True)
-    return time.perf_counter() - start, means(done.stdout)
+    child = subprocess.Popen(cmd, stdout=subprocess.PIPE, text=True)
+    out = child.stdout.read()
+    _, status, usage = os.wait4(child.pid, 0)
+    wall = time.perf_counter() - start
+    if status != 0:
+        sys.exit("%s failed" % " ".join(cmd))
+    return wall, usage.ru_utime + usage.ru_stime, means(out)
 
 
 def main():
@@ -107,25 +114,27 @@ def main():
             stages.append(os.path.join(folder, name))
             with open(stages[-1], "wb") as f:
                 f.write(st.encode())
-        print("%-16s %12s %12s %8s %10s" % ("stage", "plain loop", "simulate", "ratio", "per run"))
+        print("%-16s %21s %21s %17s" % ("", "plain loop", "simulate", "simulate / plain"))
+        print("%-16s %10s %10s %10s %10s %8s %8s" % ("stage", "wall", "cpu", "wall", "cpu", "wall", "cpu"))
         for path in stages:
             if args.only and args.only not in os.path.basename(path):
                 continue
             games, seed = str(args.games), str(args.seed)
             sim_cmd = [tool, "simulate", path, "--games", games, "--seed", seed]
             floor_cmd = [floor, path, games, seed]
-            plain, played, ratios = [], [], []
+            plain, played = [], []
             for _ in range(args.runs):
-                t0, m0 = run(floor_cmd)
-                t1, m1 = run(sim_cmd)
+                *t0, m0 = run(floor_cmd)
+                *t1, m1 = run(sim_cmd)
                 if m0 != m1:
                     sys.exit("%s: the plain loop played other games than simulate:\n%s\n%s" % (path, m0, m1))
                 plain.append(t0)
                 played.append(t1)
-                ratios.append(t1 / t0)
-            p, s = statistics.median(plain), statistics.median(played)
-            print("%-16s %9.1f ms %9.1f ms %7.2f× %9.2f×" % (os.path.basename(path), p * 1e3, s * 1e3, s / p,
-                                                      statistics.median(ratios)), flush=True)
+            p = [statistics.median(t[k] for t in plain) for k in (0, 1)]
+            s = [statistics.median(t[k] for t in played) for k in (0, 1)]
+            print("%-16s %7.1f ms %7.1f ms %7.1f ms %7.1f ms %7.2f× %7.2f×" % (
+                os.path.basename(path), p[0] * 1e3, p[1] * 1e3, s[0] * 1e3, s[1] * 1e3, s[0] / p[0], s[1] / p[1]),
+                flush=True)
 
 
 if __name__ == "__main__":

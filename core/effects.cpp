@@ -36,10 +36,14 @@ struct EventRule {
 void Game::landOnCell() {
     ++state_.walks;
     state_.landedOn = current().pos;
-    // Each test reads the square the seat stands on now: a warp may have moved it.
-    if (isOwnedKind(session_.cell(current().pos).kind)) landMoney();
-    if (session_.cell(current().pos).kind == RestCell) landRest();
-    if (session_.cell(current().pos).kind == WarpCell) landWarp();
+    // The square's kind decides; a warp may then have moved the seat on to an event square.
+    const int16_t kind = session_.cell(current().pos).kind;
+    if (isOwnedKind(kind))
+        landMoney();
+    else if (kind == RestCell)
+        landRest();
+    else if (kind == WarpCell)
+        landWarp();
     if (session_.cell(current().pos).kind == EventCell) landEvent();
 }
 

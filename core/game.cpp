@@ -37,6 +37,13 @@ const std::array<TimerSlot, 6> kTimerSlots{{
     {[](const GameState& s) -> const Timer& { return s.timers.timDie; }, &Game::tickDie},
 }};
 
+const TimerSlot* promptSlot(const Pending& pending) {
+    if (std::holds_alternative<MoneyPrompt>(pending)) return &kTimerSlots[2];
+    if (std::holds_alternative<RestPrompt>(pending)) return &kTimerSlots[3];
+    if (std::holds_alternative<EventPrompt>(pending)) return &kTimerSlots[4];
+    return nullptr;
+}
+
 std::array<bool, 4> richestSeats(const GameSession& s) {
     const int seats = seatsInPlay(s);
     int32_t best = s.players[0].money;
@@ -281,6 +288,16 @@ void Game::pressEsc() {
     if (fe_) fe_->cpuPaused();
 }
 
+bool Game::fireRunningTimer() {
+    if (const TimerSlot* prompt = promptSlot(state_.pending)) {
+        (this->*prompt->tick)();
+        return true;
+    }
+    if (!state_.timers.timCPUMain.ticks()) return false;
+    tickCPUMain();
+    return true;
+}
+
 void Game::tickCPUMain() {
     if (session_.phase == Phase::Moving)
         stepAtRandom();
@@ -301,20 +318,17 @@ bool Game::isAllowedStep(GridPoint target) const {
     return std::find(c.exits.begin(), end, target) != end;
 }
 
-bool Game::hasAllowedStep() const {
-    return std::find(state_.lit.begin(), state_.lit.end(), true) != state_.lit.end();
-}
-
 // The one look at the square's exits for each step: the boxes it lights are the allowed steps.
 void Game::showMoveTargets() {
     GameSession& s = session_;
     const Player& p = current();
     if (showsWindows() && state_.switches.mapMove) fe_->centreView(p.pos.x, p.pos.y);
     const Cell& c = s.cell(p.pos);
+    const GridPoint back = p.prevPos;
     state_.lit = {};
     bool any = false;
     for (int i = 0; i < usedSlots(c.exitCount); ++i) {
-        const bool lit = !(c.exits[static_cast<size_t>(i)] == p.prevPos);
+        const bool lit = !(c.exits[static_cast<size_t>(i)] == back);
         state_.lit[static_cast<size_t>(i)] = lit;
         any = any || lit;
     }
@@ -346,13 +360,15 @@ void Game::step(GridPoint target) {
 }
 
 void Game::stepAtRandom() {
-    if (!takesInput() || session_.movesLeft <= 0 || !hasAllowedStep()) return;
-    // A drawn exit is an allowed step unless it leads back: then it is drawn again.
+    if (!takesInput() || session_.movesLeft <= 0) return;
+    // Exits are drawn until one is lit: any but the way back.
     const Cell& c = session_.cell(current().pos);
     const int n = usedSlots(c.exitCount);
+    const auto lit = state_.lit.begin();
+    if (std::find(lit, lit + n, true) == lit + n) return;  // no allowed step
     for (;;) {
-        const auto i = static_cast<size_t>(random_.next() * n + 1) - 1;
-        if (state_.lit[i]) return step(c.exits[i]);
+        const int i = static_cast<int>(random_.next() * n + 1) - 1;
+        if (state_.lit[static_cast<size_t>(i)]) return step(c.exits[static_cast<size_t>(i)]);
     }
 }
 

@@ -83,15 +83,18 @@ public:
     void tickDie();       // a tick of timDie: the roll's next frame
     // Stops every timer and shows the results: nothing in the game moves any more.
     void showResults();
+    // Fires what the running timer fires, with no clock: the waiting prompt's, or else
+    // timCPUMain. In a game of CPU seats that press the buttons, with the die not shown and
+    // no timMove, these are the only timers and only one runs at a time, so this plays the game
+    // the clock plays. False when neither runs: the results show.
+    bool fireRunningTimer();
 
     // Movement.
     void showMoveTargets();
     void MoveToBox(int16_t x, int16_t y);
-    // A random lit box's square.
+    // A step to the square of a lit box, drawn at random.
     void stepAtRandom();
     bool isAllowedStep(GridPoint target) const;
-    // A box is lit: showMoveTargets has found an allowed step.
-    bool hasAllowedStep() const;
     void pressBoard(MouseButton button, GridPoint square);  // click-to-move
     void pressBoxKey(int box);  // keyboard play: box 1..10 taken as a click on its square
     void clickDie();
@@ -166,6 +169,8 @@ struct TimerSlot {
     void (Game::*tick)();
 };
 extern const std::array<TimerSlot, 6> kTimerSlots;
+// The slot of the timer that confirms the prompt waiting in `pending`, if one waits.
+const TimerSlot* promptSlot(const Pending& pending);
 
 // The seats in play with the most money: every seat in a tie.
 std::array<bool, 4> richestSeats(const GameSession& s);

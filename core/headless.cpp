@@ -2,30 +2,9 @@
 
 namespace tw {
 
-namespace {
-// The slot of the timer that confirms the waiting prompt, if one waits.
-const TimerSlot* promptSlot(const GameState& s) {
-    if (std::holds_alternative<MoneyPrompt>(s.pending)) return &kTimerSlots[2];
-    if (std::holds_alternative<RestPrompt>(s.pending)) return &kTimerSlots[3];
-    if (std::holds_alternative<EventPrompt>(s.pending)) return &kTimerSlots[4];
-    return nullptr;
-}
-}  // namespace
-
-bool fireRunningTimer(Game& game) {
-    const GameState& s = game.state();
-    if (const TimerSlot* prompt = promptSlot(s)) {
-        (game.*prompt->tick)();
-        return true;
-    }
-    if (!s.timers.timCPUMain.ticks()) return false;
-    game.tickCPUMain();
-    return true;
-}
-
 bool HeadlessGame::fireNextTimer() {
     const GameState& s = game.state();
-    if (const TimerSlot* prompt = promptSlot(s); prompt && !prompt->timer(s).ticks()) {
+    if (const TimerSlot* prompt = promptSlot(s.pending); prompt && !prompt->timer(s).ticks()) {
         (game.*prompt->tick)();
         return true;
     }

@@ -2,10 +2,8 @@
 // calls the same handlers the windows call; a waiting prompt is answered as a CPU seat would
 // (by its timer), or at once when no timer answers it, as a person pressing OK. The die's
 // frames are skipped: no window shows them.
-//
-// A game of CPU seats alone, that press the buttons themselves, can go without the clock:
-// there only timCPUMain and the prompts' timers run, one at a time, so the next to fire is the
-// one that runs (fireRunningTimer).
+// A game of CPU seats alone that press the buttons themselves needs no clock: see
+// Game::fireRunningTimer.
 #pragma once
 
 #include <array>
@@ -17,11 +15,6 @@
 #include "game.h"
 
 namespace tw {
-
-// Fires the waiting prompt's timer, or else timCPUMain if it runs; false when neither does.
-// The game's seats are CPU seats that press the buttons, timMove does not run and the die
-// is not shown.
-bool fireRunningTimer(Game& game);
 
 class HeadlessGame : public Frontend {
 public:

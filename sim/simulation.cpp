@@ -147,7 +147,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
         // The money after each round, once the next round's number shows; the walks' ends.
         size_t rounds = 0;
         int32_t walks = 0;
-        for (long moves = 0; fireRunningTimer(g); ++moves) {
+        for (long moves = 0; g.fireRunningTimer(); ++moves) {
             if (moves == kMaxMoves) return "game " + std::to_string(game) + " did not reach the results";
             if (g.state().walks != walks) {
                 walks = g.state().walks;

@@ -88,7 +88,7 @@ NewGame gridGame(bool fixed, bool settle) {
 }
 
 void playStraight(Game& g) {
-    for (long n = 0; fireRunningTimer(g); ++n) ASSERT_LT(n, 100000);
+    for (long n = 0; g.fireRunningTimer(); ++n) ASSERT_LT(n, 100000);
 }
 
 // A game of CPU seats fired straight through, with no clock, is the game the clock plays; with
@@ -122,7 +122,7 @@ TEST(UnwatchedGame, WithoutTheClockPlaysTheSameGame) {
                 EXPECT_EQ(after.nextBits(), timedAfter.nextBits());
                 EXPECT_EQ(g->state().walks, timed.game.state().walks);
             }
-            EXPECT_FALSE(fireRunningTimer(unwatched));  // the results show: nothing runs
+            EXPECT_FALSE(unwatched.fireRunningTimer());  // the results show: nothing runs
         }
     }
 }
