@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "tools/pictures.h"
+#include "tools/pictures/pictures.h"
 #include "view/board_renderer.h"
 
 namespace {

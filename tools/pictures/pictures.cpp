@@ -60,24 +60,33 @@ double niceStep(double rough) {
 
 QImage paletted(const QImage& picture) {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    const int width = rgb.width();
+    const int height = rgb.height();
     QImage out(rgb.size(), QImage::Format_Indexed8);
-    QList<QRgb> colours;
+    QList<QRgb> colours;  // in the order they first appear, as the bytes have always been
+    // Colour to index, open-addressed: 1024 slots for at most 256 colours keep the probes short.
+    constexpr int kSlotBits = 10;
+    std::array<QRgb, 1 << kSlotBits> keys{};
+    std::array<int16_t, 1 << kSlotBits> indices;
+    indices.fill(-1);
     QRgb last = 0;
     uchar lastIndex = 0;
-    for (int y = 0; y < rgb.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         uchar* line = out.scanLine(y);
-        for (int x = 0; x < rgb.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb c = in[x];
             if (c != last || colours.isEmpty()) {
-                qsizetype i = colours.indexOf(c);
-                if (i < 0) {
+                uint32_t slot = (c * 0x9E3779B1u) >> (32 - kSlotBits);
+                while (indices[slot] >= 0 && keys[slot] != c) slot = (slot + 1) & ((1u << kSlotBits) - 1);
+                if (indices[slot] < 0) {
                     if (colours.size() == 256) return {};
-                    i = colours.size();
+                    keys[slot] = c;
+                    indices[slot] = static_cast<int16_t>(colours.size());
                     colours.append(c);
                 }
                 last = c;
-                lastIndex = static_cast<uchar>(i);
+                lastIndex = static_cast<uchar>(indices[slot]);
             }
             line[x] = lastIndex;
         }
