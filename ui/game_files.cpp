@@ -2,6 +2,7 @@
 #include <QDir>
 
 #include "files/save_file.h"
+#include "ui/file_words.h"
 #include "ui/game_windows.h"
 #include "ui/layout.h"
 #include "view/file_dialogs.h"
@@ -9,7 +10,7 @@
 namespace tw::ui {
 
 void showFileError(QWidget* parent, const QString& what, const FileError& e) {
-    notice(parent, what + "\n" + QString::fromStdString(e.message()));
+    notice(parent, what + "\n" + fileErrorWords(e));
 }
 
 // Saves go where the player chooses; the first dialog opens in the home folder.

@@ -158,7 +158,7 @@ private slots:
         answerMessage(message);
         restore(path);
         QVERIFY(message.seen);
-        QVERIFY2(message.text.startsWith("ﾌｧｲﾙを読み込めません\n" + path + ":"), qPrintable(message.text));
+        QVERIFY2(message.text.startsWith("ﾌｧｲﾙを読み込めません\n" + path + " の "), qPrintable(message.text));
         QCOMPARE(message.title, QString("注意"));
         QVERIFY(w->game.session == before);
         QCOMPARE(w->game.ui.frmMain.cmdOK.caption, caption);
@@ -180,7 +180,7 @@ private slots:
         save(path);
         QVERIFY(!message.isEmpty());
         QVERIFY(confirm.contains("old.TWV"));
-        QVERIFY2(message.startsWith("ﾌｧｲﾙを保存できません\n" + path + ": cannot save: seat 0 name"), qPrintable(message));
+        QCOMPARE(message, "ﾌｧｲﾙを保存できません\n" + path + "\nﾌﾟﾚｲﾔｰ 1 の名前: 「😀」は Shift-JIS にない文字です");
         QCOMPARE(fileBytes(path), QByteArray("the old game\r\n"));
         QCOMPARE(QDir(dir.path()).entryList({"old.TWV*"}, QDir::Files), QStringList{"old.TWV"});  // no temporary file left
     }

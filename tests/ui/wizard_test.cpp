@@ -359,8 +359,8 @@ private slots:
         answerMessage(seen);
         next();
         QVERIFY(seen.seen);
-        QVERIFY2(seen.text.startsWith("ｽﾃｰｼﾞﾌｧｲﾙを読み込めません\n" + path + ":3: "), qPrintable(seen.text));
-        QVERIFY(seen.text.contains("square (0, 0)"));
+        QVERIFY2(seen.text.startsWith("ｽﾃｰｼﾞﾌｧｲﾙを読み込めません\n" + path + " の 3 行目\nﾏｽ (0, 0) の"), qPrintable(seen.text));
+        QVERIFY2(seen.text.endsWith(" の前でﾌｧｲﾙが終わっています"), qPrintable(seen.text));
         QCOMPARE(seen.title, QString("注意"));
         QCOMPARE(wizard->wizardPage(), 4);
         QVERIFY(wizard->isVisible());
@@ -408,7 +408,7 @@ private slots:
         answerMessage(seen);
         wizard->openOnStage(missing);
         QVERIFY(seen.seen);
-        QVERIFY2(seen.text.startsWith("ｽﾃｰｼﾞﾌｧｲﾙを読み込めません\n" + missing + ": "), qPrintable(seen.text));
+        QVERIFY2(seen.text.startsWith("ｽﾃｰｼﾞﾌｧｲﾙを読み込めません\n" + missing + "\nﾌｧｲﾙを開けません ("), qPrintable(seen.text));
         QCOMPARE(wizard->wizardPage(), 1);
         QCOMPARE(wizard->txtFileName->text(), QString("ﾌｧｲﾙ名"));
     }
@@ -453,8 +453,9 @@ private slots:
         answerMessage(message);
         next();
         QVERIFY(message.seen);
-        QVERIFY2(message.text.startsWith("ﾌｧｲﾙを読み込めません\n" + path + ":"), qPrintable(message.text));
-        QVERIFY(message.text.contains("movesLeft"));
+        const int lastLine = int(std::count(bytes.begin(), bytes.end(), '\n'));
+        QCOMPARE(message.text, "ﾌｧｲﾙを読み込めません\n" + path + QString(" の %1 行目\n").arg(lastLine) +
+                                   "残りの歩数: 9 は 0 から 6 までの範囲にありません");
         QCOMPARE(wizard->wizardPage(), 0);
         QVERIFY(wizard->isVisible());
         QVERIFY(!windows->main.isVisible());
