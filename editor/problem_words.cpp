@@ -61,7 +61,7 @@ public:
     }
 
     static QString range(const QString& field, const QString& value, long long lo, long long hi) {
-        return tr("%1: %2 is outside %3..%4").arg(field, value).arg(lo).arg(hi);
+        return tr("%1: %2 is outside %3..%4").arg(field, value, QString::number(lo), QString::number(hi));
     }
 
     static QString reason(const FileError& e) {
@@ -81,7 +81,7 @@ public:
         case FileErrorKind::TextForNumber: return tr("%1: %2 is text where a number belongs").arg(field, value);
         case FileErrorKind::OutOfRange: return range(field, value, e.lo, e.hi);
         case FileErrorKind::DoesNotFit:
-            return tr("%1: %2 does not fit in a %3-bit value (%4..%5)").arg(field, value).arg(e.bits).arg(e.lo).arg(e.hi);
+            return tr("%1: %2 does not fit in a %3-bit value (%4..%5)").arg(field, value, QString::number(e.bits), QString::number(e.lo), QString::number(e.hi));
         case FileErrorKind::OffStage: return outside(field, e.point, e.boardWidth, e.boardHeight);
         case FileErrorKind::TooLong:
             return tr("%1: the text is too long: %2 bytes of Shift-JIS, at most %3").arg(field).arg(e.bytes).arg(kMaxTextBytes);
@@ -113,7 +113,7 @@ public:
     static QString fileError(const FileError& e) {
         const QString file = QString::fromStdString(e.file);
         if (file.isEmpty()) return reason(e);
-        if (e.line > 0) return tr("%1, line %2:\n%3").arg(file).arg(e.line).arg(reason(e));
+        if (e.line > 0) return tr("%1, line %2:\n%3").arg(file, QString::number(e.line), reason(e));
         return tr("%1:\n%2").arg(file, reason(e));
     }
 

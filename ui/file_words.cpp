@@ -68,9 +68,9 @@ public:
         case FileErrorKind::EmptyValue: return tr("%1: 数値が空です").arg(field);
         case FileErrorKind::TextForNumber: return tr("%1: %2 は数値ではありません").arg(field, value);
         case FileErrorKind::OutOfRange:
-            return tr("%1: %2 は %3 から %4 までの範囲にありません").arg(field, value).arg(e.lo).arg(e.hi);
+            return tr("%1: %2 は %3 から %4 までの範囲にありません").arg(field, value, QString::number(e.lo), QString::number(e.hi));
         case FileErrorKind::DoesNotFit:
-            return tr("%1: %2 は %3 ﾋﾞｯﾄに収まりません (%4 から %5 まで)").arg(field, value).arg(e.bits).arg(e.lo).arg(e.hi);
+            return tr("%1: %2 は %3 ﾋﾞｯﾄに収まりません (%4 から %5 まで)").arg(field, value, QString::number(e.bits), QString::number(e.lo), QString::number(e.hi));
         case FileErrorKind::OffStage:
             return tr("%1: (%2, %3) は %4×%5 のｽﾃｰｼﾞの外です")
                 .arg(field)
@@ -107,7 +107,7 @@ public:
 
     static QString place(const FileError& e) {
         const QString file = QString::fromStdString(e.file);
-        return e.line > 0 ? tr("%1 の %2 行目").arg(file).arg(e.line) : file;
+        return e.line > 0 ? tr("%1 の %2 行目").arg(file, QString::number(e.line)) : file;
     }
 };
 

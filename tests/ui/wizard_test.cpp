@@ -346,15 +346,16 @@ private slots:
         QCOMPARE(windows->game.session.rules.amountStep, int16_t(0));
     }
 
-    // A stage that cannot be read at completion: a message naming the file and the reason; the
-    // wizard stays open on page 4 and no game starts. Another choice then starts.
+    // A stage that cannot be read at completion: a message naming the file (a % in its name kept as
+    // it is), the line and the reason; the wizard stays open on page 4 and no game starts. Another
+    // choice then starts.
     void brokenStageAtCompletion() {
-        const QString path = writeStage(dir, "ring.TWS", ringStage(4));
+        const QString path = writeStage(dir, "ring %1.TWS", ringStage(4));
         toRulesPage(path);
         // The file changes after the preview: its squares are cut short.
         const QByteArray bytes = fileBytes(path);
         const qsizetype secondLine = bytes.indexOf("\r\n") + 2;
-        writeFile(dir, "ring.TWS", bytes.left(bytes.indexOf("\r\n", secondLine) + 2 + 40));
+        writeFile(dir, "ring %1.TWS", bytes.left(bytes.indexOf("\r\n", secondLine) + 2 + 40));
         SeenMessage seen;
         answerMessage(seen);
         next();
