@@ -8,8 +8,9 @@ medians and their ratio.
 
   bench/startup.py BUILD [RUNS] [--linger MS] [-- GAME ARGS...]
 
-BUILD is a build folder (build-rel, say). --linger keeps each program running MS milliseconds
-after its first window shows, for the memory figure of a game under way.
+BUILD is a build folder configured with -DTALLOWIN_BENCH=ON (build-rel, say). --linger keeps
+each program running MS milliseconds after its first window shows, for the memory figure of a
+game under way.
 """
 import os, statistics, subprocess, sys, tempfile, time
 

@@ -1,4 +1,4 @@
-// The effects of the rules that are not state: sounds, painting, the view, modal windows.
+// The effects of the rules that are not state: sounds, painting, the view, and what happened.
 #pragma once
 
 #include <cstdint>
@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "session.h"
+#include "state.h"
 
 namespace tw {
-
-enum class Prompt { Money, Rest, Event };
 
 // One notable moment of play, for traces and statistics.
 struct TraceEvent {
@@ -25,19 +24,20 @@ struct TraceEvent {
     std::vector<GridPoint> cleared;  // Event: squares cleared, in the order visited
 };
 
+// A frontend is told what happened and reads the game's state to show it; the game never
+// waits for it.
 class Frontend {
 public:
     virtual ~Frontend() = default;
     // What a frontend looks at besides the state. A headless game kept only for its statistics
-    // clears them. Without windows the core builds no text that is only shown (captions and
-    // labels no rule reads back), places no target box and asks for no die frame or repaint;
-    // without tracesCleared an event's trace lists no cleared squares.
+    // clears them: without windows the core asks for no repaint and no centring; without
+    // tracesCleared an event's trace lists no cleared squares. A frontend that animatesDie shows
+    // a roll's frames on timDie; any other gets the roll's outcome at once.
     bool showsWindows = true;
     bool tracesCleared = true;
+    bool animatesDie = false;
 
     virtual void playSound(const std::string& file, int mode) = 0;
-    // One frame of a roll, drawn at once after a short pause; the lasting face is the model's picDice.
-    virtual void showDieFrame(int face) = 0;
     virtual void drawFieldBackground() = 0;
     // Centre the money prompt and place the main window for a new game.
     virtual void placeWindows() = 0;
@@ -46,10 +46,10 @@ public:
     virtual void paintCell(int16_t x, int16_t y) = 0;
     virtual void paintCellAmount(int16_t x, int16_t y) = 0;
     virtual void centreView(int16_t x, int16_t y) = 0;
-    // Runs the prompt modally; returns once its model is no longer shown.
-    virtual void runModal(Prompt prompt) = 0;
-    // A modal message box with an OK button.
-    virtual void showMessage(const std::string& text, const std::string& title) = 0;
+    // A landing prompt opened; it waits in the state until it is confirmed or closed.
+    virtual void promptOpened(Prompt prompt) = 0;
+    // The Esc pause began: a message says so.
+    virtual void cpuPaused() = 0;
     virtual void showResults() = 0;
     virtual void trace(const TraceEvent&) {}
 };
@@ -58,15 +58,14 @@ public:
 class BaseFrontend : public Frontend {
 public:
     void playSound(const std::string&, int) override {}
-    void showDieFrame(int) override {}
     void drawFieldBackground() override {}
     void placeWindows() override {}
     void paintBoard() override {}
     void paintCell(int16_t, int16_t) override {}
     void paintCellAmount(int16_t, int16_t) override {}
     void centreView(int16_t, int16_t) override {}
-    void runModal(Prompt) override {}
-    void showMessage(const std::string&, const std::string&) override {}
+    void promptOpened(Prompt) override {}
+    void cpuPaused() override {}
     void showResults() override {}
 };
 

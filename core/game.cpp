@@ -6,10 +6,7 @@
 namespace tw {
 
 namespace {
-constexpr int kRollFrames = 51;
 constexpr int16_t kMaxTurnNumber = 32767;
-const char* const kFinish = "Finish";
-const char* const kResume = "CPU の再開";
 
 int usedSlots(int16_t count) { return std::clamp<int>(count, 0, kSlots); }
 }  // namespace
@@ -20,7 +17,6 @@ bool pastTurnLimit(int round, int16_t turnLimit) { return turnLimit >= 1 && roun
 
 const NewGame kWizardDefaults = [] {
     NewGame g;
-    for (size_t i = 0; i < 4; ++i) g.seats[i] = SeatSetup{"ﾌﾟﾚｲﾔｰ " + std::to_string(i + 1), Controller::Man, 0};
     RuleSettings& r = g.rules;
     r.amountMode = AmountMode::Random;
     r.paymentMode = 0;
@@ -32,22 +28,14 @@ const NewGame kWizardDefaults = [] {
     return g;
 }();
 
-const std::array<TimerSlot, 5> kTimerSlots{{
-    {[](Controls& c) -> Timer& { return c.frmMain.timCPUMain; }, &Game::tickCPUMain},
-    {[](Controls& c) -> Timer& { return c.frmMain.timMove; }, &Game::tickMove},
-    {[](Controls& c) -> Timer& { return c.frmMoney.timCPUEvent; }, &Game::confirmMoney},
-    {[](Controls& c) -> Timer& { return c.frmAbsence.timCPUEvent; }, &Game::confirmRest},
-    {[](Controls& c) -> Timer& { return c.frmEvent.timCPUEvent; }, &Game::confirmEvent},
+const std::array<TimerSlot, 6> kTimerSlots{{
+    {[](const GameState& s) -> const Timer& { return s.timers.timCPUMain; }, &Game::tickCPUMain},
+    {[](const GameState& s) -> const Timer& { return s.timers.timMove; }, &Game::tickMove},
+    {[](const GameState& s) -> const Timer& { return s.timers.timCPUEvent[0]; }, &Game::confirmMoney},
+    {[](const GameState& s) -> const Timer& { return s.timers.timCPUEvent[1]; }, &Game::confirmRest},
+    {[](const GameState& s) -> const Timer& { return s.timers.timCPUEvent[2]; }, &Game::confirmEvent},
+    {[](const GameState& s) -> const Timer& { return s.timers.timDie; }, &Game::tickDie},
 }};
-
-const PromptSlot& promptSlot(Prompt prompt) {
-    static const std::array<PromptSlot, 3> slots{{
-        {[](const Controls& c) { return c.frmMoney.shown; }, &Game::confirmMoney},
-        {[](const Controls& c) { return c.frmAbsence.shown; }, &Game::confirmRest},
-        {[](const Controls& c) { return c.frmEvent.shown; }, &Game::confirmEvent},
-    }};
-    return slots[static_cast<size_t>(prompt)];
-}
 
 std::array<bool, 4> richestSeats(const GameSession& s) {
     const int seats = seatsInPlay(s);
@@ -58,148 +46,162 @@ std::array<bool, 4> richestSeats(const GameSession& s) {
     return out;
 }
 
+TwipsPlace piecePlace(GridPoint square) {
+    return TwipsPlace{double(square.x) * cellTwips, double(square.y) * cellTwips - kPieceLiftTwips};
+}
+
+TwipsPlace boxPlace(GridPoint square) { return TwipsPlace{double(square.x) * cellTwips, double(square.y) * cellTwips}; }
+
+TwipsPlace pieceToBoard(const GameSession& s, int seat, double ix, double iy) {
+    const TwipsPlace at = boxPlace(s.players.at(static_cast<size_t>(seat)).pos);
+    return TwipsPlace{at.left + ix, at.top + iy};
+}
+
 void Game::applyStage(Stage stage) {
-    static_cast<Stage&>(session) = std::move(stage);
+    static_cast<Stage&>(session_) = std::move(stage);
     drawBoard();
 }
 
 void Game::startGame(NewGame setup) {
     for (size_t i = 0; i < 4; ++i) {
-        Player& p = session.players[i];
+        Player& p = session_.players[i];
         p.name = setup.seats[i].name;
         p.money = setup.seats[i].money;
         p.controller = setup.seats[i].controller;
     }
-    session.rules = setup.rules;
-    session.rules.seatCount = setup.stage.stageSeats;
+    session_.rules = setup.rules;
+    session_.rules.seatCount = setup.stage.stageSeats;
     applyStage(std::move(setup.stage));
-    for (size_t i = 0; i < 4; ++i) session.players[i].pos = session.startPositions[i];
+    for (size_t i = 0; i < 4; ++i) session_.players[i].pos = session_.startPositions[i];
     startNewGame();
 }
 
-void Game::setMovesLeft(int16_t moves) {
-    session.movesLeft = moves;
-    if (fe.showsWindows) ui.frmMain.txtMove = std::to_string(moves);
-}
-
-void Game::showTurnCaption(int round) {
-    if (fe.showsWindows) ui.frmMain.caption = session.captionBase + " 第" + std::to_string(round) + "ﾀｰﾝ";
-}
-
 int Game::nextSeat() const {
-    return session.currentSeat + 1 >= seatsInPlay(session) ? 0 : session.currentSeat + 1;
+    return session_.currentSeat + 1 >= seatsInPlay(session_) ? 0 : session_.currentSeat + 1;
 }
 
 int Game::seatOnTurn() const {
-    if (session.phase == Phase::Moving) return session.currentSeat;
-    return ui.frmMain.goKind == GoKind::Finish ? 0 : nextSeat();
+    if (session_.phase == Phase::Moving) return session_.currentSeat;
+    return state_.goKind == GoKind::Finish ? 0 : nextSeat();
 }
 
 void Game::nameNextSeat(int seat) {
-    MainWindowModel& m = ui.frmMain;
-    const Player& p = session.players.at(static_cast<size_t>(seat));
-    m.cmdOK.caption = p.name;
-    m.goKind = GoKind::Turn;
-    m.backOk = seatColour(seat);
-    if (p.controller == Controller::Cpu) m.timCPUMain.start();
+    state_.goSeat = seat;
+    state_.goKind = GoKind::Turn;
+    if (session_.players.at(static_cast<size_t>(seat)).controller == Controller::Cpu) state_.timers.timCPUMain.start();
 }
 
-TwipsPlace pieceToBoard(const GameSession& s, int seat, double ix, double iy) {
-    const GridPoint pos = s.players.at(static_cast<size_t>(seat)).pos;
-    return TwipsPlace{double(pos.x) * cellTwips + ix, double(pos.y) * cellTwips + iy};
-}
-
-void Game::placePiece(int seat, GridPoint square) {
-    ui.frmMain.unit.at(static_cast<size_t>(seat)).place =
-        TwipsPlace{double(square.x) * cellTwips, double(square.y) * cellTwips - kPieceLiftTwips};
-}
+void Game::placePiece(int seat, GridPoint square) { state_.pieces.at(static_cast<size_t>(seat)).square = square; }
 
 void Game::startNewGame() {
-    fe.drawFieldBackground();
-    fe.placeWindows();
-    session.currentSeat = -1;
-    session.turnNumber = 1;
-    session.phase = Phase::Waiting;
-    MainWindowModel& m = ui.frmMain;
-    for (int i = 0; i < 4; ++i) {
-        if (i >= session.rules.seatCount) m.unit[i].visible = false;
-        m.txtName[i] = session.players[i].name;
-        m.txtMoney[i] = std::to_string(session.players[i].money);
-    }
-    session.captionBase = "Tallowin  <" + session.stageTitle + ">";
-    showTurnCaption(session.turnNumber);
-    m.picDice = 0;
-    for (int i = 0; i < 4; ++i) placePiece(i, session.startPositions[i]);
+    fe_.drawFieldBackground();
+    fe_.placeWindows();
+    session_.currentSeat = -1;
+    session_.turnNumber = 1;
+    session_.phase = Phase::Waiting;
+    for (int i = 0; i < 4; ++i)
+        if (i >= session_.rules.seatCount) state_.pieces[static_cast<size_t>(i)].visible = false;
+    session_.captionBase = "Tallowin  <" + session_.stageTitle + ">";
+    state_.round = session_.turnNumber;
+    state_.die = 0;
+    for (int i = 0; i < 4; ++i) placePiece(i, session_.startPositions[static_cast<size_t>(i)]);
     nameNextSeat(0);
 }
 
 void Game::pressGo() {
-    fe.playSound("begin.wav", 1);
-    MainWindowModel& m = ui.frmMain;
-    switch (m.goKind) {
+    GameState& st = state_;
+    // No GO while a prompt waits, the die rolls or a walk goes on (but for the resume).
+    if (!takesInput() || (st.goKind == GoKind::Turn && session_.phase == Phase::Moving)) return;
+    fe_.playSound("begin.wav", 1);
+    switch (st.goKind) {
     case GoKind::Finish:
-        m.timCPUMain.stop();
-        m.timMove.stop();
-        fe.showResults();
+        showResults();
         return;
     case GoKind::Resume:
-        m.cmdOK.caption = session.pausedGoCaption;
-        m.cmdOK.enabled = session.pausedGoEnabled;
-        m.goKind = m.pausedGoKind;
-        m.timCPUMain.start();
+        st.goKind = st.pausedGoKind;
+        st.goEnabled = st.pausedGoEnabled;
+        st.timers.timCPUMain.start();
         return;
     case GoKind::Turn:
         break;
     }
-    m.cmdOK.enabled = false;
+    st.goEnabled = false;
     advanceTurn();
     if (current().resting) {
-        fe.trace(TraceEvent(TraceEvent::Skip, session.currentSeat));
-        session.phase = Phase::Moving;
+        fe_.trace(TraceEvent(TraceEvent::Skip, session_.currentSeat));
+        session_.phase = Phase::Moving;
         advanceTurn();
         return;
     }
     rollDie();
-    for (TargetBox& box : m.toBox) box.colour = seatColour(session.currentSeat);
-    if (ui.frmConf.chkUnitMove) m.timMove.start();
+    if (st.switches.unitMove) st.timers.timMove.start();
     showMoveTargets();
-    // A walk stopped by a square without an allowed step ends at once (see showMoveTargets).
-    if (session.movesLeft == 0) advanceTurn();
+    // A walk stopped by a square without an allowed step ends at once (see showMoveTargets),
+    // or when the die has stopped.
+    if (session_.movesLeft == 0 && !st.rolling()) advanceTurn();
 }
 
+// All 51 faces are drawn at the press; the last one stays. A window shows them one frame a
+// tick of timDie, and the game takes no GO, step or tick until they are shown.
 void Game::rollDie() {
+    Timer& frames = state_.timers.timDie;
     int face = 0;
-    for (int frame = 0; frame < kRollFrames; ++frame) {
-        face = static_cast<int>(random.next() * 6);
-        if (fe.showsWindows) fe.showDieFrame(face);
+    if (fe_.animatesDie && frames.intervalMs > 0) {
+        DieRoll roll;
+        for (int8_t& f : roll.faces) f = static_cast<int8_t>(random_.next() * 6);
+        face = roll.faces.back();
+        state_.pending = roll;
+        frames.start();
+    } else {
+        for (int frame = 1; frame < kRollFrames; ++frame) random_.next();
+        face = static_cast<int>(random_.next() * 6);
+        state_.die = face;
     }
-    ui.frmMain.picDice = face;
-    setMovesLeft(static_cast<int16_t>(face + 1));
-    fe.trace(TraceEvent(TraceEvent::Roll, session.currentSeat, session.movesLeft));
+    session_.movesLeft = static_cast<int16_t>(face + 1);
+    fe_.trace(TraceEvent(TraceEvent::Roll, session_.currentSeat, session_.movesLeft));
+}
+
+void Game::tickDie() {
+    auto* roll = std::get_if<DieRoll>(&state_.pending);
+    if (!roll) return;
+    state_.die = roll->faces[static_cast<size_t>(kRollFrames - roll->framesLeft)];
+    if (--roll->framesLeft > 0) return;
+    state_.pending = std::monostate{};
+    state_.timers.timDie.stop();
+    if (session_.phase == Phase::Moving && session_.movesLeft == 0) advanceTurn();
 }
 
 void Game::advanceTurn() {
-    GameSession& s = session;
-    MainWindowModel& m = ui.frmMain;
-    const int seats = seatsInPlay(s);
+    GameSession& s = session_;
     if (s.phase == Phase::Waiting) {
         s.currentSeat = static_cast<int16_t>(nextSeat());
-        fe.trace(TraceEvent(TraceEvent::Turn, s.currentSeat, s.turnNumber));
+        fe_.trace(TraceEvent(TraceEvent::Turn, s.currentSeat, s.turnNumber));
         return;
     }
-    if (s.movesLeft != 0) return;
-    for (TargetBox& box : m.toBox) box.visible = false;
-    m.timMove.stop();
-    m.timCPUMain.stop();
+    if (s.movesLeft != 0 || !takesInput()) return;
+    state_.lit = {};
+    state_.timers.timMove.stop();
+    state_.timers.timCPUMain.stop();
+    handOverOwed_ = true;
     if (current().resting)
-        current().resting = false;
+        currentPlayer().resting = false;
     else
         landOnCell();
+    if (takesInput()) handOver();
+}
+
+// The end of a turn, once its landing has been answered: the next seat is named on GO and the
+// rounds are counted. Runs once for each landing, whoever answers it.
+void Game::handOver() {
+    if (!handOverOwed_) return;
+    handOverOwed_ = false;
+    GameSession& s = session_;
+    const int seats = seatsInPlay(s);
     s.phase = Phase::Waiting;
-    m.cmdOK.enabled = true;
+    state_.goEnabled = true;
     nameNextSeat(nextSeat());
     if (s.currentSeat < seats - 1) {
-        showTurnCaption(s.turnNumber);
+        state_.round = s.turnNumber;
         return;
     }
     // The round counter stops at 32767; the comparison runs in int, so a limit of 32767
@@ -209,166 +211,183 @@ void Game::advanceTurn() {
     if (pastTurnLimit(next, s.rules.turnLimit))
         showFinish();
     else
-        showTurnCaption(s.turnNumber);
+        state_.round = s.turnNumber;
 }
 
-void Game::showFinish() {
-    MainWindowModel& m = ui.frmMain;
-    m.backOk = kButtonFace;
-    m.cmdOK.caption = kFinish;
-    m.goKind = GoKind::Finish;
+// The caption keeps the number of the last round played.
+void Game::showFinish() { state_.goKind = GoKind::Finish; }
+
+void Game::showResults() {
+    Timers& t = state_.timers;
+    for (Timer* timer : {&t.timCPUMain, &t.timMove, &t.timCPUEvent[0], &t.timCPUEvent[1], &t.timCPUEvent[2], &t.timDie})
+        timer->stop();
+    fe_.showResults();
 }
 
 void Game::restoreGame(GameSession loaded, bool keepResting) {
-    for (size_t i = 0; i < 4; ++i) loaded.players[i].resting = keepResting && session.players[i].resting;
-    session = std::move(loaded);
-    GameSession& s = session;
-    MainWindowModel& m = ui.frmMain;
+    for (size_t i = 0; i < 4; ++i) loaded.players[i].resting = keepResting && session_.players[i].resting;
+    session_ = std::move(loaded);
+    GameSession& s = session_;
+    GameState& st = state_;
+    Timers& t = st.timers;
+    st.pending = std::monostate{};
+    handOverOwed_ = false;
+    for (Timer* timer : {&t.timCPUEvent[0], &t.timCPUEvent[1], &t.timCPUEvent[2], &t.timDie}) timer->stop();
     drawBoard();
-    setMovesLeft(s.movesLeft);
     const int seats = seatsInPlay(s);
     for (int i = 0; i < 4; ++i) {
-        const Player& p = s.players[static_cast<size_t>(i)];
-        m.unit[static_cast<size_t>(i)].visible = i < seats;
-        m.txtName[static_cast<size_t>(i)] = p.name;
-        m.txtMoney[static_cast<size_t>(i)] = std::to_string(p.money);
-        placePiece(i, p.pos);
+        st.pieces[static_cast<size_t>(i)].visible = i < seats;
+        placePiece(i, s.players[static_cast<size_t>(i)].pos);
     }
     const bool over = pastTurnLimit(s.turnNumber, s.rules.turnLimit);
     // A game saved at "Finish" counts one round past its last: the caption names the last.
-    showTurnCaption(over ? s.turnNumber - 1 : s.turnNumber);
-    m.picDice = 0;
+    st.round = over ? static_cast<int16_t>(s.turnNumber - 1) : s.turnNumber;
+    st.die = 0;
     // Whatever GO did in the game that ran before, a CPU pause or "Finish", is over.
-    m.pausedGoKind = GoKind::Turn;
-    m.timCPUMain.stop();
-    for (TargetBox& box : m.toBox) box.visible = false;
+    st.pausedGoKind = GoKind::Turn;
+    t.timCPUMain.stop();
+    st.lit = {};
     if (s.movesLeft != 0 && !over) {
-        m.cmdOK.enabled = false;
-        m.backOk = seatColour(s.currentSeat);
-        m.cmdOK.caption = current().name;
-        m.goKind = GoKind::Turn;
-        for (TargetBox& box : m.toBox) box.colour = seatColour(s.currentSeat);
-        if (ui.frmConf.chkUnitMove)
-            m.timMove.start();
+        st.goEnabled = false;
+        st.goSeat = s.currentSeat;
+        st.goKind = GoKind::Turn;
+        if (st.switches.unitMove)
+            t.timMove.start();
         else
-            m.timMove.stop();
+            t.timMove.stop();
         showMoveTargets();
         if (s.movesLeft == 0) advanceTurn();  // no allowed step from here: the walk ends, as after a roll
         return;
     }
     s.phase = Phase::Waiting;
-    m.timMove.stop();
-    m.cmdOK.enabled = true;
+    t.timMove.stop();
+    st.goEnabled = true;
     nameNextSeat(over ? 0 : nextSeat());
     if (over) showFinish();
 }
 
 void Game::pressEsc() {
-    MainWindowModel& m = ui.frmMain;
-    if (!m.timCPUMain.running) return;
-    m.timCPUMain.stop();
-    session.pausedGoCaption = m.cmdOK.caption;
-    m.pausedGoKind = m.goKind;
-    m.cmdOK.caption = kResume;
-    m.goKind = GoKind::Resume;
-    session.pausedGoEnabled = m.cmdOK.enabled;
-    m.cmdOK.enabled = true;
-    fe.showMessage("CPU の一時停止", "報告");
+    GameState& st = state_;
+    if (!st.timers.timCPUMain.running) return;
+    st.timers.timCPUMain.stop();
+    st.pausedGoKind = st.goKind;
+    st.goKind = GoKind::Resume;
+    st.pausedGoEnabled = st.goEnabled;
+    st.goEnabled = true;
+    fe_.cpuPaused();
 }
 
 void Game::tickCPUMain() {
-    if (session.phase == Phase::Moving)
+    if (session_.phase == Phase::Moving)
         stepAtRandom();
-    else if (ui.frmConf.chkCpuButton)
+    else if (state_.switches.cpuButton)
         pressGo();
 }
 
 void Game::tickMove() {
-    if (session.phase == Phase::Moving) stepAtRandom();
+    if (session_.phase == Phase::Moving) stepAtRandom();
 }
 
 bool Game::isAllowedStep(GridPoint target) const {
-    if (session.currentSeat < 0) return false;
+    if (session_.currentSeat < 0) return false;
     const Player& p = current();
     if (target == p.prevPos) return false;
-    const Cell& c = session.cell(p.pos);
+    const Cell& c = session_.cell(p.pos);
     const auto end = c.exits.begin() + usedSlots(c.exitCount);
     return std::find(c.exits.begin(), end, target) != end;
 }
 
 bool Game::hasAllowedStep() const {
-    if (session.currentSeat < 0) return false;
+    if (session_.currentSeat < 0) return false;
     const Player& p = current();
-    const Cell& c = session.cell(p.pos);
+    const Cell& c = session_.cell(p.pos);
     const auto end = c.exits.begin() + usedSlots(c.exitCount);
     return std::any_of(c.exits.begin(), end, [&](GridPoint t) { return !(t == p.prevPos); });
 }
 
 void Game::showMoveTargets() {
-    GameSession& s = session;
-    MainWindowModel& m = ui.frmMain;
+    GameSession& s = session_;
     const Player& p = current();
-    if (fe.showsWindows) {
-        if (ui.frmConf.chkMapMove) fe.centreView(p.pos.x, p.pos.y);
-        for (int i = 0; i < usedSlots(s.cell(p.prevPos).exitCount); ++i) m.toBox[i].visible = false;
-        const Cell& c = s.cell(p.pos);
-        for (int i = 0; i < usedSlots(c.exitCount); ++i) {
-            m.toBox[i].place = TwipsPlace{double(c.exits[i].x) * cellTwips, double(c.exits[i].y) * cellTwips};
-            m.toBox[i].visible = !(c.exits[i] == p.prevPos);
-        }
-    }
-    if (p.controller == Controller::Cpu) m.timCPUMain.start();
+    if (fe_.showsWindows && state_.switches.mapMove) fe_.centreView(p.pos.x, p.pos.y);
+    const Cell& c = s.cell(p.pos);
+    state_.lit = {};
+    for (int i = 0; i < usedSlots(c.exitCount); ++i) state_.lit[static_cast<size_t>(i)] = !(c.exits[static_cast<size_t>(i)] == p.prevPos);
+    if (p.controller == Controller::Cpu) state_.timers.timCPUMain.start();
     s.phase = Phase::Moving;
     // A square with no allowed step ends the walk there: it becomes the landing square.
-    if (s.movesLeft > 0 && !hasAllowedStep()) setMovesLeft(0);
+    if (s.movesLeft > 0 && !hasAllowedStep()) s.movesLeft = 0;
 }
 
 void Game::MoveToBox(int16_t x, int16_t y) {
     const GridPoint target{x, y};
-    if (isAllowedStep(target)) step(target);
+    if (takesInput() && session_.movesLeft > 0 && isAllowedStep(target)) step(target);
 }
 
 void Game::step(GridPoint target) {
-    Player& p = current();
+    Player& p = currentPlayer();
     p.prevPos = p.pos;
-    placePiece(session.currentSeat, target);
+    placePiece(session_.currentSeat, target);
     p.pos = target;
-    setMovesLeft(static_cast<int16_t>(session.movesLeft - 1));
-    fe.playSound("go.wav", 1);
-    TraceEvent step(TraceEvent::Step, session.currentSeat);
+    --session_.movesLeft;
+    fe_.playSound("go.wav", 1);
+    TraceEvent step(TraceEvent::Step, session_.currentSeat);
     step.at = target;
-    fe.trace(step);
+    fe_.trace(step);
     showMoveTargets();
     advanceTurn();
 }
 
 void Game::stepAtRandom() {
-    if (!hasAllowedStep()) return;
+    if (!takesInput() || session_.movesLeft <= 0 || !hasAllowedStep()) return;
     // A drawn exit is an allowed step unless it leads back: then it is drawn again.
-    const Cell& c = session.cell(current().pos);
+    const Cell& c = session_.cell(current().pos);
     const int n = usedSlots(c.exitCount);
     for (;;) {
-        const int i = static_cast<int>(random.next() * n + 1);
+        const int i = static_cast<int>(random_.next() * n + 1);
         const GridPoint target = c.exits[static_cast<size_t>(i - 1)];
         if (!(target == current().prevPos)) return step(target);
     }
 }
 
 void Game::pressBoard(MouseButton button, GridPoint square) {
-    if (session.currentSeat == -1) return;
-    if (button == MouseButton::Left && session.phase == Phase::Moving && !ui.frmConf.chkUnitMove &&
+    if (session_.currentSeat == -1) return;
+    if (button == MouseButton::Left && session_.phase == Phase::Moving && !state_.switches.unitMove &&
         current().controller == Controller::Man)
         MoveToBox(square.x, square.y);
 }
 
+void Game::pressBoxKey(int box) {
+    if (box < 1 || box > kSlots || !state_.lit[static_cast<size_t>(box - 1)] || session_.currentSeat < 0) return;
+    pressBoard(MouseButton::Left, session_.cell(current().pos).exits[static_cast<size_t>(box - 1)]);
+}
+
 void Game::clickDie() {
-    if (session.phase != Phase::Moving) return;
-    ConfModel& conf = ui.frmConf;
-    conf.chkUnitMove = !conf.chkUnitMove;
-    if (conf.chkUnitMove)
-        ui.frmMain.timMove.start();
+    if (!takesInput() || session_.phase != Phase::Moving) return;
+    Switches& sw = state_.switches;
+    sw.unitMove = !sw.unitMove;
+    if (sw.unitMove)
+        state_.timers.timMove.start();
     else
-        ui.frmMain.timMove.stop();
+        state_.timers.timMove.stop();
+}
+
+void Game::setSwitches(Switches switches) { state_.switches = switches; }
+
+void Game::setController(int seat, Controller controller) {
+    session_.players.at(static_cast<size_t>(seat)).controller = controller;
+}
+
+void Game::applyCpuInterval(int32_t ms) {
+    Timers& t = state_.timers;
+    t.timCPUMain.intervalMs = ms;
+    for (Timer& prompt : t.timCPUEvent) prompt.intervalMs = ms;
+}
+
+void Game::confirmSettings(int32_t moveMs, int32_t cpuMs) {
+    state_.timers.timMove.intervalMs = moveMs;
+    const Player& onTurn = session_.players.at(static_cast<size_t>(seatOnTurn()));
+    if (state_.goKind != GoKind::Resume && onTurn.controller == Controller::Cpu) state_.timers.timCPUMain.start();
+    applyCpuInterval(cpuMs);
 }
 
 }  // namespace tw

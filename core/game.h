@@ -1,14 +1,14 @@
-// The operations of one game over its session and controls.
+// The operations of one game over its session and state.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "controls.h"
 #include "frontend.h"
 #include "random_source.h"
 #include "session.h"
+#include "state.h"
 
 namespace tw {
 
@@ -25,21 +25,33 @@ struct NewGame {
     std::array<SeatSetup, 4> seats;
     RuleSettings rules;  // seatCount is taken from the stage
 };
-// The wizard's defaults: names, MAN seats with 0 Gold, random amounts that stay, 10 to 500 in
-// steps of 10, 25 rounds; no stage.
+// The wizard's defaults: MAN seats with 0 Gold, random amounts that stay, 10 to 500 in steps of
+// 10, 25 rounds; no stage. The names are the wizard's own.
 extern const NewGame kWizardDefaults;
+
+// Positions in twips, relative to the board surface.
+struct TwipsPlace {
+    double left = 0;
+    double top = 0;
+    friend bool operator==(const TwipsPlace&, const TwipsPlace&) = default;
+};
 
 class Game {
 public:
-    explicit Game(Frontend& frontend, uint64_t seed = RandomSource::clockSeed())
-        : fe(frontend), random(seed) {}
+    explicit Game(Frontend& frontend, uint64_t seed = RandomSource::clockSeed()) : fe_(frontend), random_(seed) {}
+    Game(Frontend& frontend, RandomSource random) : fe_(frontend), random_(random) {}
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    Frontend& fe;
-    GameSession session;
-    Controls ui;
-    RandomSource random;
+    const GameSession& session() const { return session_; }
+    const GameState& state() const { return state_; }
+    const RandomSource& random() const { return random_; }
+    const Player& current() const { return session_.players.at(static_cast<size_t>(session_.currentSeat)); }
+    // The seat after the current one: seat 0 before the first GO and after the last seat in play.
+    int nextSeat() const;
+    // The seat whose turn it is: the one that walks, or the one whose GO is pending (seat 0 at
+    // "Finish").
+    int seatOnTurn() const;
 
     // Sets up the seats, rules and stage of a new game and starts it, as the wizard's completion
     // does: seats, rules, the stage and its board drawn, the pieces on their start squares.
@@ -49,8 +61,10 @@ public:
     // Takes over a game read from a save file and shows it, moving or waiting for GO. The file
     // holds no `resting` flags: keepResting takes them from the game that was running, else
     // every seat's is cleared. A walk that cannot go on ends at once; a game past its turn
-    // limit shows "Finish".
+    // limit shows "Finish". A prompt or a roll of the game before is dropped.
     void restoreGame(GameSession loaded, bool keepResting);
+    // Hands the stage over as played, amounts and all; the game is over.
+    Stage takeStage() { return std::move(static_cast<Stage&>(session_)); }
 
     // Turns.
     void startNewGame();
@@ -59,6 +73,9 @@ public:
     void pressEsc();      // the Esc pause, on the key's release in the main window
     void tickCPUMain();   // a tick of timCPUMain
     void tickMove();      // a tick of timMove
+    void tickDie();       // a tick of timDie: the roll's next frame
+    // Stops every timer and shows the results: nothing in the game moves any more.
+    void showResults();
 
     // Movement.
     void showMoveTargets();
@@ -67,65 +84,76 @@ public:
     bool isAllowedStep(GridPoint target) const;
     bool hasAllowedStep() const;
     void pressBoard(MouseButton button, GridPoint square);  // click-to-move
+    void pressBoxKey(int box);  // keyboard play: box 1..10 taken as a click on its square
     void clickDie();
     void placePiece(int seat, GridPoint square);
 
-    // Landing.
+    // Landing. A prompt waits in the state for its confirm (OK, or a tick of its timCPUEvent)
+    // or its close box; the hand-over to the next seat follows the answer.
     void landOnCell();
     void landMoney();
     int32_t drawRandomAmount();
-    void refreshMoneyLabels();
-    Colour paleColourForName(const std::string& text) const;
-    void confirmMoney();    // OK or timCPUEvent of frmMoney
+    void confirmMoney();
     void landRest();
-    void confirmRest();     // OK or timCPUEvent of frmAbsence
-    void closeRest();       // the close box of frmAbsence
+    void confirmRest();
+    void closeRest();
     void landWarp();
     void landEvent();
-    void confirmEvent();    // OK or timCPUEvent of frmEvent
+    void confirmEvent();
 
     // Board drawing: the state side, then the frontend paints.
     void drawBoard();
     void redrawCell(int16_t x, int16_t y);
     void drawCellAmount(int16_t x, int16_t y);
 
-    // The seat after the current one: seat 0 before the first GO and after the last seat in play.
-    int nextSeat() const;
-    // The seat whose turn it is: the one that walks, or the one whose GO is pending (seat 0 at
-    // "Finish").
-    int seatOnTurn() const;
-
-    Player& current() { return session.players.at(static_cast<size_t>(session.currentSeat)); }
-    const Player& current() const { return session.players.at(static_cast<size_t>(session.currentSeat)); }
+    // The settings dialog: the switches and the controllers take effect at once; OK sets the
+    // intervals (timMove's, then the CPU's on timCPUMain and the prompts' timCPUEvent) and starts
+    // timCPUMain when the seat on turn is CPU and the CPU is not paused.
+    void setSwitches(Switches switches);
+    void setController(int seat, Controller controller);
+    void confirmSettings(int32_t moveMs, int32_t cpuMs);
+    void applyCpuInterval(int32_t ms);
+    // The settings item of the file menu: the CPU pauses while the dialog is open.
+    void openSettings() { state_.timers.timCPUMain.stop(); }
+    // How long one frame of a roll shows; 0 or less shows none.
+    void setDieFrameMs(int32_t ms) { state_.timers.timDie.intervalMs = ms; }
 
 private:
-    void showTurnCaption(int round);
+    friend struct GameTestAccess;  // tests set up positions the operations cannot reach
+
+    Player& currentPlayer() { return session_.players.at(static_cast<size_t>(session_.currentSeat)); }
+    Timer& promptTimer(Prompt p) { return state_.timers.timCPUEvent[static_cast<size_t>(p)]; }
+    void openPrompt(Prompt p, Pending prompt);
+    void closePrompt(Prompt p);
+    void handOver();
     void step(GridPoint target);  // an allowed step: MoveToBox from its second step on
     void showFinish();
     void nameNextSeat(int seat);
-    void setMovesLeft(int16_t moves);
     void rollDie();
+    bool takesInput() const { return std::holds_alternative<std::monostate>(state_.pending); }
+
+    Frontend& fe_;
+    GameSession session_;
+    GameState state_;
+    RandomSource random_;
+    bool handOverOwed_ = false;  // a walk has landed and the next seat is not yet named
 };
 
 // A point inside the image of seat `seat`'s piece, as the same point of the board surface over
 // the square the piece stands on. The image stands 100 twips higher than its square, so a press
 // anywhere on a piece lands on the piece's own square.
 TwipsPlace pieceToBoard(const GameSession& s, int seat, double ix, double iy);
+// Where a piece standing on `square` is drawn, and a target box on it.
+TwipsPlace piecePlace(GridPoint square);
+TwipsPlace boxPlace(GridPoint square);
 
 // Which handler each pacing timer calls on a tick; both the windows and the headless clock
 // drive the timers from this table.
 struct TimerSlot {
-    Timer& (*timer)(Controls&);
+    const Timer& (*timer)(const GameState&);
     void (Game::*tick)();
 };
-extern const std::array<TimerSlot, 5> kTimerSlots;
-
-// Each prompt's shown flag and what its OK does.
-struct PromptSlot {
-    bool (*shown)(const Controls&);
-    void (Game::*confirm)();
-};
-const PromptSlot& promptSlot(Prompt prompt);
+extern const std::array<TimerSlot, 6> kTimerSlots;
 
 // The seats in play with the most money: every seat in a tie.
 std::array<bool, 4> richestSeats(const GameSession& s);

@@ -1,13 +1,26 @@
 #include "headless.h"
 
-#include <algorithm>
-
 namespace tw {
 
+namespace {
+// The slot of the timer that confirms the waiting prompt, if one waits.
+const TimerSlot* promptSlot(const GameState& s) {
+    if (std::holds_alternative<MoneyPrompt>(s.pending)) return &kTimerSlots[2];
+    if (std::holds_alternative<RestPrompt>(s.pending)) return &kTimerSlots[3];
+    if (std::holds_alternative<EventPrompt>(s.pending)) return &kTimerSlots[4];
+    return nullptr;
+}
+}  // namespace
+
 bool HeadlessGame::fireNextTimer() {
+    const GameState& s = game.state();
+    if (const TimerSlot* prompt = promptSlot(s); prompt && !prompt->timer(s).ticks()) {
+        (game.*prompt->tick)();
+        return true;
+    }
     int next = -1;
     for (size_t i = 0; i < kTimerSlots.size(); ++i) {
-        const Timer& t = kTimerSlots[i].timer(game.ui);
+        const Timer& t = kTimerSlots[i].timer(s);
         if (!t.ticks()) continue;
         if (t.starts != seenStarts_[i]) {  // started since we last looked: count afresh
             seenStarts_[i] = t.starts;
@@ -18,9 +31,14 @@ bool HeadlessGame::fireNextTimer() {
     if (next < 0) return false;
     const TimerSlot& slot = kTimerSlots[size_t(next)];
     nowMs = dueMs_[size_t(next)];
-    dueMs_[size_t(next)] += slot.timer(game.ui).intervalMs;
+    dueMs_[size_t(next)] += slot.timer(s).intervalMs;
     (game.*slot.tick)();
     return true;
+}
+
+void HeadlessGame::answerPrompt() {
+    while (game.state().waitsForPrompt() && fireNextTimer()) {
+    }
 }
 
 bool HeadlessGame::runUntilResults(long maxTicks) {
@@ -31,9 +49,6 @@ bool HeadlessGame::runUntilResults(long maxTicks) {
 
 void HeadlessGame::playSound(const std::string& file, int) {
     if (record) note("sound " + file);
-}
-void HeadlessGame::showDieFrame(int face) {
-    if (record) note("die " + std::to_string(face));
 }
 void HeadlessGame::drawFieldBackground() { note("field"); }
 void HeadlessGame::placeWindows() { note("place"); }
@@ -48,18 +63,12 @@ void HeadlessGame::centreView(int16_t x, int16_t y) {
     if (record) note("centre " + std::to_string(x) + "," + std::to_string(y));
 }
 
-void HeadlessGame::runModal(Prompt prompt) {
+void HeadlessGame::promptOpened(Prompt prompt) {
     static const char* const kNames[] = {"modal money", "modal rest", "modal event"};
     note(kNames[static_cast<size_t>(prompt)]);
-    // The prompt's own timer confirms it; with none that ticks, confirm as a person pressing OK.
-    const PromptSlot& slot = promptSlot(prompt);
-    while (slot.shown(game.ui))
-        if (!fireNextTimer()) (game.*slot.confirm)();
 }
 
-void HeadlessGame::showMessage(const std::string& text, const std::string& title) {
-    if (record) note("message " + text + "|" + title);
-}
+void HeadlessGame::cpuPaused() { note("paused"); }
 
 void HeadlessGame::showResults() {
     resultsShown = true;

@@ -156,8 +156,6 @@ struct GameSession : Stage {
     Phase phase = Phase::Moving;
     std::string captionBase;
     int16_t movesLeft = 0;
-    std::string pausedGoCaption;
-    bool pausedGoEnabled = false;
 
     friend bool operator==(const GameSession&, const GameSession&) = default;
 };

@@ -60,19 +60,4 @@ std::optional<int32_t> cpuIntervalFromText(std::string_view text) {
     return inRange(double(value));
 }
 
-void applyCpuInterval(Controls& ui, int32_t ms) {
-    ui.frmMain.timCPUMain.intervalMs = ms;
-    ui.frmMoney.timCPUEvent.intervalMs = ms;
-    ui.frmAbsence.timCPUEvent.intervalMs = ms;
-    ui.frmEvent.timCPUEvent.intervalMs = ms;
-}
-
-void confirmSettings(Game& game, int32_t moveMs, int32_t cpuMs) {
-    MainWindowModel& m = game.ui.frmMain;
-    m.timMove.intervalMs = moveMs;
-    const Player& onTurn = game.session.players.at(static_cast<size_t>(game.seatOnTurn()));
-    if (m.goKind != GoKind::Resume && onTurn.controller == Controller::Cpu) m.timCPUMain.start();
-    applyCpuInterval(game.ui, cpuMs);
-}
-
 }  // namespace tw

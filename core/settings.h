@@ -1,13 +1,10 @@
-// The settings dialog's OK: the two pacing intervals read from its texts, and the CPU timer
-// started when the seat on turn is CPU.
+// The settings dialog's two pacing intervals, read from its texts.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
-#include "controls.h"
-#include "game.h"
 
 namespace tw {
 
@@ -21,12 +18,5 @@ std::optional<int32_t> moveIntervalFromText(std::string_view text);
 // txtCPUInterval: the whole text as a whole number, spaces around it allowed. Nothing when it is
 // not one or lies outside 0..65535.
 std::optional<int32_t> cpuIntervalFromText(std::string_view text);
-
-// The CPU interval on timCPUMain and the three prompts' timCPUEvent.
-void applyCpuInterval(Controls& ui, int32_t ms);
-
-// OK with both intervals read: timMove's interval, timCPUMain started when the seat on turn (the
-// one that walks, or whose GO is pending) is CPU and the CPU is not paused, then applyCpuInterval.
-void confirmSettings(Game& game, int32_t moveMs, int32_t cpuMs);
 
 }  // namespace tw

@@ -2,8 +2,12 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
+
+#include "files/cp932.h"
 
 namespace tw::editor {
 namespace {
@@ -30,12 +34,30 @@ StageDialog::StageDialog(const QString& caption, const Stage& s, QWidget* parent
     width_ = spin(1, kMaxBoardSide, s.boardWidth);
     height_ = spin(1, kMaxBoardSide, s.boardHeight);
     seats_ = spin(1, 4, s.stageSeats);
+    // A title longer than a stage file holds stays in the box, to be shortened, and OK waits.
+    titleNote_ = new QLabel;
+    titleNote_->setObjectName("titleNote");
+    titleNote_->setStyleSheet("color: #c00000");
+    QDialogButtonBox* buttons = okCancel(this);
+    const auto checkTitle = [this, buttons] {
+        const size_t bytes = fileTextBytes(title_->text().toStdString());
+        const bool fits = bytes <= kMaxTextBytes;
+        titleNote_->setText(fits ? QString()
+                                 : tr("Too long: %1 bytes in Shift-JIS, at most %2.")
+                                       .arg(bytes)
+                                       .arg(kMaxTextBytes));
+        titleNote_->setVisible(!fits);
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(fits);
+    };
+    connect(title_, &QLineEdit::textChanged, this, checkTitle);
     auto* form = new QFormLayout(this);
     form->addRow(tr("&Title:"), title_);
+    form->addRow(titleNote_);
     form->addRow(tr("&Width:"), width_);
     form->addRow(tr("&Height:"), height_);
     form->addRow(tr("&Players:"), seats_);
-    form->addRow(okCancel(this));
+    form->addRow(buttons);
+    checkTitle();
 }
 
 int16_t StageDialog::boardWidth() const { return int16_t(width_->value()); }

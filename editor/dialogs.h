@@ -5,6 +5,7 @@
 
 #include "core/session.h"
 
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 
@@ -21,6 +22,7 @@ public:
 
 private:
     QLineEdit* title_;
+    QLabel* titleNote_;
     QSpinBox* width_;
     QSpinBox* height_;
     QSpinBox* seats_;

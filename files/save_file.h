@@ -48,7 +48,7 @@ bool isSaveFileName(std::string_view path);
 // Besides the stage's ranges it refuses what the game cannot go on with: seatCount outside
 // 1..4, the pos or prevPos of a seat in play off the stage, movesLeft outside 0..6, currentSeat outside
 // -1..seatCount-1 (0..seatCount-1 while a move is in progress). Not in the file, and so left
-// as a fresh session has them: resting, pausedGoCaption, pausedGoEnabled.
+// as a fresh session has them: resting.
 Result<GameSession> readSave(const std::string& path);
 Result<GameSession> parseSave(std::string_view bytes, const std::string& file);
 

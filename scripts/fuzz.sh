@@ -9,7 +9,7 @@ seconds=${FUZZ_SECONDS:-60}
 if (( seconds < 60 )); then seconds=60; fi
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DTALLOWIN_FUZZ=ON -DTALLOWIN_QT=OFF -DTALLOWIN_BENCH=OFF >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DTALLOWIN_FUZZ=ON -DTALLOWIN_QT=OFF >/dev/null
 cmake --build build-fuzz --target files_fuzz -j "${FUZZ_JOBS:-4}"
 
 work=$(mktemp -d build-fuzz/corpus.XXXXXX)

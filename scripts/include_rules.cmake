@@ -3,7 +3,7 @@
 # cmake -DSOURCE_DIR=<tree> -P scripts/include_rules.cmake
 cmake_minimum_required(VERSION 3.25)
 
-set(allowed_core "")
+set(allowed_core "")  # the table in docs/architecture.md
 set(allowed_files core)
 set(allowed_sim core files)
 set(allowed_sound "")

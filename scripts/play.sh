@@ -5,7 +5,7 @@ args=()
 for a in "$@"; do args+=("$(realpath -- "$a")"); done  # named from where the script was started
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLOWIN_TESTS=OFF -DTALLOWIN_BENCH=OFF >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$(nproc 2>/dev/null || echo 2)" --target tallowin
 cd build/app  # the sound effects lie beside the program
 exec ./tallowin "${args[@]}"

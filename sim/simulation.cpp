@@ -116,11 +116,10 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
         for (size_t i = 0; i < amounts.size(); ++i) board.board[i].amount = amounts[i];
         NewGame next = setup;
         next.stage = std::move(board);
-        HeadlessGame h(0);
+        HeadlessGame h(random);
         h.showsWindows = false;  // no window shows this game
         h.tracesCleared = trace != nullptr;
         Game& g = h.game;
-        g.random = random;
 
         // A walk's landing square: where the roll found the seat, then each step's square.
         bool walking = false;
@@ -132,7 +131,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
         };
         const auto noteMoney = [&](int round) {
             std::array<int64_t, 4>& sums = result.roundMoney.at(static_cast<size_t>(round));
-            for (size_t i = 0; i < 4; ++i) sums[i] += g.session.players[i].money;
+            for (size_t i = 0; i < 4; ++i) sums[i] += g.session().players[i].money;
         };
         h.onTrace = [&](const TraceEvent& e) {
             if (e.kind == TraceEvent::Turn) {
@@ -141,7 +140,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
                 lastRound = e.value;
             } else if (e.kind == TraceEvent::Roll) {
                 walking = true;
-                landing = g.session.players[static_cast<size_t>(e.seat)].pos;
+                landing = g.session().players[static_cast<size_t>(e.seat)].pos;
             } else if (e.kind == TraceEvent::Step) {
                 landing = e.at;
             }
@@ -149,7 +148,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
         };
 
         g.startGame(std::move(next));
-        const GameSession& s = g.session;
+        const GameSession& s = g.session();
         noteMoney(0);
         if (trace) {
             lines += "{\"e\":\"start\",\"game\":";
@@ -186,9 +185,9 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
             st.max = game == 1 ? m : std::max(st.max, m);
             if (richest[static_cast<size_t>(i)]) ++st.richest;
         }
-        random = g.random;
+        random = g.random();
         const bool goOn = !observer || observer->gameEnded(game, result);
-        board = std::move(static_cast<Stage&>(g.session));
+        board = g.takeStage();
         if (!goOn) break;
     }
     for (size_t i = 0; i < result.endings.size(); ++i) {

@@ -98,11 +98,13 @@ bool SoundPlayer::hasDevice() {
 
 void SoundPlayer::play(const std::string& file, int mode) {
     if (!hasDevice()) return;
-    sdl.Mix_HaltChannel(0);
+    // Read afresh at every play, as the files may change, and only then does it replace the
+    // sound playing (in one step, so no silent buffer comes between them).
+    Mix_Chunk* next = sdl.Mix_LoadWAV_RW(sdl.SDL_RWFromFile(file.c_str(), "rb"), 1);
+    bool playing = next && sdl.Mix_PlayChannelTimed(0, next, mode == 0 ? -1 : 0, -1) >= 0;
+    if (!playing) sdl.Mix_HaltChannel(0);
     if (current_) sdl.Mix_FreeChunk(current_);
-    // Read afresh at every play, as the files may change.
-    current_ = sdl.Mix_LoadWAV_RW(sdl.SDL_RWFromFile(file.c_str(), "rb"), 1);
-    bool playing = current_ && sdl.Mix_PlayChannelTimed(0, current_, mode == 0 ? -1 : 0, -1) >= 0;
+    current_ = next;
     if (mode >= 0) return;
     if (!playing && beep_) playing = sdl.Mix_PlayChannelTimed(0, beep_, 0, -1) >= 0;
     while (playing && sdl.Mix_Playing(0)) sdl.SDL_Delay(5);

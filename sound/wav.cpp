@@ -19,7 +19,9 @@ void put(std::vector<char>& out, uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
-void put(std::vector<char>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void put(std::vector<char>& out, const char* tag) {
+    for (int i = 0; i < 4; ++i) out.push_back(tag[i]);
+}
 
 }  // namespace
 

@@ -36,7 +36,7 @@ const char* kHelp =
 // Paints into a renderer and nothing else: no windows, no sound.
 class RenderFrontend : public BaseFrontend {
 public:
-    GameSession* session = nullptr;
+    const GameSession* session = nullptr;
     view::BoardRenderer renderer;
     void paintBoard() override { renderer.drawBoard(*session); }
 };
@@ -103,12 +103,16 @@ int render(const Args& args) {
         fe.renderer.drawBoard(*stage);  // the amounts it holds, as a random-amount game shows them
     } else {
         Game g(fe, seed);
-        fe.session = &g.session;
-        if (game) g.session = std::move(*game);
-        else g.session.rules = kWizardDefaults.rules;
-        if (fixed) g.session.rules.amountMode = AmountMode::Fixed;
-        if (stage) g.applyStage(std::move(*stage));
-        else g.drawBoard();
+        fe.session = &g.session();
+        if (game) {
+            if (fixed) game->rules.amountMode = AmountMode::Fixed;
+            g.restoreGame(std::move(*game), false);
+        } else {
+            NewGame setup = kWizardDefaults;
+            setup.rules.amountMode = AmountMode::Fixed;
+            setup.stage = std::move(*stage);
+            g.startGame(std::move(setup));
+        }
     }
 
     if (const std::optional<std::string> failed = writePng(fe.renderer.surface(), out)) {

@@ -1,4 +1,4 @@
-// The About box frmAbout, made anew and centred at each showing.
+// The About box frmAbout, made anew and centred at each showing; shown without waiting.
 #pragma once
 
 #include <QWidget>

@@ -113,9 +113,9 @@ public:
 
 }  // namespace
 
-QString fileErrorWords(const FileError& e) {
-    if (e.file.empty()) return FileWords::reason(e);
-    return FileWords::place(e) + "\n" + FileWords::reason(e);
+QString fileErrorText(const QString& what, const FileError& e) {
+    if (e.file.empty()) return what + "\n" + FileWords::reason(e);
+    return what + "\n" + FileWords::place(e) + "\n" + FileWords::reason(e);
 }
 
 }  // namespace tw::ui

@@ -1,5 +1,5 @@
-// A file that could not be read or written, in the game's words: the file, its line when it
-// has one, and why. Seats are counted from 1, as the windows count them.
+// A file that could not be read or written, in the game's words: what failed, then the file,
+// its line when it has one, and why. Seats are counted from 1, as the windows count them.
 #pragma once
 
 #include <QString>
@@ -8,6 +8,6 @@
 
 namespace tw::ui {
 
-QString fileErrorWords(const FileError& e);
+QString fileErrorText(const QString& what, const FileError& e);
 
 }  // namespace tw::ui

@@ -1,4 +1,5 @@
 // Restoring and saving a game: the main window's file dialog and the restore itself.
+#include <QCoreApplication>
 #include <QDir>
 
 #include "files/save_file.h"
@@ -9,56 +10,65 @@
 
 namespace tw::ui {
 
-void showFileError(QWidget* parent, const QString& what, const FileError& e) {
-    notice(parent, what + "\n" + fileErrorWords(e));
-}
+QString saveFilter() { return QCoreApplication::translate("tw::ui::GameWindows", "Tallowin ｾｰﾌﾞﾌｧｲﾙ (*.TWV)"); }
 
 // Saves go where the player chooses; the first dialog opens in the home folder.
 QFileDialog& GameWindows::cdFile() {
     if (!cdFile_) {
         view::closeCompletionWithFileDialogs();
-        cdFile_ = std::make_unique<QFileDialog>(&main);
+        cdFile_ = new QFileDialog(&main_);
         cdFile_->setOption(QFileDialog::DontUseNativeDialog);
-        cdFile_->setNameFilter(kSaveFilter);
+        cdFile_->setNameFilter(saveFilter());
         cdFile_->setDirectory(QDir::homePath());
+        connect(cdFile_, &QDialog::finished, this, [this](int result) {
+            if (result != QDialog::Accepted || cdFile_->selectedFiles().isEmpty()) return;
+            const QString path = cdFile_->selectedFiles().first();
+            cdFile_->selectFile(path);  // the next use opens on it
+            fileChosen(path);
+        });
     }
     return *cdFile_;
 }
 
 // Timers run on while the dialog is open; the file is read or written in the state the game
 // is in when it closes. The path is taken as chosen, no extension added.
-bool GameWindows::chooseFile(const char* title, QFileDialog::AcceptMode mode) {
-    cdFile().setWindowTitle(title);
-    cdFile().setAcceptMode(mode);
-    cdFile().setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    if (cdFile().exec() != QDialog::Accepted || cdFile().selectedFiles().isEmpty()) return false;
-    cdFile().selectFile(cdFile().selectedFiles().first());  // the next use opens on it
-    return true;
+void GameWindows::chooseFile(FileCommand command) {
+    if (ended_) return;
+    const bool restore = command == FileCommand::Restore;
+    fileCommand_ = command;
+    cdFile().setWindowTitle(restore ? tr("ﾌｧｲﾙの読み込み")
+                                    : tr("ﾌｧｲﾙの保存"));
+    cdFile().setAcceptMode(restore ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    cdFile().setFileMode(restore ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    main_.field()->surfaceRelease();
+    openModal(&cdFile());
 }
 
-std::optional<GameSession> GameWindows::readGame(const QString& path, QWidget* parent) {
+void GameWindows::fileChosen(const QString& path) {
+    if (ended_) return;
+    if (fileCommand_ == FileCommand::Restore) {
+        if (std::optional<GameSession> saved = readGame(path, &main_, false)) restore(std::move(*saved), true);
+        return;
+    }
+    if (std::optional<FileError> failed = saveGame(game_.session(), path.toStdString()))
+        openNotice(&main_, fileErrorText(tr("ﾌｧｲﾙを保存できません"), *failed));
+}
+
+std::optional<GameSession> GameWindows::readGame(const QString& path, QWidget* parent, bool wait) {
     Result<GameSession> read = readSave(path.toStdString());
     if (!read) {
-        showFileError(parent, "ﾌｧｲﾙを読み込めません", read.error());
+        const QString text = fileErrorText(tr("ﾌｧｲﾙを読み込めません"), read.error());
+        if (wait)
+            notice(parent, text);
+        else
+            openNotice(parent, text);
         return std::nullopt;
     }
     return std::move(read.value());
 }
 
 void GameWindows::restore(GameSession saved, bool keepResting) {
-    act([&] { game.restoreGame(std::move(saved), keepResting); });
-}
-
-void GameWindows::restoreFromMenu() {
-    if (!chooseFile("ﾌｧｲﾙの読み込み", QFileDialog::AcceptOpen)) return;
-    if (std::optional<GameSession> saved = readGame(cdFile().selectedFiles().first(), &main))
-        restore(std::move(*saved), true);
-}
-
-void GameWindows::saveFromMenu() {
-    if (!chooseFile("ﾌｧｲﾙの保存", QFileDialog::AcceptSave)) return;
-    if (std::optional<FileError> failed = saveGame(game.session, cdFile().selectedFiles().first().toStdString()))
-        showFileError(&main, "ﾌｧｲﾙを保存できません", *failed);
+    act([&](Game& g) { g.restoreGame(std::move(saved), keepResting); });
 }
 
 }  // namespace tw::ui

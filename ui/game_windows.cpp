@@ -2,64 +2,107 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QThread>
 
 #include "ui/layout.h"
 #include "ui/paths.h"
+#include "ui/prompts.h"
+#include "ui/results.h"
+#include "ui/settings.h"
 
 namespace tw::ui {
 
-GameWindows::GameWindows(uint64_t seed)
-    : money(&main), event(&main), game(*this, seed), settings(game, &main), results(&main) {
-    main.field()->setSession(&game.session);
-    main.field()->boardPressed = [this](MouseButton b, GridPoint sq) { act([&] { game.pressBoard(b, sq); }); };
-    connect(&main, &MainWindow::goPressed, this, [this] { act([&] { game.pressGo(); }); });
-    connect(&main, &MainWindow::escReleased, this, [this] { act([&] { game.pressEsc(); }); });
-    connect(main.die(), &DieBox::clicked, this, [this] { act([&] { game.clickDie(); }); });
-    connect(&main, &MainWindow::restoreChosen, this, &GameWindows::restoreFromMenu);
-    connect(&main, &MainWindow::saveChosen, this, &GameWindows::saveFromMenu);
-    connect(&money, &LandingPrompt::confirmed, this, [this] { act([&] { game.confirmMoney(); }); });
-    connect(&event, &LandingPrompt::confirmed, this, [this] { act([&] { game.confirmEvent(); }); });
-    connect(&main, &MainWindow::boxKeyPressed, this, [this](int box) { act([&] { pressBoxKey(box); }); });
-    connect(&main, &MainWindow::settingsChosen, this, [this] { act([&] { openSettings(); }); });
-    connect(&main, &MainWindow::quitConfirmed, this, &GameWindows::endProgram);
-    connect(&settings, &SettingsDialog::resultsChosen, this, [this] { act([&] { showResults(); }); });
-    connect(&results, &ResultsForm::endPressed, this, &GameWindows::endProgram);
-    makeRestPrompt();
+GameWindows::GameWindows(uint64_t seed) : GameWindows(seed, Options{}) {}
 
-    for (size_t i = 0; i < kTimerSlots.size(); ++i) {
-        Pacer& p = pacers_[i];
-        p.model = &kTimerSlots[i].timer(game.ui);
-        connect(&p.timer, &QTimer::timeout, this, [this, tick = kTimerSlots[i].tick] { act([&] { (game.*tick)(); }); });
-    }
+GameWindows::GameWindows(uint64_t seed, Options options)
+    : options_(options),
+      game_(*this, seed),
+      money_(new MoneyDialog(&main_)),
+      event_(new EventDialog(&main_)),
+      settings_(new SettingsDialog(&main_)),
+      results_(new ResultsForm(&main_)) {
+    animatesDie = true;
+    game_.setDieFrameMs(options.dieFrameMs);
+    main_.field()->setSession(&game_.session());
+    main_.field()->boardPressed = [this](MouseButton b, GridPoint sq) { act([&](Game& g) { g.pressBoard(b, sq); }); };
+    connect(&main_, &MainWindow::goPressed, this, [this] { act([](Game& g) { g.pressGo(); }); });
+    connect(&main_, &MainWindow::escReleased, this, [this] { act([](Game& g) { g.pressEsc(); }); });
+    connect(main_.die(), &DieBox::clicked, this, [this] { act([](Game& g) { g.clickDie(); }); });
+    connect(&main_, &MainWindow::boxKeyPressed, this, [this](int box) { act([&](Game& g) { g.pressBoxKey(box); }); });
+    connect(&main_, &MainWindow::restoreChosen, this, [this] { chooseFile(FileCommand::Restore); });
+    connect(&main_, &MainWindow::saveChosen, this, [this] { chooseFile(FileCommand::Save); });
+    connect(&main_, &MainWindow::settingsChosen, this, &GameWindows::openSettings);
+    connect(&main_, &MainWindow::quitConfirmed, this, &GameWindows::endProgram);
+    connect(money_, &LandingDialog::confirmed, this, [this] { act([](Game& g) { g.confirmMoney(); }); });
+    connect(event_, &LandingDialog::confirmed, this, [this] { act([](Game& g) { g.confirmEvent(); }); });
+    connect(settings_, &SettingsDialog::switchesChanged, this, [this](Switches sw) { act([&](Game& g) { g.setSwitches(sw); }); });
+    connect(settings_, &SettingsDialog::controllerChosen, this,
+            [this](int seat, Controller c) { act([&](Game& g) { g.setController(seat, c); }); });
+    connect(settings_, &SettingsDialog::confirmed, this,
+            [this](int32_t moveMs, int32_t cpuMs) { act([&](Game& g) { g.confirmSettings(moveMs, cpuMs); }); });
+    connect(settings_, &SettingsDialog::resultsChosen, this, [this] { act([](Game& g) { g.showResults(); }); });
+    connect(results_, &ResultsForm::endPressed, this, &GameWindows::endProgram);
+    makeRestDialog();
+
+    for (size_t i = 0; i < kTimerSlots.size(); ++i)
+        connect(&pacers_[i].timer, &QTimer::timeout, this,
+                [this, tick = kTimerSlots[i].tick] { act([tick](Game& g) { (g.*tick)(); }); });
 }
 
 GameWindows::~GameWindows() {
     for (Pacer& p : pacers_) p.timer.stop();
 }
 
-void GameWindows::makeRestPrompt() {
-    rest = std::make_unique<RestPrompt>(&main);
-    connect(rest.get(), &LandingPrompt::confirmed, this, [this] { act([&] { game.confirmRest(); }); });
-    connect(rest.get(), &RestPrompt::closeBoxPressed, this, [this] {
+void GameWindows::act(const std::function<void(Game&)>& op) {
+    if (ended_) return;
+    op(game_);
+    sync();
+}
+
+void GameWindows::makeRestDialog() {
+    if (rest_) rest_->deleteLater();
+    rest_ = new RestDialog(&main_);
+    connect(rest_, &LandingDialog::confirmed, this, [this] { act([](Game& g) { g.confirmRest(); }); });
+    connect(rest_, &RestDialog::closeBoxPressed, this, [this] {
         restClosed_ = true;
-        act([&] { game.closeRest(); });
+        act([](Game& g) { g.closeRest(); });
     });
 }
 
-void GameWindows::sync() {
-    const Controls& ui = game.ui;
-    settings.showModel();
-    main.showModel(ui.frmMain, seatsInPlay(game.session));
-    if (ui.frmMoney.shown) money.showModel(ui.frmMoney);
-    if (ui.frmAbsence.shown) rest->showModel(ui.frmAbsence);
-    if (ui.frmEvent.shown) event.showModel(ui.frmEvent);
-    for (Prompt p : {Prompt::Money, Prompt::Rest, Prompt::Event}) {
-        QDialog& d = dialogFor(p);
-        if (!promptSlot(p).shown(ui) && d.isVisible()) d.done(QDialog::Accepted);
+QDialog* GameWindows::dialogFor(Prompt p) const {
+    switch (p) {
+    case Prompt::Money: return money_;
+    case Prompt::Rest: return rest_;
+    case Prompt::Event: break;
     }
-    for (Pacer& p : pacers_) {
-        const Timer& t = *p.model;
+    return event_;
+}
+
+// Every window shows the state; a prompt the game waits for is open, any other is hidden; each
+// running core timer has its QTimer.
+void GameWindows::sync() {
+    const GameSession& s = game_.session();
+    const GameState& st = game_.state();
+    main_.present(s, st);
+    settings_->present(s, st);
+    if (const auto* m = std::get_if<MoneyPrompt>(&st.pending)) money_->present(s, *m);
+    if (const auto* m = std::get_if<RestPrompt>(&st.pending)) rest_->present(s, *m);
+    if (const auto* m = std::get_if<EventPrompt>(&st.pending)) event_->present(s, *m);
+    const std::array<bool, 3> waits{std::holds_alternative<MoneyPrompt>(st.pending),
+                                    std::holds_alternative<RestPrompt>(st.pending),
+                                    std::holds_alternative<EventPrompt>(st.pending)};
+    for (Prompt p : {Prompt::Money, Prompt::Rest, Prompt::Event}) {
+        QDialog* d = dialogFor(p);
+        const bool wanted = waits[size_t(p)] && !ended_;
+        if (wanted && !d->isVisible()) {
+            main_.field()->surfaceRelease();  // the modal window takes the pointer, and the release with it
+            openModal(d);
+        } else if (!wanted && d->isVisible()) {
+            d->hide();
+        }
+    }
+    for (size_t i = 0; i < kTimerSlots.size(); ++i) {
+        Pacer& p = pacers_[i];
+        const Timer& t = kTimerSlots[i].timer(st);
         if (ended_ || !t.ticks()) {  // a QTimer of interval 0 would fire flat out
             p.timer.stop();
             continue;
@@ -71,50 +114,28 @@ void GameWindows::sync() {
     }
 }
 
-QDialog& GameWindows::dialogFor(Prompt p) {
-    switch (p) {
-    case Prompt::Money: return money;
-    case Prompt::Rest: return *rest;
-    case Prompt::Event: break;
-    }
-    return event;
-}
-
 void GameWindows::playSound(const std::string& file, int mode) {
     sound_.play(QFile::encodeName(dataFile(QString::fromStdString("sounds/" + file))).toStdString(), mode);
 }
 
-// Frames of a roll go straight to the screen, with a short pause before each.
-void GameWindows::showDieFrame(int face) {
-    if (dieFramePauseMs > 0) QThread::msleep(static_cast<unsigned long>(dieFramePauseMs));
-    main.die()->showFace(face);
-    main.die()->repaint();
-}
-
-void GameWindows::drawFieldBackground() { main.field()->drawFieldBackground(); }
+void GameWindows::drawFieldBackground() { main_.field()->drawFieldBackground(); }
 
 void GameWindows::placeWindows() {
-    centreOnScreen(&money);
-    main.placeForNewGame();
+    centreOnScreen(money_);
+    main_.placeForNewGame();
 }
 
-void GameWindows::paintBoard() { main.field()->renderer().drawBoard(game.session); }
-void GameWindows::paintCell(int16_t x, int16_t y) { main.field()->renderer().redrawCell(game.session, x, y); }
+void GameWindows::paintBoard() { main_.field()->renderer().drawBoard(game_.session()); }
+void GameWindows::paintCell(int16_t x, int16_t y) { main_.field()->renderer().redrawCell(game_.session(), x, y); }
 void GameWindows::paintCellAmount(int16_t x, int16_t y) {
-    main.field()->renderer().drawCellAmount(game.session, x, y);
+    main_.field()->renderer().drawCellAmount(game_.session(), x, y);
 }
-void GameWindows::centreView(int16_t x, int16_t y) { main.field()->centreView(x, y); }
+void GameWindows::centreView(int16_t x, int16_t y) { main_.field()->centreView(x, y); }
 
 void GameWindows::openSettings() {
-    game.ui.frmMain.timCPUMain.stop();
-    sync();
-    settings.exec();
-}
-
-void GameWindows::pressBoxKey(int box) {
-    const TargetBox& b = game.ui.frmMain.toBox.at(size_t(box - 1));
-    if (!b.visible) return;
-    game.pressBoard(MouseButton::Left, squareAtTwips(b.place.left, b.place.top));
+    act([](Game& g) { g.openSettings(); });
+    main_.field()->surfaceRelease();
+    openModal(settings_);
 }
 
 void GameWindows::endProgram() {
@@ -123,33 +144,27 @@ void GameWindows::endProgram() {
     sync();
     for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
     emit programEnded();
-    if (quitsOnEnd) QCoreApplication::exit(0);
+    if (options_.quitsOnEnd) QCoreApplication::exit(0);
 }
 
-void GameWindows::runModal(Prompt prompt) {
+// A rest prompt closed by its close box is made anew for the next one.
+void GameWindows::promptOpened(Prompt prompt) {
     if (prompt == Prompt::Rest && restClosed_) {
         restClosed_ = false;
-        makeRestPrompt();
+        makeRestDialog();
     }
-    sync();
-    main.field()->surfaceRelease();  // the modal window takes the pointer, and the release with it
-    QDialog& d = dialogFor(prompt);
-    while (promptSlot(prompt).shown(game.ui) && !ended_) d.exec();
 }
 
-void GameWindows::showMessage(const std::string& text, const std::string& title) {
-    sync();
-    main.field()->surfaceRelease();
-    askMessage(&main, QString::fromStdString(text), QString::fromStdString(title));
+void GameWindows::cpuPaused() {
+    main_.field()->surfaceRelease();
+    openMessage(&main_, tr("CPU の一時停止"), tr("報告"));
 }
 
 // Nothing in the game moves any more once the results show; END is the only way on.
 void GameWindows::showResults() {
-    for (const TimerSlot& slot : kTimerSlots) slot.timer(game.ui).stop();
-    sync();
-    main.field()->surfaceRelease();
-    results.showModel(game.session);
-    results.exec();
+    main_.field()->surfaceRelease();
+    results_->present(game_.session());
+    openModal(results_);
 }
 
 }  // namespace tw::ui

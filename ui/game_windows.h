@@ -1,5 +1,7 @@
-// The game's windows: the Qt side of the frontend. It shows the core's models after every
-// event, runs a QTimer for each of the core's timers and feeds clicks, keys and ticks back in.
+// The game's windows: the Qt side of the frontend. After every operation on the game it has the
+// windows' presenters show the state, opens or hides the dialogs the state asks for, runs a
+// QTimer for each of the core's timers and feeds clicks, keys and ticks back in. Nothing here
+// waits: every dialog is shown without a nested event loop and answers through its signals.
 #pragma once
 
 #include <QFileDialog>
@@ -7,70 +9,64 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "core/game.h"
-#include "files/file_error.h"
 #include "sound/sound.h"
 #include "ui/main_window.h"
-#include "ui/prompts.h"
-#include "ui/results.h"
-#include "ui/settings.h"
 
 namespace tw::ui {
 
+class MoneyDialog;
+class RestDialog;
+class EventDialog;
+class SettingsDialog;
+class ResultsForm;
+
 // The file dialogs' filter for save files.
-inline constexpr const char* kSaveFilter = "Tallowin ｾｰﾌﾞﾌｧｲﾙ (*.TWV)";
-// A file that could not be read or written: what failed, then the file, line and reason.
-void showFileError(QWidget* parent, const QString& what, const FileError& e);
+QString saveFilter();
 
 class GameWindows : public QObject, public Frontend {
     Q_OBJECT
 public:
+    struct Options {
+        bool quitsOnEnd = true;  // the end quits the application; tests watch programEnded
+        int dieFrameMs = 8;      // one frame of a roll; a soak run that plays hundreds of games sets 0
+    };
     explicit GameWindows(uint64_t seed = RandomSource::clockSeed());
+    GameWindows(uint64_t seed, Options options);
     ~GameWindows() override;
 
-    MainWindow main;
-    MoneyPrompt money;
-    std::unique_ptr<RestPrompt> rest;  // made anew after its close box was used
-    EventPrompt event;
-    Game game;
-    SettingsDialog settings;
-    ResultsForm results;
-    // The end quits the application; tests keep it running and watch programEnded.
-    bool quitsOnEnd = true;
-    // The pause before each of a roll's 51 frames; a soak run that plays hundreds of games sets 0.
-    int dieFramePauseMs = 8;
-
-    // Copies every model into its widgets and starts or stops the QTimers to match.
-    void sync();
+    const Game& game() const { return game_; }
+    MainWindow& mainWindow() { return main_; }
+    // Runs an operation on the game, then shows what it changed.
+    void act(const std::function<void(Game&)>& op);
 
     // The file menu's settings item: the CPU pauses while the dialog is open.
     void openSettings();
-    // Keyboard play: a key takes the target box, as a click on its square would.
-    void pressBoxKey(int box);
     // END or the quit question's OK: every window closes and nothing more happens.
     void endProgram();
     bool ended() const { return ended_; }
     // The main window's one file dialog for restore and save, made at its first use (a file
     // dialog takes long to make); it keeps the last path chosen.
     QFileDialog& cdFile();
-    // Reads a save file; on failure says so over parent and gives none. The game is untouched.
-    std::optional<GameSession> readGame(const QString& path, QWidget* parent);
+    // Reads a save file; on failure says so over parent (waiting for OK when `wait`) and gives
+    // none. The game is untouched.
+    std::optional<GameSession> readGame(const QString& path, QWidget* parent, bool wait);
     // Takes over a game read from a save file and shows it.
     void restore(GameSession saved, bool keepResting);
 
     void playSound(const std::string& file, int mode) override;
-    void showDieFrame(int face) override;
     void drawFieldBackground() override;
     void placeWindows() override;
     void paintBoard() override;
     void paintCell(int16_t x, int16_t y) override;
     void paintCellAmount(int16_t x, int16_t y) override;
     void centreView(int16_t x, int16_t y) override;
-    void runModal(Prompt prompt) override;
-    void showMessage(const std::string& text, const std::string& title) override;
+    void promptOpened(Prompt prompt) override;
+    void cpuPaused() override;
     void showResults() override;
 
 signals:
@@ -78,25 +74,29 @@ signals:
 
 private:
     struct Pacer {
-        Timer* model = nullptr;
         QTimer timer;
         uint32_t seenStarts = 0;
     };
-    // Runs `op` on the game, then shows what it changed.
-    template <class Op> void act(Op op) {
-        if (ended_) return;
-        op();
-        sync();
-    }
-    void makeRestPrompt();
-    void restoreFromMenu();
-    void saveFromMenu();
-    bool chooseFile(const char* title, QFileDialog::AcceptMode mode);
-    QDialog& dialogFor(Prompt p);
+    enum class FileCommand { Restore, Save };
+    void sync();
+    void makeRestDialog();
+    void chooseFile(FileCommand command);
+    void fileChosen(const QString& path);
+    QDialog* dialogFor(Prompt p) const;
 
+    Options options_;
+    MainWindow main_;
+    Game game_;
+    // Owned by the main window.
+    MoneyDialog* money_;
+    RestDialog* rest_ = nullptr;  // made anew after its close box was used
+    EventDialog* event_;
+    SettingsDialog* settings_;
+    ResultsForm* results_;
     SoundPlayer sound_;
     std::array<Pacer, kTimerSlots.size()> pacers_;
-    std::unique_ptr<QFileDialog> cdFile_;
+    QFileDialog* cdFile_ = nullptr;  // owned by the main window
+    FileCommand fileCommand_ = FileCommand::Restore;
     bool restClosed_ = false;
     bool ended_ = false;
 };

@@ -12,7 +12,7 @@ const QUrl HelpViewer::kHelpFile("qrc:/help/Tallowin.hlp");
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("help");
-    setWindowTitle("Tallowin ﾍﾙﾌﾟ");
+    setWindowTitle(tr("Tallowin ﾍﾙﾌﾟ"));
     setWindowIcon(assets::windowIcon());
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(true);

@@ -112,18 +112,38 @@ QWidget* makeLine(QWidget* parent, int topTwips, int widthTwips) {
     return line;
 }
 
-QMessageBox::StandardButton askMessage(QWidget* parent, const QString& text, const QString& title,
-                                       QMessageBox::StandardButtons buttons) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, buttons, parent);
-    setDialogFrame(&box, true);
-    box.setDefaultButton(QMessageBox::Ok);
-    return QMessageBox::StandardButton(box.exec());
+void openModal(QWidget* dialog) {
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
 }
 
-void notice(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, "注意", text, QMessageBox::Ok, parent);
-    withoutWindowButtons(&box);
-    box.exec();
+QMessageBox* openMessage(QWidget* parent, const QString& text, const QString& title,
+                         QMessageBox::StandardButtons buttons,
+                         std::function<void(QMessageBox::StandardButton)> answered) {
+    auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, buttons, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    setDialogFrame(box, true);
+    box->setDefaultButton(QMessageBox::Ok);
+    if (answered)
+        QObject::connect(box, &QDialog::finished, box, [answered](int result) { answered(QMessageBox::StandardButton(result)); });
+    openModal(box);
+    return box;
+}
+
+namespace {
+QMessageBox* noticeBox(QWidget* parent, const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::translate("tw::ui::Notice", "注意"), text,
+                                QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    withoutWindowButtons(box);
+    return box;
+}
+}  // namespace
+
+void notice(QWidget* parent, const QString& text) { noticeBox(parent, text)->exec(); }
+
+void openNotice(QWidget* parent, const QString& text) {
+    openModal(noticeBox(parent, text));
 }
 
 void whenFramed(QWidget* w, std::function<void()> place) {

@@ -41,13 +41,21 @@ void setDialogFrame(QWidget* dialog, bool closeBox);
 // Line1 of a dialog: a rule two pixels high across the window, centred on `top` twips.
 QWidget* makeLine(QWidget* parent, int topTwips, int widthTwips);
 
-// The game's message boxes: no icon, OK (the default) and perhaps Cancel, the dialog frame.
-// Returns the button pressed; closing the box counts as its last button.
-QMessageBox::StandardButton askMessage(QWidget* parent, const QString& text, const QString& title,
-                                       QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+// Shows a dialog application-modal without waiting for it (QDialog::open would make it
+// window-modal): the game goes on through its signals.
+void openModal(QWidget* dialog);
 
-// The wizard's and the file errors' "注意" box: no icon, OK only, no window buttons.
+// The game's message boxes: no icon, OK (the default) and perhaps Cancel, the dialog frame.
+// Shown with open(), application-modal; `answered` gets the button pressed, closing the box
+// counting as its last button. The box deletes itself when answered.
+QMessageBox* openMessage(QWidget* parent, const QString& text, const QString& title,
+                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                         std::function<void(QMessageBox::StandardButton)> answered = {});
+
+// The wizard's and the file errors' "注意" box: no icon, OK only, no window buttons. notice
+// waits for OK (the wizard's boxes); openNotice returns at once (boxes during play).
 void notice(QWidget* parent, const QString& text);
+void openNotice(QWidget* parent, const QString& text);
 
 // Runs `place` now and once more when the window manager has put its frame around `w`, so a
 // placement that counts the frame comes out right on the first showing too.

@@ -33,10 +33,6 @@ bool isMainWindowKey(QObject* watched, QWidget* main) {
     return w && w->window() == main;
 }
 
-// The quit question: OK (the default) ends the program, anything else keeps the game going.
-bool askQuit(QWidget* parent) {
-    return askMessage(parent, "終了します\nよろしいですか？", "", QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
-}
 }  // namespace
 
 int targetBoxForKey(int key) {
@@ -89,7 +85,7 @@ MainWindow::MainWindow() {
     }
 
     QFrame* frame2 = makeFrame(inner_, "Frame2", twipsRect(3360, -90, 975, 1215));
-    QLabel* label2 = makeLabel(frame2, "あと", twipsRect(120, 720, 300, 195), false);
+    QLabel* label2 = makeLabel(frame2, tr("あと"), twipsRect(120, 720, 300, 195), false);
     label2->adjustSize();
     txtMove_ = makeLabel(frame2, "0", twipsRect(480, 360, 405, 570), true);
     txtMove_->setObjectName("txtMove");
@@ -117,25 +113,25 @@ MainWindow::MainWindow() {
 }
 
 void MainWindow::makeMenus() {
-    const auto item = [this](QMenu* menu, const char* name, const char* caption, auto slot) {
-        QAction* a = menu->addAction(QString::fromUtf8(caption));
+    const auto item = [this](QMenu* menu, const char* name, const QString& caption, auto slot) {
+        QAction* a = menu->addAction(caption);
         a->setObjectName(name);
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    QMenu* file = menuBar()->addMenu("ﾌｧｲﾙ(&F)");
+    QMenu* file = menuBar()->addMenu(tr("ﾌｧｲﾙ(&F)"));
     file->setObjectName("mnuFile");
-    item(file, "mnuFileItem0", "状態の復帰(&L)...", &MainWindow::restoreChosen);
-    item(file, "mnuFileItem1", "状態の保存(&S)...", &MainWindow::saveChosen);
+    item(file, "mnuFileItem0", tr("状態の復帰(&L)..."), &MainWindow::restoreChosen);
+    item(file, "mnuFileItem1", tr("状態の保存(&S)..."), &MainWindow::saveChosen);
     file->addSeparator();
-    item(file, "mnuFileItem3", "環境設定(&C)...", &MainWindow::settingsChosen);
+    item(file, "mnuFileItem3", tr("環境設定(&C)..."), &MainWindow::settingsChosen);
     file->addSeparator();
-    item(file, "mnuFileItem5", "終了(&X)", &MainWindow::close);
-    QMenu* help = menuBar()->addMenu("ﾍﾙﾌﾟ(&H)");
+    item(file, "mnuFileItem5", tr("終了(&X)"), &MainWindow::close);
+    QMenu* help = menuBar()->addMenu(tr("ﾍﾙﾌﾟ(&H)"));
     help->setObjectName("mnuHelp");
-    item(help, "mnuHelpItem0", "目次(&C)", &MainWindow::showHelp)->setShortcut(Qt::Key_F1);
+    item(help, "mnuHelpItem0", tr("目次(&C)"), &MainWindow::showHelp)->setShortcut(Qt::Key_F1);
     help->addSeparator();
-    item(help, "mnuHelpItem2", "ｱﾊﾞｳﾄ(&A)...", [this] { showAbout(this); });
+    item(help, "mnuHelpItem2", tr("ｱﾊﾞｳﾄ(&A)..."), [this] { showAbout(this); });
 }
 
 void MainWindow::showHelp() {
@@ -143,30 +139,49 @@ void MainWindow::showHelp() {
     help_->openContents();
 }
 
-// Whatever closes the window asks first.
+// Whatever closes the window asks first: OK (the default) ends the program, anything else keeps
+// the game going.
 void MainWindow::closeEvent(QCloseEvent* e) {
-    if (!askQuit(this)) {
-        e->ignore();
+    if (quitting_) {
+        QMainWindow::closeEvent(e);
+        emit quitConfirmed();
         return;
     }
-    QMainWindow::closeEvent(e);
-    emit quitConfirmed();
+    e->ignore();
+    if (quitQuestion_) return;
+    quitQuestion_ = openMessage(this, tr("終了します\nよろしいですか？"), "", QMessageBox::Ok | QMessageBox::Cancel,
+                                [this](QMessageBox::StandardButton answer) {
+                                    quitQuestion_ = nullptr;
+                                    if (answer != QMessageBox::Ok) return;
+                                    quitting_ = true;
+                                    close();
+                                });
 }
 
-void MainWindow::showModel(const MainWindowModel& m, int seatsShown) {
-    setWindowTitle(QString::fromStdString(m.caption));
-    cmdOK_->setText(QString::fromStdString(m.cmdOK.caption));
-    cmdOK_->setEnabled(m.cmdOK.enabled);
-    setBack(backOk_, m.backOk);
-    txtMove_->setText(QString::fromStdString(m.txtMove));
-    die_->showFace(m.picDice);
+void MainWindow::present(const GameSession& s, const GameState& st) {
+    if (st.goSeat >= 0) {
+        setWindowTitle(tr("%1 第%2ﾀｰﾝ").arg(QString::fromStdString(s.captionBase)).arg(st.round));
+        const bool finish = st.goKind == GoKind::Finish || (st.goKind == GoKind::Resume && st.pausedGoKind == GoKind::Finish);
+        switch (st.goKind) {
+        case GoKind::Turn: cmdOK_->setText(QString::fromStdString(s.players.at(size_t(st.goSeat)).name)); break;
+        case GoKind::Finish: cmdOK_->setText(tr("Finish")); break;
+        case GoKind::Resume: cmdOK_->setText(tr("CPU の再開")); break;
+        }
+        setBack(backOk_, finish ? kButtonFace : seatColour(st.goSeat));
+    }
+    cmdOK_->setEnabled(st.goEnabled);
+    // While the die rolls the steps are not yet shown.
+    txtMove_->setText(QString::number(st.rolling() ? 0 : s.movesLeft));
+    die_->showFace(st.die);
+    const int seatsShown = seatsInPlay(s);
     for (int i = 0; i < 4; ++i) {
-        txtName_[size_t(i)]->setText(QString::fromStdString(m.txtName[size_t(i)]));
-        txtMoney_[size_t(i)]->setText(QString::fromStdString(m.txtMoney[size_t(i)]));
+        const Player& p = s.players[size_t(i)];
+        txtName_[size_t(i)]->setText(QString::fromStdString(p.name));
+        txtMoney_[size_t(i)]->setText(QString::number(p.money));
         txtName_[size_t(i)]->setVisible(i < seatsShown);
         txtMoney_[size_t(i)]->setVisible(i < seatsShown);
     }
-    field_->showModel(m);
+    field_->showState(s, st);
 }
 
 // The window sees keys before its controls: Enter presses GO, the release of Esc pauses. Only an

@@ -6,12 +6,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <array>
 #include <memory>
 
-#include "core/controls.h"
+#include "core/game.h"
 #include "ui/help.h"
 #include "view/board_area.h"
 
@@ -45,7 +46,9 @@ class MainWindow : public QMainWindow {
 public:
     MainWindow();
 
-    void showModel(const MainWindowModel& m, int seatsShown);
+    // The presenter: the caption, GO and its frame, the steps left, the die, each seat's name
+    // and money, and the board's pieces and boxes, from the game's state.
+    void present(const GameSession& s, const GameState& st);
     // At game start: centred on the screen at the design size, then 7380 twips wide.
     void placeForNewGame();
 
@@ -89,7 +92,9 @@ private:
     std::array<QLabel*, 4> txtMoney_{};
     view::BoardArea* field_;
     std::unique_ptr<HelpViewer> help_;
-    bool escPressedHere_ = false;  // the last Esc was pressed in this window
+    QMessageBox* quitQuestion_ = nullptr;  // while it is open
+    bool quitting_ = false;                // the quit question was answered OK
+    bool escPressedHere_ = false;          // the last Esc was pressed in this window
 };
 
 }  // namespace tw::ui

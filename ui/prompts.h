@@ -1,5 +1,6 @@
-// The landing prompts frmMoney, frmAbsence and frmEvent: modal dialogs that show their models
-// and report OK (or Enter) and, for frmAbsence, its close box.
+// The landing prompts frmMoney, frmAbsence and frmEvent: application-modal dialogs shown with
+// open() while the game waits for their answer. Each presents its prompt from the game's state
+// and reports OK (or Enter) and, for frmAbsence, its close box.
 #pragma once
 
 #include <QDialog>
@@ -8,17 +9,17 @@
 
 #include <array>
 
-#include "core/controls.h"
+#include "core/session.h"
+#include "core/state.h"
 
 namespace tw::ui {
 
-class LandingPrompt : public QDialog {
+class LandingDialog : public QDialog {
     Q_OBJECT
 public:
     // Size is the client area in twips; the window manager's frame goes around it.
-    LandingPrompt(QWidget* parent, const char* name, const QString& caption, QSize twips,
+    LandingDialog(QWidget* parent, const char* name, const QString& caption, QSize twips,
                   int lineTop, QPoint okAt, bool closeBox);
-    QPushButton* okButton() { return ok_; }
 
 signals:
     void confirmed();
@@ -26,53 +27,54 @@ signals:
 public slots:
     // Esc does not close a prompt; only the game ends it.
     void reject() override {}
-
-private:
-    QPushButton* ok_;
 };
 
-class MoneyPrompt : public LandingPrompt {
+class MoneyDialog : public LandingDialog {
     Q_OBJECT
 public:
-    explicit MoneyPrompt(QWidget* parent);
-    void showModel(const MoneyPromptModel& m);
-
-    QLabel* txtLeft;
-    QLabel* txtRight;
-    QLabel* lblPlus;
-    QLabel* lblMinus;
-    std::array<QLabel*, 2> txtMoney{};
-    std::array<QLabel*, 2> lblYen{};
+    explicit MoneyDialog(QWidget* parent);
+    // The upper row receives, the lower row pays; on the lander's own square one row only.
+    void present(const GameSession& s, const MoneyPrompt& m);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    QLabel* txtLeft_;
+    QLabel* txtRight_;
+    QLabel* lblPlus_;
+    QLabel* lblMinus_;
+    std::array<QLabel*, 2> txtMoney_{};
+    std::array<QLabel*, 2> lblYen_{};
 };
 
-class RestPrompt : public LandingPrompt {
+class RestDialog : public LandingDialog {
     Q_OBJECT
 public:
-    explicit RestPrompt(QWidget* parent);
-    void showModel(const RestPromptModel& m);
-
-    QLabel* txtName;
+    explicit RestDialog(QWidget* parent);
+    void present(const GameSession& s, const RestPrompt& m);
 
 signals:
     void closeBoxPressed();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    QLabel* txtName_;
 };
 
-class EventPrompt : public LandingPrompt {
+class EventDialog : public LandingDialog {
     Q_OBJECT
 public:
-    explicit EventPrompt(QWidget* parent);
-    void showModel(const EventPromptModel& m);
-
-    QLabel* txtEvent;
+    explicit EventDialog(QWidget* parent);
+    void present(const GameSession& s, const EventPrompt& m);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    QLabel* txtEvent_;
 };
 
 }  // namespace tw::ui

@@ -1,4 +1,5 @@
-// The results form frmFinish: every seat's name and money in seat order, and END.
+// The results form frmFinish: every seat's name and money in seat order, and END. Shown with
+// open(); END is the only way on.
 #pragma once
 
 #include <QDialog>
@@ -16,14 +17,8 @@ class ResultsForm : public QDialog {
 public:
     explicit ResultsForm(QWidget* parent);
 
-    // The rows of the seats in play, in seat order.
-    void showModel(const GameSession& s);
-
-    std::array<QLabel*, 4> txtName{};
-    std::array<QLabel*, 4> txtMoney{};
-    std::array<QLabel*, 4> lblYen{};
-    QPushButton* Command1;  // END
-    QPushButton* Command2;  // TabTemp
+    // The presenter: the rows of the seats in play, in seat order.
+    void present(const GameSession& s);
 
 signals:
     void endPressed();
@@ -35,6 +30,12 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+
+private:
+    std::array<QLabel*, 4> txtName_{};
+    std::array<QLabel*, 4> txtMoney_{};
+    std::array<QLabel*, 4> lblYen_{};
+    QPushButton* tabTemp_;  // Command2
 };
 
 }  // namespace tw::ui

@@ -1,5 +1,6 @@
 // The settings dialog frmConf: the switches read live by the rules, the two pacing intervals set
-// by OK, each seat's controller, and the button that ends the game with the results.
+// by OK, each seat's controller, and the button that ends the game with the results. Shown with
+// open(); what is chosen goes to the game through the signals.
 #pragma once
 
 #include <QCheckBox>
@@ -10,28 +11,24 @@
 
 #include <array>
 
-#include "core/game.h"
+#include "core/session.h"
+#include "core/state.h"
 
 namespace tw::ui {
 
 class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    SettingsDialog(Game& game, QWidget* parent);
+    explicit SettingsDialog(QWidget* parent);
 
-    // Shows the switches and the seats' controllers as the game has them now.
-    void showModel();
-
-    QCheckBox* chkMapMove;
-    QCheckBox* chkUnitMove;
-    QCheckBox* chkCpuButton;
-    QLineEdit* txtInterval;
-    QLineEdit* txtCPUInterval;
-    std::array<QComboBox*, 4> cmbMC{};
-    QPushButton* Command1;  // OK
-    QPushButton* Command2;  // results
+    // The presenter: the switches and the seats' controllers as the game has them now.
+    void present(const GameSession& s, const GameState& st);
 
 signals:
+    void switchesChanged(tw::Switches switches);
+    void controllerChosen(int seat, tw::Controller controller);
+    // OK with both intervals readable; the dialog has closed.
+    void confirmed(int32_t moveMs, int32_t cpuMs);
     void resultsChosen();
 
 public slots:
@@ -43,8 +40,15 @@ protected:
 
 private:
     void ok();
+    void refuse(QLineEdit* box, const QString& what);
+    Switches switches() const;
 
-    Game& game_;
+    QCheckBox* chkMapMove_;
+    QCheckBox* chkUnitMove_;
+    QCheckBox* chkCpuButton_;
+    QLineEdit* txtInterval_;
+    QLineEdit* txtCPUInterval_;
+    std::array<QComboBox*, 4> cmbMC_{};
 };
 
 }  // namespace tw::ui

@@ -1,6 +1,7 @@
 #include "ui/wizard.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 
 #include "files/cp932.h"
 #include "files/stage_file.h"
+#include "ui/file_words.h"
 #include "ui/game_windows.h"
 #include "ui/layout.h"
 #include "ui/paths.h"
@@ -24,11 +26,11 @@ namespace tw::ui {
 
 namespace {
 
-const char* const kNext = "次へ(&N) >";
-const char* const kFinish = "完了(&F)";
-const char* const kNoFile = "ﾌｧｲﾙ名";
-const char* const kStageFilter = "TallowinStageﾌｧｲﾙ (*.TWS)";
-const char* const kTitleChoose = "ﾌｧｲﾙの選択";
+const char* const kNext = QT_TRANSLATE_NOOP("tw::ui::Wizard", "次へ(&N) >");
+const char* const kFinish = QT_TRANSLATE_NOOP("tw::ui::Wizard", "完了(&F)");
+const char* const kNoFile = QT_TRANSLATE_NOOP("tw::ui::Wizard", "ﾌｧｲﾙ名");
+const char* const kStageFilter = QT_TRANSLATE_NOOP("tw::ui::Wizard", "TallowinStageﾌｧｲﾙ (*.TWS)");
+const char* const kTitleChoose = QT_TRANSLATE_NOOP("tw::ui::Wizard", "ﾌｧｲﾙの選択");
 constexpr QSize kSizeTwips(5775, 3540);
 constexpr int kLineTopTwips = 3000;
 constexpr int kLineRightTwips = 5760;
@@ -102,10 +104,10 @@ bool outside(const QLineEdit* box, int64_t lo, int64_t hi) {
 }
 
 QString range(const QString& name, int64_t lo, int64_t hi) {
-    return QString("%1は %2 から %3 までにして下さい").arg(name).arg(lo).arg(hi);
+    return QCoreApplication::translate("tw::ui::Wizard", "%1は %2 から %3 までにして下さい").arg(name).arg(lo).arg(hi);
 }
 
-QString notNumber(const QString& name) { return QString("%1は数値で入力して下さい").arg(name); }
+QString notNumber(const QString& name) { return QCoreApplication::translate("tw::ui::Wizard", "%1は数値で入力して下さい").arg(name); }
 
 void setText(QWidget* w, Colour c) {
     QPalette pal = w->palette();
@@ -159,16 +161,16 @@ QString stagesFolder() {
 
 Wizard::Wizard(std::function<GameWindows&()> windows, bool pagesLater) : windows_(std::move(windows)) {
     setObjectName("frmWiz");
-    setWindowTitle("ｹﾞｰﾑｳｨｻﾞｰﾄﾞ");
+    setWindowTitle(tr("ｹﾞｰﾑｳｨｻﾞｰﾄﾞ"));
     // Fixed size, a title bar and nothing else: no close box, no minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     withoutWindowButtons(this);  // the close box stays: see closeEvent
     setFont(pGothic(9));
     setFixedSize(px(kSizeTwips.width()), px(kSizeTwips.height()));
 
-    cmdBack = place(new QPushButton("< 戻る(&B)", this), 1920, 3120, 1215, 315);
-    cmdNext = place(new QPushButton(kNext, this), 3120, 3120, 1215, 315);
-    Command2 = place(new QPushButton("ｷｬﾝｾﾙ", this), 4440, 3120, 1215, 315);
+    cmdBack = place(new QPushButton(tr("< 戻る(&B)"), this), 1920, 3120, 1215, 315);
+    cmdNext = place(new QPushButton(tr(kNext), this), 3120, 3120, 1215, 315);
+    Command2 = place(new QPushButton(tr("ｷｬﾝｾﾙ"), this), 4440, 3120, 1215, 315);
     cmdNext->setDefault(true);
     cmdBack->setEnabled(false);
     connect(cmdNext, &QPushButton::clicked, this, &Wizard::next);
@@ -176,11 +178,11 @@ Wizard::Wizard(std::function<GameWindows&()> windows, bool pagesLater) : windows
     connect(Command2, &QPushButton::clicked, this, &Wizard::cancelled);
     for (QPushButton* b : {cmdBack, cmdNext, Command2}) b->installEventFilter(this);
 
-    const char* headings[5] = {nullptr, "ｽﾃｰｼﾞﾌｧｲﾙの選択", "各ﾌﾟﾚｲﾔｰの名前", "ｹﾞｰﾑ開始時の各ﾌﾟﾚｲﾔｰの所持金", "ﾙｰﾙの設定"};
+    const char* headings[5] = {nullptr, QT_TR_NOOP("ｽﾃｰｼﾞﾌｧｲﾙの選択"), QT_TR_NOOP("各ﾌﾟﾚｲﾔｰの名前"), QT_TR_NOOP("ｹﾞｰﾑ開始時の各ﾌﾟﾚｲﾔｰの所持金"), QT_TR_NOOP("ﾙｰﾙの設定")};
     for (int i = 0; i < 5; ++i) {
         Pal[size_t(i)] = place(new QWidget(this), 120, 120, 5535, 2715);
         Pal[size_t(i)]->setObjectName(QString("Pal%1").arg(i));
-        if (headings[i]) place(new QLabel(headings[i], Pal[size_t(i)]), 420, 120, 3495, 195);
+        if (headings[i]) place(new QLabel(tr(headings[i]), Pal[size_t(i)]), 420, 120, 3495, 195);
         Pal[size_t(i)]->setVisible(i == 0);
     }
     buildStartPage();
@@ -202,7 +204,7 @@ QFileDialog& Wizard::cdFile() {
         view::closeCompletionWithFileDialogs();
         cdFile_ = std::make_unique<QFileDialog>(this);
         cdFile_->setOption(QFileDialog::DontUseNativeDialog);
-        cdFile_->setWindowTitle(kTitleChoose);
+        cdFile_->setWindowTitle(tr(kTitleChoose));
         cdFile_->setDirectory(stagesFolder());
     }
     return *cdFile_;
@@ -211,7 +213,7 @@ QFileDialog& Wizard::cdFile() {
 void Wizard::buildStartPage() {
     QWidget* page = Pal[0];
     for (auto [left, top, colour] : {std::tuple{360, 240, 0x00FFFF}, std::tuple{375, 255, 0x000000}}) {
-        QLabel* series = place(new QLabel("「Brasketo」ｼﾘｰｽﾞ 第一弾", page), left, top, 4755, 285);
+        QLabel* series = place(new QLabel(tr("「Brasketo」ｼﾘｰｽﾞ 第一弾"), page), left, top, 4755, 285);
         series->setFont(pGothic(14.25, true));
         setText(series, colour);
     }
@@ -236,8 +238,8 @@ void Wizard::buildStartPage() {
         }
         title->adjustSize();
     }
-    optNew = place(new QRadioButton("はじめから", page), 2340, 2280, 1155, 180);
-    optContinue = place(new QRadioButton("続き", page), 2340, 2520, 675, 180);
+    optNew = place(new QRadioButton(tr("はじめから"), page), 2340, 2280, 1155, 180);
+    optContinue = place(new QRadioButton(tr("続き"), page), 2340, 2520, 675, 180);
     optNew->setChecked(true);
     for (QRadioButton* o : {optNew, optContinue})
         connect(o, &QRadioButton::toggled, this, [this] { showPage(page_); });
@@ -245,39 +247,41 @@ void Wizard::buildStartPage() {
 
 void Wizard::buildStagePage() {
     QWidget* page = Pal[1];
-    label(page, kNoFile, 660, 720);
-    txtFileName = valueBox(page, kNoFile, twipsRect(1500, 660, 3975, 240), false);
-    Command1 = place(new QPushButton("参照", page), 4260, 960, 1215, 315);
+    label(page, tr(kNoFile), 660, 720);
+    txtFileName = valueBox(page, tr(kNoFile), twipsRect(1500, 660, 3975, 240), false);
+    Command1 = place(new QPushButton(tr("参照"), page), 4260, 960, 1215, 315);
     connect(Command1, &QPushButton::clicked, this, &Wizard::browse);
     Command1->installEventFilter(this);
-    label(page, "ﾀｲﾄﾙ", 660, 1560);
-    txtTitle = valueBox(page, "ﾀｲﾄﾙ", twipsRect(1500, 1500, 3975, 240), false);
-    label(page, "横幅", 1500, 1860);
+    label(page, tr("ﾀｲﾄﾙ"), 660, 1560);
+    txtTitle = valueBox(page, tr("ﾀｲﾄﾙ"), twipsRect(1500, 1500, 3975, 240), false);
+    label(page, tr("横幅"), 1500, 1860);
     txtWidth = valueBox(page, "15", twipsRect(1980, 1800, 915, 240), true);
-    label(page, "縦幅", 1500, 2100);
+    label(page, tr("縦幅"), 1500, 2100);
     txtHeight = valueBox(page, "10", twipsRect(1980, 2040, 915, 240), true);
     txtMany = valueBox(page, "4", twipsRect(3660, 1800, 915, 240), true);
-    label(page, "人用", 4620, 1860);
+    label(page, tr("人用"), 4620, 1860);
     preview_.boardWidth = 15;
     preview_.boardHeight = 10;
     preview_.stageSeats = 4;
-    preview_.stageTitle = "ﾀｲﾄﾙ";
+    preview_.stageTitle = tr("ﾀｲﾄﾙ").toStdString();
 }
+
+QString defaultSeatName(int seat) { return QCoreApplication::translate("tw::ui::Wizard", "ﾌﾟﾚｲﾔｰ %1").arg(seat + 1); }
 
 void Wizard::buildSeatPages() {
     for (int k = 0; k < 4; ++k) {
         const size_t i = size_t(k);
         const SeatSetup& seat = kWizardDefaults.seats[i];
-        const QString player = QString("ﾌﾟﾚｲﾔｰ %1").arg(k + 1);
+        const QString player = defaultSeatName(k);
         const int row = kRowTwips * k;
         lblPlayer[i] = place(new QLabel(player, Pal[2]), 660, 900 + row, 1515, 255);
-        txtName[i] = textBox(Pal[2], QString::fromStdString(seat.name), twipsRect(1680, 840 + row, 2535, 270),
+        txtName[i] = textBox(Pal[2], player, twipsRect(1680, 840 + row, 2535, 270),
                              seatPaleColour(k));
         // A name stops at the longest a save file holds; an edit past it is refused, and said so.
         txtName[i]->setValidator(new FileTextValidator(txtName[i]));
         connect(txtName[i], &QLineEdit::inputRejected, this, [box = txtName[i]] {
             QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
-                               QString("名前は %1 ﾊﾞｲﾄ (全角で %2 文字) までです").arg(kMaxTextBytes).arg(kMaxTextBytes / 2),
+                               QString(tr("名前は %1 ﾊﾞｲﾄ (全角で %2 文字) までです")).arg(kMaxTextBytes).arg(kMaxTextBytes / 2),
                                box);
         });
         cmbMC[i] = new QComboBox(Pal[2]);
@@ -303,37 +307,37 @@ void Wizard::buildSeatPages() {
 void Wizard::buildRulesPage() {
     QWidget* page = Pal[4];
     const RuleSettings& rules = kWizardDefaults.rules;
-    auto* amounts = place(new QGroupBox("ﾏｽの金額", page), 540, 420, 2775, 2115);
-    optRand[1] = place(new QRadioButton("ﾗﾝﾀﾞﾑ", amounts), 300, 300);
-    optRand[0] = place(new QRadioButton("定額制", amounts), 1440, 300);
+    auto* amounts = place(new QGroupBox(tr("ﾏｽの金額"), page), 540, 420, 2775, 2115);
+    optRand[1] = place(new QRadioButton(tr("ﾗﾝﾀﾞﾑ"), amounts), 300, 300);
+    optRand[0] = place(new QRadioButton(tr("定額制"), amounts), 1440, 300);
     optRand[rules.amountMode == AmountMode::Random ? 1 : 0]->setChecked(true);
     line(amounts, 120, 600, 2640, 1);
-    chkNoAgain = place(new QCheckBox("金額の定着", amounts), 240, 780);
+    chkNoAgain = place(new QCheckBox(tr("金額の定着"), amounts), 240, 780);
     chkNoAgain->setChecked(rules.settleAmounts == 1);
     // Fixed amounts never change, so 金額の定着 does not apply; its tick stays for a return to ﾗﾝﾀﾞﾑ.
     connect(optRand[1], &QRadioButton::toggled, chkNoAgain, &QCheckBox::setEnabled);
     chkNoAgain->setEnabled(optRand[1]->isChecked());
-    label(amounts, "最高額", 240, 1140);
+    label(amounts, tr("最高額"), 240, 1140);
     txtMax = textBox(amounts, number(rules.maxAmount), twipsRect(900, 1080, 735, 270), 0xFFFFFF);
-    label(amounts, "最低額", 240, 1440);
+    label(amounts, tr("最低額"), 240, 1440);
     txtMin = textBox(amounts, number(rules.minAmount), twipsRect(900, 1380, 735, 270), 0xFFFFFF);
-    label(amounts, "( 5桁まで )", 1680, 1440);
-    label(amounts, "金額の変化の割合", 120, 1800);
+    label(amounts, tr("( 5桁まで )"), 1680, 1440);
+    label(amounts, tr("金額の変化の割合"), 120, 1800);
     txtPer = textBox(amounts, number(rules.amountStep), twipsRect(1620, 1740, 735, 270), 0xFFFFFF);
     label(amounts, "Gold", 2370, 1800);
 
-    auto* give = place(new QGroupBox("お金の授受", page), 3360, 420, 1815, 975);
-    optGive[0] = place(new QRadioButton("その場で", give), 180, 300);
-    optGive[1] = place(new QRadioButton("ﾏｽにためる", give), 180, 600);
+    auto* give = place(new QGroupBox(tr("お金の授受"), page), 3360, 420, 1815, 975);
+    optGive[0] = place(new QRadioButton(tr("その場で"), give), 180, 300);
+    optGive[1] = place(new QRadioButton(tr("ﾏｽにためる"), give), 180, 600);
     optGive[size_t(rules.paymentMode == 1)]->setChecked(true);
     optGive[1]->setEnabled(false);
 
-    auto* turns = place(new QGroupBox("ﾀｰﾝ", page), 3360, 1440, 1815, 1095);
-    chkTurn = place(new QCheckBox("ﾀｰﾝの制限", turns), 180, 300);
+    auto* turns = place(new QGroupBox(tr("ﾀｰﾝ"), page), 3360, 1440, 1815, 1095);
+    chkTurn = place(new QCheckBox(tr("ﾀｰﾝの制限"), turns), 180, 300);
     chkTurn->setChecked(rules.turnLimit != -1);
     txtTurn = textBox(turns, number(rules.turnLimit), twipsRect(180, 660, 915, 270), 0xFFFFFF);
     connect(chkTurn, &QCheckBox::toggled, txtTurn, &QLineEdit::setEnabled);
-    label(turns, "ﾀｰﾝ", 1200, 720);
+    label(turns, tr("ﾀｰﾝ"), 1200, 720);
 }
 
 // The start page is on screen: the other pages can be built now.
@@ -372,7 +376,7 @@ void Wizard::showPage(int page) {
     page_ = page;
     cmdBack->setEnabled(page > 0);
     const bool finishes = page == 4 || (page == 0 && optContinue->isChecked());
-    cmdNext->setText(finishes ? kFinish : kNext);
+    cmdNext->setText(finishes ? tr(kFinish) : tr(kNext));
 }
 
 void Wizard::next() {
@@ -384,8 +388,8 @@ void Wizard::next() {
             continueChosen();
         return;
     case 1:
-        if (txtFileName->text() == kNoFile) {
-            notice(this, "ﾌｧｲﾙを指定して下さい");
+        if (txtFileName->text() == tr(kNoFile)) {
+            notice(this, tr("ﾌｧｲﾙを指定して下さい"));
             return;
         }
         showPage(2);
@@ -407,7 +411,7 @@ void Wizard::back() {
 
 // The title stays as the dialog last had it: after a continue it reads ﾌｧｲﾙの読み込み here too.
 void Wizard::browse() {
-    cdFile().setNameFilter(kStageFilter);
+    cdFile().setNameFilter(tr(kStageFilter));
     cdFile().setAcceptMode(QFileDialog::AcceptOpen);
     cdFile().setFileMode(QFileDialog::ExistingFile);
     if (cdFile().exec() != QDialog::Accepted || cdFile().selectedFiles().isEmpty()) return;
@@ -440,7 +444,7 @@ void Wizard::openOnStage(const QString& path) {
     showPage(1);
     Result<Stage> stage = readStage(path.toStdString());
     if (!stage) {
-        showFileError(this, "ｽﾃｰｼﾞﾌｧｲﾙを読み込めません", stage.error());
+        notice(this, fileErrorText(tr("ｽﾃｰｼﾞﾌｧｲﾙを読み込めません"), stage.error()));
         return;
     }
     chooseStage(path);
@@ -469,7 +473,7 @@ NewGame Wizard::setup() const {
 std::optional<Wizard::Refusal> Wizard::moneyProblem() const {
     for (size_t i = 0; i < 4; ++i)
         if (!txtMoney[i]->isHidden() && outside(txtMoney[i], kInt32Min, kInt32Max))
-            return Refusal{txtMoney[i], range(lblPlayer2[i]->text() + "の所持金", kInt32Min, kInt32Max)};
+            return Refusal{txtMoney[i], range(tr("%1の所持金").arg(lblPlayer2[i]->text()), kInt32Min, kInt32Max)};
     return std::nullopt;
 }
 
@@ -478,17 +482,17 @@ std::optional<Wizard::Refusal> Wizard::moneyProblem() const {
 // would never end the game. A text that is not a number still reads as 0; when the rule it then
 // breaks is refused, the message names its box.
 std::optional<Wizard::Refusal> Wizard::rulesProblem() const {
-    if (outside(txtMax, kInt32Min, kInt32Max)) return Refusal{txtMax, range("最高額", kInt32Min, kInt32Max)};
-    if (outside(txtMin, kInt32Min, kInt32Max)) return Refusal{txtMin, range("最低額", kInt32Min, kInt32Max)};
+    if (outside(txtMax, kInt32Min, kInt32Max)) return Refusal{txtMax, range(tr("最高額"), kInt32Min, kInt32Max)};
+    if (outside(txtMin, kInt32Min, kInt32Max)) return Refusal{txtMin, range(tr("最低額"), kInt32Min, kInt32Max)};
     const RuleSettings r = setup().rules;
     if (r.minAmount > r.maxAmount) {
-        for (auto [box, name] : {std::pair{txtMax, "最高額"}, std::pair{txtMin, "最低額"}})
+        for (auto [box, name] : {std::pair{txtMax, tr("最高額")}, std::pair{txtMin, tr("最低額")}})
             if (!isNumber(box)) return Refusal{box, notNumber(name)};
-        return Refusal{txtMin, "最低額は最高額以下にして下さい"};
+        return Refusal{txtMin, tr("最低額は最高額以下にして下さい")};
     }
-    if (outside(txtPer, 0, kInt16Max)) return Refusal{txtPer, range("金額の変化の割合", 0, kInt16Max)};
+    if (outside(txtPer, 0, kInt16Max)) return Refusal{txtPer, range(tr("金額の変化の割合"), 0, kInt16Max)};
     if (chkTurn->isChecked() && r.turnLimit < 1)
-        return Refusal{txtTurn, isNumber(txtTurn) ? range("ﾀｰﾝの制限", 1, kInt16Max) : notNumber("ﾀｰﾝの制限")};
+        return Refusal{txtTurn, isNumber(txtTurn) ? range(tr("ﾀｰﾝの制限"), 1, kInt16Max) : notNumber(tr("ﾀｰﾝの制限"))};
     return std::nullopt;
 }
 
@@ -506,21 +510,20 @@ void Wizard::complete() {
     if (refused(rulesProblem())) return;
     Result<Stage> stage = readStage(txtFileName->text().toStdString());
     if (!stage) {
-        showFileError(this, "ｽﾃｰｼﾞﾌｧｲﾙを読み込めません", stage.error());
+        notice(this, fileErrorText(tr("ｽﾃｰｼﾞﾌｧｲﾙを読み込めません"), stage.error()));
         return;
     }
     NewGame g = setup();
     g.stage = std::move(stage.value());
     GameWindows& w = windows_();
-    w.game.startGame(g);
-    w.sync();
-    w.main.show();
+    w.act([&](Game& game) { game.startGame(std::move(g)); });
+    w.mainWindow().show();
     hide();
 }
 
 void Wizard::continueChosen() {
-    cdFile().setWindowTitle("ﾌｧｲﾙの読み込み");
-    cdFile().setNameFilter(kSaveFilter);
+    cdFile().setWindowTitle(tr("ﾌｧｲﾙの読み込み"));
+    cdFile().setNameFilter(saveFilter());
     cdFile().setAcceptMode(QFileDialog::AcceptOpen);
     cdFile().setFileMode(QFileDialog::ExistingFile);
     if (cdFile().exec() != QDialog::Accepted || cdFile().selectedFiles().isEmpty()) return;
@@ -529,11 +532,10 @@ void Wizard::continueChosen() {
 
 bool Wizard::continueGame(const QString& path) {
     GameWindows& w = windows_();
-    std::optional<GameSession> saved = w.readGame(path, this);
+    std::optional<GameSession> saved = w.readGame(path, this, true);
     if (!saved) return false;
-    w.game.startNewGame();
-    w.sync();
-    w.main.show();
+    w.act([](Game& game) { game.startNewGame(); });
+    w.mainWindow().show();
     w.restore(std::move(*saved), false);
     hide();
     return true;

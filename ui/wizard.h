@@ -33,6 +33,9 @@ std::optional<int64_t> wholeNumber(std::string_view text);
 // A field's value from its text: 0 when the text is not a number or the value lies outside lo..hi.
 int64_t fieldNumber(std::string_view text, int64_t lo, int64_t hi);
 
+// A seat's name until the wizard's box is changed: "ﾌﾟﾚｲﾔｰ 1" to "ﾌﾟﾚｲﾔｰ 4".
+QString defaultSeatName(int seat);
+
 // The folder of the sample stages, found as the shipped files are (dataFile); else the working
 // directory.
 QString stagesFolder();

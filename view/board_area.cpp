@@ -200,19 +200,26 @@ void BoardArea::fitSurface() {
     if (surface_->size() != renderer_.surface().size()) surface_->resize(renderer_.surface().size());
 }
 
-void BoardArea::showModel(const MainWindowModel& m) {
+void BoardArea::showState(const GameSession& s, const GameState& st) {
     fitSurface();
     for (int i = 0; i < 4; ++i) {
         PieceImage* piece = pieces_[size_t(i)];
-        const PieceView& v = m.unit[size_t(i)];
-        piece->move(twipsToPx(v.place.left), twipsToPx(v.place.top));
-        piece->setVisible(v.visible);
+        const Piece& p = st.pieces[size_t(i)];
+        const TwipsPlace at = piecePlace(p.square);
+        piece->move(twipsToPx(at.left), twipsToPx(at.top));
+        piece->setVisible(p.visible);
     }
+    // The boxes stand on the exits of the moving seat's square, once the die has stopped.
+    const bool shown = s.currentSeat >= 0 && !st.rolling();
     for (size_t i = 0; i < boxes_.size(); ++i) {
-        const TargetBox& b = m.toBox[i];
-        boxes_[i]->move(twipsToPx(b.place.left), twipsToPx(b.place.top));
-        boxes_[i]->setColour(b.colour);
-        boxes_[i]->setVisible(b.visible);
+        const bool lit = shown && st.lit[i];
+        if (lit) {
+            const int seat = s.currentSeat;
+            const TwipsPlace at = boxPlace(s.cell(s.players[size_t(seat)].pos).exits[i]);
+            boxes_[i]->move(twipsToPx(at.left), twipsToPx(at.top));
+            boxes_[i]->setColour(seatColour(seat));
+        }
+        boxes_[i]->setVisible(lit);
     }
 }
 

@@ -9,7 +9,6 @@
 #include <array>
 #include <functional>
 
-#include "core/controls.h"
 #include "core/game.h"
 #include "core/session.h"
 #include "view/board_renderer.h"
@@ -105,8 +104,8 @@ public:
     void centreView(int16_t x, int16_t y);
     bool dragging() const { return dragging_; }
 
-    // Shows the model: pieces and target boxes on the surface, the surface's size.
-    void showModel(const MainWindowModel& m);
+    // Shows the pieces and the target boxes on the surface, and the surface's size.
+    void showState(const GameSession& s, const GameState& st);
     // The surface's new pixels, shown at once.
     void present(const QRect& r);
 

@@ -509,6 +509,10 @@ Makes and changes the stages of Tallowin.</source>
         <source>&amp;Players:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Too long: %1 bytes in Shift-JIS, at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::EditorWindow</name>

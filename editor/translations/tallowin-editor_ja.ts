@@ -514,6 +514,10 @@ Tallowin のステージを作成・編集します。</translation>
         <source>&amp;Players:</source>
         <translation>プレイヤー数(&amp;P):</translation>
     </message>
+    <message>
+        <source>Too long: %1 bytes in Shift-JIS, at most %2.</source>
+        <translation>長すぎます: Shift-JIS で %1 バイト (%2 バイトまで)</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::EditorWindow</name>

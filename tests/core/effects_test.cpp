@@ -15,29 +15,25 @@ namespace {
 constexpr int32_t kMax32 = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMin32 = std::numeric_limits<int32_t>::min();
 
-// A headless game that keeps a copy of the controls as each prompt opens, and can answer the
-// rest prompt with its close box.
+// A headless game that keeps a copy of the state as each prompt opens.
 struct Spy : HeadlessGame {
     explicit Spy(uint64_t seed) : HeadlessGame(seed) {}
-    std::vector<Controls> opened;
+    std::vector<GameState> opened;
     std::vector<Prompt> prompts;
-    bool closeAbsence = false;
-    void runModal(Prompt p) override {
-        opened.push_back(game.ui);
+    void promptOpened(Prompt p) override {
+        opened.push_back(game.state());
         prompts.push_back(p);
-        if (p == Prompt::Rest && closeAbsence) {
-            game.closeRest();
-            return;
-        }
-        HeadlessGame::runModal(p);
+        HeadlessGame::promptOpened(p);
     }
 };
+
+template <class P> const P& waiting(const GameState& st) { return std::get<P>(st.pending); }
 
 // A 6 x 2 stage of path squares, four MAN seats with 1000 each, landings made by hand.
 struct Table {
     Spy h;
     Game& g = h.game;
-    GameSession& s = g.session;
+    GameSession& s = sessionOf(g);
     std::vector<TraceEvent> events;
 
     explicit Table(uint64_t seed = 3, const std::string& seats = "MMMM") : h(seed) {
@@ -64,8 +60,9 @@ struct Table {
     }
     void landAt(int seat, GridPoint at) {
         s.currentSeat = static_cast<int16_t>(seat);
-        g.current().pos = at;
+        GameTestAccess::current(g).pos = at;
         g.landOnCell();
+        h.answerPrompt();
     }
     bool logged(const std::string& line) const {
         return std::find(h.log.begin(), h.log.end(), line) != h.log.end();
@@ -77,8 +74,6 @@ struct Table {
         return out;
     }
 };
-
-std::string name(int seat) { return "ﾌﾟﾚｲﾔｰ " + std::to_string(seat + 1); }
 
 // Landings of seat 1 on money squares of amount 120 (or none): which rows show whom, the
 // sound, the prompt's form and the money afterwards.
@@ -122,39 +117,19 @@ TEST(MoneySquare, PromptRowsSoundAndTransfer) {
         }
 
         if (c.form != NoPrompt) {
-            const MoneyPromptModel& m = t.h.opened[0].frmMoney;
-            const bool full = c.form == Full;
-            EXPECT_EQ(m.txtLeft.caption, name(c.upper));
-            EXPECT_EQ(m.txtMoney[0].caption, std::to_string(e.value));
-            EXPECT_EQ(m.txtMoney[1].caption, m.txtMoney[0].caption);
-            EXPECT_EQ(m.txtLeft.back, seatPaleColour(c.upper));
-            EXPECT_EQ(m.txtMoney[0].back, seatPaleColour(c.upper));
-            if (full) {
-                EXPECT_EQ(m.txtRight.caption, name(c.lower));
-                EXPECT_EQ(m.txtRight.back, seatPaleColour(c.lower));
-                EXPECT_EQ(m.txtMoney[1].back, seatPaleColour(c.lower));
-            }
-            EXPECT_EQ(m.txtRight.visible, full);
-            EXPECT_EQ(m.txtMoney[1].visible, full);
-            EXPECT_EQ(m.lblPlusVisible, full);
-            EXPECT_EQ(m.lblMinusVisible, full);
-            EXPECT_EQ(m.lblYenVisible[1], full);
-            EXPECT_TRUE(m.lblYenVisible[0]);
-            EXPECT_TRUE(m.shown);
-            EXPECT_FALSE(m.timCPUEvent.running);  // a MAN lander confirms by hand
+            const MoneyPrompt& m = waiting<MoneyPrompt>(t.h.opened[0]);
+            EXPECT_EQ(m.lander, 1);
+            EXPECT_EQ(m.owner, c.owner);
+            EXPECT_EQ(m.plus ? m.lander : m.owner, c.upper);
+            EXPECT_EQ(m.plus ? m.owner : m.lander, c.lower);
+            EXPECT_EQ(m.amount, e.value);
+            EXPECT_EQ(m.ownSquare, c.form == Reduced);
+            EXPECT_FALSE(t.h.opened[0].timers.timCPUEvent[0].running);  // a MAN lander confirms by hand
         }
-        // Each landing starts from the full layout again.
-        const MoneyPromptModel& after = t.g.ui.frmMoney;
-        EXPECT_FALSE(after.shown);
-        EXPECT_TRUE(after.txtRight.visible && after.txtMoney[1].visible && after.lblPlusVisible &&
-                    after.lblMinusVisible && after.lblYenVisible[1]);
+        EXPECT_FALSE(t.g.state().waitsForPrompt());
 
         EXPECT_EQ(t.s.players[1].money, c.landerAfter);
         EXPECT_EQ(t.s.players[static_cast<size_t>(c.owner)].money, c.ownerAfter);
-        if (c.form != NoPrompt) {
-            for (size_t i = 0; i < 4; ++i)
-                EXPECT_EQ(t.g.ui.frmMain.txtMoney[i], std::to_string(t.s.players[i].money));
-        }
     }
 }
 
@@ -164,7 +139,6 @@ TEST(MoneySquare, PaymentMayGoBelowZero) {
     t.owned({2, 0}, 0, 1, 200);
     t.landAt(1, {2, 0});
     EXPECT_EQ(t.s.players[1].money, -150);
-    EXPECT_EQ(t.g.ui.frmMain.txtMoney[1], "-150");
     EXPECT_EQ(t.s.players[0].money, 1200);
 }
 
@@ -177,7 +151,6 @@ TEST(MoneySquare, MoneySaturatesAtThe32BitRange) {
     t.landAt(1, {2, 0});
     EXPECT_EQ(t.s.players[1].money, kMax32);
     EXPECT_EQ(t.s.players[0].money, kMin32);
-    EXPECT_EQ(t.g.ui.frmMain.txtMoney[0], "-2147483648");
 
     t.s.players[1].money = kMin32 + 3;
     t.owned({3, 0}, 1, 1, 0);
@@ -195,10 +168,10 @@ TEST(MoneySquare, SettledAmountStaysForEveryLaterLanding) {
     EXPECT_TRUE(t.logged("amount 2,0"));
     EXPECT_TRUE(t.ofKind(TraceEvent::Money)[0].settled);
 
-    RandomSource before = t.g.random;
+    RandomSource before = t.g.random();
     t.landAt(2, {2, 0});
-    EXPECT_EQ(t.h.opened.back().frmMoney.txtMoney[0].caption, std::to_string(drawn));
-    EXPECT_EQ(t.g.random.next(), before.next());  // nothing was drawn
+    EXPECT_EQ(waiting<MoneyPrompt>(t.h.opened.back()).amount, drawn);
+    EXPECT_EQ(RandomSource(t.g.random()).next(), before.next());  // nothing was drawn
     const TraceEvent second = t.ofKind(TraceEvent::Money)[1];
     EXPECT_FALSE(second.drawn);
     EXPECT_FALSE(second.settled);
@@ -221,17 +194,18 @@ TEST(MoneySquare, WithoutSettlingEveryLandingDrawsAnew) {
     EXPECT_GT(amounts.size(), 1u);
 }
 
-// Colours follow the name shown, so two seats with one name share the lower seat's colour.
-TEST(MoneySquare, SharedNameTakesTheLowerSeatsColour) {
+// The prompt names the seats by number, so two seats with one name stay apart.
+TEST(MoneySquare, SharedNameKeepsTheSeatsApart) {
     Table t;
     t.s.players[0].name = "A";
     t.s.players[2].name = "A";
     t.owned({2, 0}, 0, 0, 120);
     t.landAt(2, {2, 0});
-    const MoneyPromptModel& m = t.h.opened.at(0).frmMoney;
-    for (const Label* l : {&m.txtLeft, &m.txtRight, &m.txtMoney[0], &m.txtMoney[1]})
-        EXPECT_EQ(l->back, 0x80FFFFu);
-    EXPECT_EQ(t.g.paleColourForName("ﾌﾟﾚｲﾔｰ 4"), 0x80FF80u);
+    const MoneyPrompt& m = waiting<MoneyPrompt>(t.h.opened.at(0));
+    EXPECT_EQ(m.lander, 2);
+    EXPECT_EQ(m.owner, 0);
+    EXPECT_EQ(t.s.players[2].money, 1120);
+    EXPECT_EQ(t.s.players[0].money, 880);
 }
 
 // The prompt's own timer confirms for a CPU lander only when "ﾎﾞﾀﾝも任せる" is ticked.
@@ -247,23 +221,17 @@ TEST(Prompts, CpuLanderConfirmsByTimerWhenButtonsAreLeftToIt) {
             SCOPED_TRACE(std::string(c.seats) + (c.chkCpuButton ? " ticked" : " clear") + " kind " +
                          std::to_string(kind));
             Table t(3, c.seats);
-            t.g.ui.frmConf.chkCpuButton = c.chkCpuButton;
-            for (Timer* timer : {&t.g.ui.frmMoney.timCPUEvent, &t.g.ui.frmAbsence.timCPUEvent,
-                                 &t.g.ui.frmEvent.timCPUEvent})
-                timer->intervalMs = 700;
+            stateOf(t.g).switches.cpuButton = c.chkCpuButton;
+            for (Timer& timer : stateOf(t.g).timers.timCPUEvent) timer.intervalMs = 700;
             t.s.cell(2, 0).kind = static_cast<int16_t>(kind);
             t.landAt(1, {2, 0});
             ASSERT_EQ(t.h.opened.size(), 1u);
-            const Controls& open = t.h.opened[0];
-            const Controls& now = t.g.ui;
-            const bool running = kind == 1          ? open.frmMoney.timCPUEvent.running
-                                 : kind == RestCell ? open.frmAbsence.timCPUEvent.running
-                                                    : open.frmEvent.timCPUEvent.running;
-            EXPECT_EQ(running, c.timer);
+            const size_t prompt = kind == 1 ? 0 : kind == RestCell ? 1 : 2;
+            EXPECT_EQ(t.h.prompts[0], Prompt(prompt));
+            EXPECT_EQ(t.h.opened[0].timers.timCPUEvent[prompt].running, c.timer);
             EXPECT_EQ(t.h.nowMs, c.timer ? 700 : 0);  // confirmed by the tick, or by hand at once
-            EXPECT_FALSE(now.frmMoney.timCPUEvent.running || now.frmAbsence.timCPUEvent.running ||
-                         now.frmEvent.timCPUEvent.running);
-            EXPECT_FALSE(now.frmMoney.shown || now.frmAbsence.shown || now.frmEvent.shown);
+            for (const Timer& timer : t.g.state().timers.timCPUEvent) EXPECT_FALSE(timer.running);
+            EXPECT_FALSE(t.g.state().waitsForPrompt());
         }
 }
 
@@ -272,7 +240,7 @@ TEST(Prompts, OwnSquareWithAmountStartsNoTimer) {
     t.owned({2, 0}, 1, 0, 50);
     t.landAt(1, {2, 0});
     EXPECT_TRUE(t.h.opened.empty());
-    EXPECT_FALSE(t.g.ui.frmMoney.timCPUEvent.running);
+    EXPECT_FALSE(t.g.state().timers.timCPUEvent[0].running);
     EXPECT_FALSE(t.logged("modal money"));
 }
 
@@ -282,10 +250,10 @@ struct RestRing {
     Game& g = h.game;
     std::vector<TraceEvent::Kind> kinds;
     RestRing() {
-        makeRing(g.session, 6);
-        for (int x = 0; x < 6; ++x) g.session.cell(x, 0).kind = RestCell;
+        makeRing(sessionOf(g), 6);
+        for (int x = 0; x < 6; ++x) sessionOf(g).cell(x, 0).kind = RestCell;
         setupSeats(g, "M");
-        g.session.players[0].name = "ﾀﾛｳ";
+        sessionOf(g).players[0].name = "ﾀﾛｳ";
         h.onTrace = [this](const TraceEvent& e) {
             if (e.kind != TraceEvent::Step) kinds.push_back(e.kind);
         };
@@ -295,14 +263,13 @@ struct RestRing {
 
 TEST(RestSquare, ConfirmedRestSkipsExactlyTheNextTurn) {
     RestRing r;
-    playTurn(r.g);
+    playTurn(r.h);
     ASSERT_EQ(r.h.opened.size(), 1u);
-    EXPECT_EQ(r.h.opened[0].frmAbsence.txtName.caption, "ﾀﾛｳ");
-    EXPECT_EQ(r.h.opened[0].frmAbsence.txtName.back, 0x80FFFFu);
-    EXPECT_TRUE(r.g.session.players[0].resting);
-    playTurn(r.g);  // sits out
-    EXPECT_EQ(r.g.session.players[0].resting, 0);
-    playTurn(r.g);  // plays, and rests again
+    EXPECT_EQ(waiting<RestPrompt>(r.h.opened[0]).seat, 0);
+    EXPECT_TRUE(sessionOf(r.g).players[0].resting);
+    playTurn(r.h);  // sits out
+    EXPECT_EQ(sessionOf(r.g).players[0].resting, 0);
+    playTurn(r.h);  // plays, and rests again
     using K = TraceEvent;
     EXPECT_EQ(r.kinds, (std::vector<TraceEvent::Kind>{K::Turn, K::Roll, K::Rest, K::Turn, K::Skip,
                                                       K::Turn, K::Roll, K::Rest}));
@@ -310,15 +277,15 @@ TEST(RestSquare, ConfirmedRestSkipsExactlyTheNextTurn) {
 
 TEST(RestSquare, CloseBoxEndsThePromptWithoutResting) {
     RestRing r;
-    r.g.session.players[0].controller = Controller::Cpu;
-    r.h.closeAbsence = true;
+    sessionOf(r.g).players[0].controller = Controller::Cpu;
     r.g.pressGo();
-    finishWalk(r.g);
+    while (!r.g.state().waitsForPrompt()) r.g.stepAtRandom();
     ASSERT_EQ(r.h.opened.size(), 1u);
-    EXPECT_TRUE(r.h.opened[0].frmAbsence.timCPUEvent.running);
-    EXPECT_FALSE(r.g.ui.frmAbsence.timCPUEvent.running);
-    EXPECT_FALSE(r.g.ui.frmAbsence.shown);
-    EXPECT_EQ(r.g.session.players[0].resting, 0);
+    EXPECT_TRUE(r.h.opened[0].timers.timCPUEvent[1].running);
+    r.g.closeRest();
+    EXPECT_FALSE(r.g.state().timers.timCPUEvent[1].running);
+    EXPECT_FALSE(r.g.state().waitsForPrompt());
+    EXPECT_EQ(sessionOf(r.g).players[0].resting, 0);
     r.g.pressGo();
     EXPECT_EQ(r.kinds, (std::vector<TraceEvent::Kind>{TraceEvent::Turn, TraceEvent::Roll,
                                                       TraceEvent::Turn, TraceEvent::Roll}));
@@ -332,7 +299,7 @@ TEST(WarpSquare, WarpOntoAnEventSquareFiresTheEvent) {
     const Player& p = t.s.players[0];
     EXPECT_EQ(p.pos, (GridPoint{4, 1}));
     EXPECT_EQ(p.prevPos, (GridPoint{1, 0}));
-    EXPECT_EQ(t.g.ui.frmMain.unit[0].place, (TwipsPlace{1920, 380}));
+    EXPECT_EQ(piecePlace(t.g.state().pieces[0].square), (TwipsPlace{1920, 380}));
     EXPECT_TRUE(t.logged("centre 4,1"));
     ASSERT_EQ(t.h.prompts, std::vector<Prompt>{Prompt::Event});
     ASSERT_EQ(t.events.size(), 2u);
@@ -354,7 +321,7 @@ TEST(WarpSquare, TargetsBeyondTheJumpDoNothing) {
         t.s.cell(3, 0).kind = c.kind;
         t.s.cell(3, 0).warpCount = 1;  // a working warp onward to (5, 1), for the first case
         t.s.cell(3, 0).warpTargets[0] = {5, 1};
-        t.g.ui.frmConf.chkMapMove = false;
+        stateOf(t.g).switches.mapMove = false;
         t.landAt(0, {1, 0});
         EXPECT_EQ(t.s.players[0].pos, (GridPoint{3, 0}));
         EXPECT_TRUE(t.h.prompts.empty());
@@ -387,11 +354,11 @@ TEST(WarpSquare, InertSquaresLeaveEverythingAsItWas) {
         t.s.currentSeat = 0;
         t.s.players[0].pos = {1, 0};
         const GameSession before = t.s;
-        const Controls ui = t.g.ui;
+        const GameState st = t.g.state();
         t.g.landOnCell();
         EXPECT_EQ(t.s.players, before.players);
         EXPECT_EQ(t.s.board, before.board);
-        EXPECT_EQ(t.g.ui.frmMain.unit[0].place, ui.frmMain.unit[0].place);
+        EXPECT_EQ(t.g.state().pieces[0].square, st.pieces[0].square);
         EXPECT_TRUE(t.h.log.empty());
         EXPECT_TRUE(t.events.empty());
     }
@@ -430,11 +397,8 @@ TEST(EventSquare, EachEventClearsExactlyItsSquares) {
         t.owned({3, 1}, 2, 2, 90);
         const GameSession before = t.s;
         t.s.currentSeat = 0;
-        EventPromptModel& m = t.g.ui.frmEvent;
-        m.eventKind = std::to_string(c.kind);
-        m.eventWho = std::to_string(c.who);
-        m.shown = true;
-        m.timCPUEvent.start();
+        stateOf(t.g).pending = EventPrompt{c.kind, c.who};
+        stateOf(t.g).timers.timCPUEvent[2].start();
         t.g.confirmEvent();
 
         std::vector<std::string> painted;
@@ -447,8 +411,8 @@ TEST(EventSquare, EachEventClearsExactlyItsSquares) {
                 EXPECT_EQ(t.s.cell(x, y).amount, cleared ? 0 : before.cell(x, y).amount) << x << "," << y;
             }
         EXPECT_EQ(t.s.players, before.players);
-        EXPECT_FALSE(m.shown);
-        EXPECT_FALSE(m.timCPUEvent.running);
+        EXPECT_FALSE(t.g.state().waitsForPrompt());
+        EXPECT_FALSE(t.g.state().timers.timCPUEvent[2].running);
         ASSERT_EQ(t.events.size(), 1u);
         EXPECT_EQ(t.events[0].value, c.kind);
         EXPECT_EQ(t.events[0].other, c.who);
@@ -456,12 +420,9 @@ TEST(EventSquare, EachEventClearsExactlyItsSquares) {
     }
 }
 
-// The event draw: k and the seat each uniform, and the message names what will be cleared.
-TEST(EventSquare, DrawIsUniformAndTheMessageMatchesIt) {
-    const std::string seatTexts[] = {"ｻﾝのマスの金額を全て初期化します｡", "ｻﾝのマス(ﾌﾟﾗｽ）の金額を全て初期化します｡",
-                                     "ｻﾝのマス(ﾏｲﾅｽ）の金額を全て初期化します｡"};
-    const std::string allTexts[] = {"全てのマスの金額を初期化します｡", "全てのマス(ﾌﾟﾗｽ）の金額を初期化します｡",
-                                    "全てのマス(ﾏｲﾅｽ）の金額を初期化します｡"};
+// The event draw: k and the seat each uniform; the kinds of seat events name a seat, the
+// others all squares.
+TEST(EventSquare, DrawIsUniform) {
     Table t(20240601, "MMM");
     t.s.stageSeats = 3;
     t.s.cell(0, 0).kind = EventCell;
@@ -470,13 +431,10 @@ TEST(EventSquare, DrawIsUniformAndTheMessageMatchesIt) {
     std::map<std::pair<int, int>, int> counts;
     for (int i = 0; i < kDraws; ++i) {
         t.landAt(i % 3, {0, 0});
-        const EventPromptModel& m = t.h.opened.back().frmEvent;
-        const int kind = std::stoi(m.eventKind), who = std::stoi(m.eventWho);
+        const EventPrompt& m = waiting<EventPrompt>(t.h.opened.back());
+        const int kind = m.kind, who = m.seat;
         ASSERT_TRUE(kind >= 0 && kind <= 5 && who >= 1 && who <= 4) << kind << " " << who;
         ASSERT_EQ(kind >= 3, who == 4);
-        const std::string expected = kind < 3 ? t.s.players[static_cast<size_t>(who - 1)].name + seatTexts[kind]
-                                              : allTexts[kind - 3];
-        ASSERT_EQ(m.txtEvent, expected);
         ++counts[{kind % 3, who}];
         t.h.opened.clear();
     }
@@ -499,7 +457,7 @@ TEST(EventSquare, TheDrawCountsTheStagesSeats) {
         std::set<int> whos;
         for (int i = 0; i < 400; ++i) {
             t.landAt(0, {0, 0});
-            whos.insert(std::stoi(t.g.ui.frmEvent.eventWho));
+            whos.insert(waiting<EventPrompt>(t.h.opened.back()).seat);
         }
         std::set<int> want;
         for (int w = 1; w <= stageSeats + 1; ++w) want.insert(w);  // each seat of the stage, then "all"
@@ -515,16 +473,16 @@ TEST(EventSquare, SeatCountOutsideTheFourSeatsNamesOnlyRealSeats) {
         t.s.cell(0, 0).kind = EventCell;
         for (int i = 0; i < 200; ++i) {
             t.landAt(0, {0, 0});
-            const int who = std::stoi(t.g.ui.frmEvent.eventWho);
+            const int who = waiting<EventPrompt>(t.h.opened.back()).seat;
             EXPECT_TRUE(who >= 1 && who <= 5) << who;
         }
     }
 }
 
 int32_t drawWith(Game& g, int32_t min, int32_t max, int16_t step) {
-    g.session.rules.minAmount = min;
-    g.session.rules.maxAmount = max;
-    g.session.rules.amountStep = step;
+    sessionOf(g).rules.minAmount = min;
+    sessionOf(g).rules.maxAmount = max;
+    sessionOf(g).rules.amountStep = step;
     return g.drawRandomAmount();
 }
 
@@ -604,7 +562,7 @@ TEST(DrawBoard, FixedModeDrawsMissingAmountsRowByRow) {
     for (AmountMode mode : {AmountMode::Fixed, AmountMode::Random}) {
         SCOPED_TRACE(mode == AmountMode::Fixed ? "fixed" : "random");
         Spy h(31);
-        GameSession& s = h.game.session;
+        GameSession& s = sessionOf(h.game);
         setupSeats(h.game, "MM");
         s.rules.amountMode = mode;
         s.resetBoard(4, 3);
@@ -623,7 +581,7 @@ TEST(DrawBoard, FixedModeDrawsMissingAmountsRowByRow) {
         EXPECT_EQ(h.log, std::vector<std::string>{"board"});
 
         HeadlessGame ref(31);
-        ref.game.session.rules = s.rules;
+        sessionOf(ref.game).rules = s.rules;
         const bool fixed = mode == AmountMode::Fixed;
         const int32_t first = ref.game.drawRandomAmount();
         const int32_t second = ref.game.drawRandomAmount();
@@ -637,7 +595,7 @@ TEST(DrawBoard, FixedModeDrawsMissingAmountsRowByRow) {
         // The next number is the one after those drawn.
         RandomSource next(31);
         for (int i = 0; i < (fixed ? 3 : 0); ++i) next.next();
-        EXPECT_EQ(h.game.random.next(), next.next());
+        EXPECT_EQ(RandomSource(h.game.random()).next(), next.next());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/headless.h"
+#include "support/game_access.h"
 #include "support/ring.h"
 
 namespace tw::test {
@@ -20,9 +21,12 @@ inline void setExits(GameSession& s, GridPoint from, std::initializer_list<GridP
 // A one-way ring of `n` path squares along row 0.
 inline void makeRing(GameSession& s, int n) { layRing(s, std::vector<int16_t>(static_cast<size_t>(n), PathCell)); }
 
+// The names the wizard gives the seats.
+inline std::string seatName(int seat) { return "ﾌﾟﾚｲﾔｰ " + std::to_string(seat + 1); }
+
 // Seats as the wizard sets them up: names, controllers (one letter each, M or C), start squares.
 inline void setupSeats(Game& g, const std::string& controllers, int16_t turnLimit = 25) {
-    GameSession& s = g.session;
+    GameSession& s = sessionOf(g);
     s.rules = kWizardDefaults.rules;
     s.rules.seatCount = static_cast<int16_t>(controllers.size());
     s.rules.turnLimit = turnLimit;
@@ -30,7 +34,7 @@ inline void setupSeats(Game& g, const std::string& controllers, int16_t turnLimi
     s.stageTitle = "Ring";
     for (int i = 0; i < 4; ++i) {
         Player& p = s.players[i];
-        p.name = kWizardDefaults.seats[static_cast<size_t>(i)].name;
+        p.name = seatName(i);
         p.controller = (i < int(controllers.size()) && controllers[i] == 'C') ? Controller::Cpu : Controller::Man;
         p.pos = s.startPositions[i];
         p.prevPos = {0, 0};
@@ -38,15 +42,22 @@ inline void setupSeats(Game& g, const std::string& controllers, int16_t turnLimi
     }
 }
 
-// Walks the current move to its end with random steps.
-inline void finishWalk(Game& g) {
-    while (g.session.phase == Phase::Moving) g.stepAtRandom();
+// Walks the current move to its end with random steps, answering its landing's prompt as a
+// person pressing OK would (or the prompt's own timer, for a CPU seat).
+inline void finishWalk(HeadlessGame& h) {
+    Game& g = h.game;
+    while (g.session().phase == Phase::Moving) {
+        if (g.state().waitsForPrompt())
+            h.answerPrompt();
+        else
+            g.stepAtRandom();
+    }
 }
 
 // One whole turn of a MAN seat: GO, then random steps until the move has ended.
-inline void playTurn(Game& g) {
-    g.pressGo();
-    finishWalk(g);
+inline void playTurn(HeadlessGame& h) {
+    h.game.pressGo();
+    finishWalk(h);
 }
 
 }  // namespace tw::test

@@ -140,18 +140,32 @@ TEST(StageWarnings, ForkAtTheStartIntoTwoSeparateLoops) {
 TEST(StageWarnings, SeatMoneySquares) {
     struct Case {
         int plus, minus;
+        int allowed;  // the difference allowed: max(1, a quarter of the seat's squares)
         bool warned;
     };
-    // Allowed difference: max(1, a quarter of the seat's squares).
-    for (const Case c : {Case{0, 0, true}, Case{1, 0, false}, Case{2, 0, true}, Case{2, 1, false}, Case{3, 1, true},
-                         Case{5, 3, false}, Case{6, 2, true}, Case{0, 3, true}}) {
-        Board b = soundBoard();
-        for (GridPoint p : kRing)
-            if (b.s.cell(p).kind == 1) b.s.cell(p).kind = PathCell;
+    // Past 8 squares a quarter parts from a third (12: 3 or 4) and from a fifth (18: 4 or 3),
+    // and rounding down from rounding up (14: 3 or 4).
+    const Case cases[] = {{0, 0, 0, true},  {1, 0, 1, false},  {2, 0, 1, true},   {2, 1, 1, false},
+                          {3, 1, 1, true},  {5, 3, 2, false},  {6, 2, 2, true},   {0, 3, 1, true},
+                          {8, 4, 3, true},  {7, 5, 3, false},  {9, 5, 3, true},   {12, 6, 4, true},
+                          {11, 7, 4, false}};
+    // A two-way ring round the edge of a 7 x 5 stage (20 squares); seat 1 owns two of them.
+    Path ring;
+    for (int16_t x = 0; x < 7; ++x) ring.push_back({x, 0});
+    for (int16_t y = 1; y < 5; ++y) ring.push_back({6, y});
+    for (int16_t x = 5; x >= 0; --x) ring.push_back({x, 4});
+    for (int16_t y = 3; y > 0; --y) ring.push_back({0, y});
+    for (const Case c : cases) {
+        Board b;
+        b.s.resetBoard(7, 5);
+        b.loop(ring, true);
+        b.own({0, 4}, 1, 0);
+        b.own({0, 3}, 1, 1);
+        b.s.startPositions = {GridPoint{1, 0}, GridPoint{1, 0}, GridPoint{}, GridPoint{}};
         size_t next = 0;
         for (int i = 0; i < c.plus + c.minus; ++i) {
-            while (b.s.cell(kRing[next]).kind != PathCell) ++next;
-            b.own(kRing[next++], 0, i < c.plus ? 0 : 1);
+            while (b.s.cell(ring[next]).kind != PathCell) ++next;
+            b.own(ring[next++], 0, i < c.plus ? 0 : 1);
         }
         const auto ws = stageWarnings(b.s);
         SCOPED_TRACE(std::to_string(c.plus) + " plus, " + std::to_string(c.minus) + " minus");
@@ -161,8 +175,7 @@ TEST(StageWarnings, SeatMoneySquares) {
         EXPECT_EQ(inEnglish(ws[0]), c.plus + c.minus == 0
                                     ? "seat 0 owns no money square (kind 1)"
                                     : "seat 0 owns " + std::to_string(c.plus) + " plus and " + std::to_string(c.minus) +
-                                          " minus squares, lopsided by more than " +
-                                          std::to_string(std::max(1, (c.plus + c.minus) / 4)));
+                                          " minus squares, lopsided by more than " + std::to_string(c.allowed));
     }
 }
 

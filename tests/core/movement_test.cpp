@@ -13,14 +13,14 @@ namespace {
 struct MovementTest : ::testing::Test {
     HeadlessGame h{11};
     Game& g = h.game;
-    MainWindowModel& m = g.ui.frmMain;
+    const GameState& m = g.state();
 
     void SetUp() override {
-        g.session.resetBoard(4, 3);
+        sessionOf(g).resetBoard(4, 3);
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 4; ++x) {
-                g.session.cell(x, y).kind = PathCell;
-                setExits(g.session, {int16_t(x), int16_t(y)}, {{1, 1}});
+                sessionOf(g).cell(x, y).kind = PathCell;
+                setExits(sessionOf(g), {int16_t(x), int16_t(y)}, {{1, 1}});
             }
         setupSeats(g, "MM");
         h.record = true;
@@ -29,42 +29,42 @@ struct MovementTest : ::testing::Test {
         standAt({1, 1}, {0, 1}, 3);
     }
     void standAt(GridPoint pos, GridPoint prev, int16_t moves) {
-        Player& p = g.current();
+        Player& p = GameTestAccess::current(g);
         p.pos = pos;
         p.prevPos = prev;
-        g.session.movesLeft = moves;
-        g.session.phase = Phase::Moving;
+        sessionOf(g).movesLeft = moves;
+        sessionOf(g).phase = Phase::Moving;
     }
 };
 
 TEST_F(MovementTest, BoxesMarkTheExitsButNotTheWayBack) {
-    setExits(g.session, {1, 1}, {{2, 1}, {0, 1}, {1, 2}});
+    setExits(sessionOf(g), {1, 1}, {{2, 1}, {0, 1}, {1, 2}});
     g.showMoveTargets();
-    EXPECT_TRUE(m.toBox[0].visible);
-    EXPECT_EQ(m.toBox[0].place, (TwipsPlace{960, 480}));
-    EXPECT_FALSE(m.toBox[1].visible);  // (0, 1) is where the seat came from
-    EXPECT_TRUE(m.toBox[2].visible);
-    EXPECT_EQ(m.toBox[2].place, (TwipsPlace{480, 960}));
+    EXPECT_TRUE(m.lit[0]);
+    EXPECT_EQ(boxPlace(sessionOf(g).cell(g.current().pos).exits[0]), (TwipsPlace{960, 480}));
+    EXPECT_FALSE(m.lit[1]);  // (0, 1) is where the seat came from
+    EXPECT_TRUE(m.lit[2]);
+    EXPECT_EQ(boxPlace(sessionOf(g).cell(g.current().pos).exits[2]), (TwipsPlace{480, 960}));
     EXPECT_EQ(h.log.back(), "centre 1,1");
 }
 
 // Leaving a square of three exits for one of one: only the new square's exit keeps a box.
 TEST_F(MovementTest, BoxesOfTheSquareLeftAreHidden) {
-    setExits(g.session, {1, 1}, {{2, 1}, {1, 0}, {1, 2}});
-    setExits(g.session, {2, 1}, {{3, 1}});
+    setExits(sessionOf(g), {1, 1}, {{2, 1}, {1, 0}, {1, 2}});
+    setExits(sessionOf(g), {2, 1}, {{3, 1}});
     g.showMoveTargets();
-    ASSERT_TRUE(m.toBox[1].visible && m.toBox[2].visible);
+    ASSERT_TRUE(m.lit[1] && m.lit[2]);
     g.pressBoard(MouseButton::Left, {2, 1});
     ASSERT_EQ(g.current().pos, (GridPoint{2, 1}));
-    EXPECT_TRUE(m.toBox[0].visible);
-    EXPECT_EQ(m.toBox[0].place, (TwipsPlace{1440, 480}));
-    for (size_t i = 1; i < m.toBox.size(); ++i) EXPECT_FALSE(m.toBox[i].visible) << "box " << i + 1;
+    EXPECT_TRUE(m.lit[0]);
+    EXPECT_EQ(boxPlace(sessionOf(g).cell(g.current().pos).exits[0]), (TwipsPlace{1440, 480}));
+    for (size_t i = 1; i < m.lit.size(); ++i) EXPECT_FALSE(m.lit[i]) << "box " << i + 1;
 }
 
 // The slot just above exitCount holds a square that is no exit: never a step, clicked or random.
 TEST_F(MovementTest, TheSlotAboveTheCountIsNoExit) {
-    setExits(g.session, {1, 1}, {{2, 1}, {1, 2}});
-    g.session.cell(1, 1).exits[2] = {1, 0};  // slot 3
+    setExits(sessionOf(g), {1, 1}, {{2, 1}, {1, 2}});
+    sessionOf(g).cell(1, 1).exits[2] = {1, 0};  // slot 3
     EXPECT_FALSE(g.isAllowedStep({1, 0}));
     g.pressBoard(MouseButton::Left, {1, 0});
     EXPECT_EQ(g.current().pos, (GridPoint{1, 1}));
@@ -76,32 +76,32 @@ TEST_F(MovementTest, TheSlotAboveTheCountIsNoExit) {
 }
 
 TEST_F(MovementTest, AcceptedStepMovesThePieceAndCountsDown) {
-    setExits(g.session, {1, 1}, {{2, 1}});
-    setExits(g.session, {2, 1}, {{3, 1}});
+    setExits(sessionOf(g), {1, 1}, {{2, 1}});
+    setExits(sessionOf(g), {2, 1}, {{3, 1}});
     h.log.clear();
     g.pressBoard(MouseButton::Left, {2, 1});
     EXPECT_EQ(g.current().pos, (GridPoint{2, 1}));
     EXPECT_EQ(g.current().prevPos, (GridPoint{1, 1}));
-    EXPECT_EQ(m.unit[0].place, (TwipsPlace{960, 380}));
-    EXPECT_EQ(g.session.movesLeft, 2);
-    EXPECT_EQ(m.txtMove, "2");
+    EXPECT_EQ(piecePlace(m.pieces[0].square), (TwipsPlace{960, 380}));
+    EXPECT_EQ(sessionOf(g).movesLeft, 2);
+    EXPECT_EQ(std::to_string(sessionOf(g).movesLeft), "2");
     EXPECT_EQ(h.log.front(), "sound go.wav");
     EXPECT_EQ(h.log.back(), "centre 2,1");
 }
 
 TEST_F(MovementTest, RefusedStepsChangeNothing) {
-    setExits(g.session, {1, 1}, {{2, 1}, {0, 1}});
-    g.session.cell(1, 1).exits[4] = {1, 0};  // slot 5, above exitCount
+    setExits(sessionOf(g), {1, 1}, {{2, 1}, {0, 1}});
+    sessionOf(g).cell(1, 1).exits[4] = {1, 0};  // slot 5, above exitCount
     for (GridPoint target : {GridPoint{0, 1} /* back */, GridPoint{1, 0} /* unused slot */,
                              GridPoint{3, 2} /* no exit */}) {
         g.pressBoard(MouseButton::Left, target);
         EXPECT_EQ(g.current().pos, (GridPoint{1, 1}));
-        EXPECT_EQ(g.session.movesLeft, 3);
+        EXPECT_EQ(sessionOf(g).movesLeft, 3);
     }
 }
 
 TEST_F(MovementTest, BoardPressesOnlyMoveAMansSeatWithTheLeftButton) {
-    setExits(g.session, {1, 1}, {{2, 1}});
+    setExits(sessionOf(g), {1, 1}, {{2, 1}});
     struct Case {
         const char* what;
         MouseButton button;
@@ -115,43 +115,43 @@ TEST_F(MovementTest, BoardPressesOnlyMoveAMansSeatWithTheLeftButton) {
                           Case{"CPU seat", MouseButton::Left, false, Controller::Cpu, Phase::Moving, 0},
                           Case{"waiting for GO", MouseButton::Left, false, Controller::Man, Phase::Waiting, 0},
                           Case{"before the first GO", MouseButton::Left, false, Controller::Man, Phase::Moving, -1}}) {
-        g.session.currentSeat = 0;
+        sessionOf(g).currentSeat = 0;
         standAt({1, 1}, {0, 1}, 3);
-        g.ui.frmConf.chkUnitMove = c.unitMove;
-        g.current().controller = c.controller;
-        g.session.phase = c.phase;
-        g.session.currentSeat = c.seat;
+        stateOf(g).switches.unitMove = c.unitMove;
+        GameTestAccess::current(g).controller = c.controller;
+        sessionOf(g).phase = c.phase;
+        sessionOf(g).currentSeat = c.seat;
         g.pressBoard(c.button, {2, 1});
-        g.session.currentSeat = 0;
+        sessionOf(g).currentSeat = 0;
         EXPECT_EQ(g.current().pos, (GridPoint{1, 1})) << c.what;
     }
-    g.ui.frmConf.chkUnitMove = false;
-    g.current().controller = Controller::Man;
-    g.session.phase = Phase::Moving;
+    stateOf(g).switches.unitMove = false;
+    GameTestAccess::current(g).controller = Controller::Man;
+    sessionOf(g).phase = Phase::Moving;
     g.pressBoard(MouseButton::Left, {2, 1});
     EXPECT_EQ(g.current().pos, (GridPoint{2, 1}));
 }
 
 TEST_F(MovementTest, PressOnAPieceIsAPressOnItsSquare) {
     // Seat 1's piece stands on (2, 1), a target square; its image reaches 100 twips into (2, 0).
-    setExits(g.session, {1, 1}, {{2, 1}});
-    setExits(g.session, {2, 1}, {{3, 1}});
-    g.session.players[1].pos = {2, 1};
+    setExits(sessionOf(g), {1, 1}, {{2, 1}});
+    setExits(sessionOf(g), {2, 1}, {{3, 1}});
+    sessionOf(g).players[1].pos = {2, 1};
     for (double iy : {0.0, 99.0, 479.0}) {
-        const TwipsPlace p = pieceToBoard(g.session, 1, 10, iy);
+        const TwipsPlace p = pieceToBoard(sessionOf(g), 1, 10, iy);
         EXPECT_EQ(squareAtTwips(p.left, p.top), (GridPoint{2, 1})) << iy;
     }
-    const TwipsPlace p = pieceToBoard(g.session, 1, 10, 50);
+    const TwipsPlace p = pieceToBoard(sessionOf(g), 1, 10, 50);
     g.pressBoard(MouseButton::Left, squareAtTwips(p.left, p.top));
     EXPECT_EQ(g.current().pos, (GridPoint{2, 1}));
 }
 
 TEST_F(MovementTest, RandomStepsUseOnlyAllowedExits) {
     // From (1, 1): exits (2, 1) and the way back (0, 1); slot 3 above exitCount names (1, 0).
-    setExits(g.session, {1, 1}, {{2, 1}, {0, 1}});
-    g.session.cell(1, 1).exits[2] = {1, 0};
-    setExits(g.session, {2, 1}, {{1, 1}, {2, 2}});
-    setExits(g.session, {2, 2}, {{2, 1}, {1, 1}});
+    setExits(sessionOf(g), {1, 1}, {{2, 1}, {0, 1}});
+    sessionOf(g).cell(1, 1).exits[2] = {1, 0};
+    setExits(sessionOf(g), {2, 1}, {{1, 1}, {2, 2}});
+    setExits(sessionOf(g), {2, 2}, {{2, 1}, {1, 1}});
     for (int i = 0; i < 300; ++i) {
         standAt({1, 1}, {0, 1}, 2);
         g.stepAtRandom();
@@ -162,7 +162,7 @@ TEST_F(MovementTest, RandomStepsUseOnlyAllowedExits) {
 }
 
 TEST_F(MovementTest, TwoExitsToOneSquareDoubleItsOdds) {
-    setExits(g.session, {1, 1}, {{2, 1}, {2, 1}, {1, 2}});
+    setExits(sessionOf(g), {1, 1}, {{2, 1}, {2, 1}, {1, 2}});
     std::map<int, int> reached;
     const int n = 6000;
     for (int i = 0; i < n; ++i) {
@@ -176,63 +176,65 @@ TEST_F(MovementTest, TwoExitsToOneSquareDoubleItsOdds) {
 
 TEST_F(MovementTest, DeadEndEndsTheWalkThere) {
     // (2, 1) leads only back to (1, 1), where the seat comes from.
-    setExits(g.session, {1, 1}, {{2, 1}});
-    setExits(g.session, {2, 1}, {{1, 1}});
+    setExits(sessionOf(g), {1, 1}, {{2, 1}});
+    setExits(sessionOf(g), {2, 1}, {{1, 1}});
     g.pressBoard(MouseButton::Left, {2, 1});
-    EXPECT_EQ(g.session.movesLeft, 0);
-    EXPECT_EQ(m.txtMove, "0");
-    EXPECT_EQ(g.session.phase, Phase::Waiting);
-    EXPECT_EQ(g.session.currentSeat, 0);
-    EXPECT_EQ(m.cmdOK.caption, "ﾌﾟﾚｲﾔｰ 2");
-    for (const TargetBox& box : m.toBox) EXPECT_FALSE(box.visible);
+    EXPECT_EQ(sessionOf(g).movesLeft, 0);
+    EXPECT_EQ(std::to_string(sessionOf(g).movesLeft), "0");
+    EXPECT_EQ(sessionOf(g).phase, Phase::Waiting);
+    EXPECT_EQ(sessionOf(g).currentSeat, 0);
+    EXPECT_EQ(m.goSeat, 1);
+    for (bool lit : m.lit) EXPECT_FALSE(lit);
 }
 
 TEST_F(MovementTest, SquareWithoutExitsEndsTheRollAtOnce) {
-    finishWalk(g);
-    g.session.cell(g.session.players[1].pos).exitCount = 0;
-    g.session.cell(g.session.players[1].pos).kind = RestCell;
+    finishWalk(h);
+    sessionOf(g).cell(sessionOf(g).players[1].pos).exitCount = 0;
+    sessionOf(g).cell(sessionOf(g).players[1].pos).kind = RestCell;
     g.pressGo();  // seat 1 rolls on a square without exits
-    EXPECT_EQ(g.session.movesLeft, 0);
-    EXPECT_EQ(g.session.phase, Phase::Waiting);
-    EXPECT_EQ(m.cmdOK.caption, "ﾌﾟﾚｲﾔｰ 1");
+    h.answerPrompt();
+    EXPECT_EQ(sessionOf(g).movesLeft, 0);
+    EXPECT_EQ(sessionOf(g).phase, Phase::Waiting);
+    EXPECT_EQ(m.goSeat, 0);
     g.stepAtRandom();  // and a stray tick cannot hang
-    EXPECT_EQ(g.session.currentSeat, 1);
+    EXPECT_EQ(sessionOf(g).currentSeat, 1);
 }
 
 TEST_F(MovementTest, DeadEndSquareActsAsTheLandingSquare) {
-    setExits(g.session, {1, 1}, {{2, 1}});
-    setExits(g.session, {2, 1}, {{1, 1}});
-    g.session.cell(2, 1).kind = RestCell;
+    setExits(sessionOf(g), {1, 1}, {{2, 1}});
+    setExits(sessionOf(g), {2, 1}, {{1, 1}});
+    sessionOf(g).cell(2, 1).kind = RestCell;
     g.pressBoard(MouseButton::Left, {2, 1});
-    EXPECT_TRUE(g.session.players[0].resting);
+    h.answerPrompt();
+    EXPECT_TRUE(sessionOf(g).players[0].resting);
 }
 
 TEST_F(MovementTest, DieClickSwitchesAutomaticMovingDuringAWalk) {
     g.clickDie();
-    EXPECT_TRUE(g.ui.frmConf.chkUnitMove);
-    EXPECT_TRUE(m.timMove.running);
+    EXPECT_TRUE(stateOf(g).switches.unitMove);
+    EXPECT_TRUE(m.timers.timMove.running);
     g.clickDie();
-    EXPECT_FALSE(g.ui.frmConf.chkUnitMove);
-    EXPECT_FALSE(m.timMove.running);
-    finishWalk(g);
+    EXPECT_FALSE(stateOf(g).switches.unitMove);
+    EXPECT_FALSE(m.timers.timMove.running);
+    finishWalk(h);
     g.clickDie();  // waiting for GO: nothing
-    EXPECT_FALSE(g.ui.frmConf.chkUnitMove);
-    EXPECT_FALSE(m.timMove.running);
+    EXPECT_FALSE(stateOf(g).switches.unitMove);
+    EXPECT_FALSE(m.timers.timMove.running);
 }
 
 TEST_F(MovementTest, AutomaticMovingWalksAManSeat) {
-    finishWalk(g);
-    g.ui.frmConf.chkUnitMove = true;
+    finishWalk(h);
+    stateOf(g).switches.unitMove = true;
     g.pressGo();
-    ASSERT_TRUE(m.timMove.running);
-    ASSERT_FALSE(m.timCPUMain.running);
-    while (g.session.phase == Phase::Moving) ASSERT_TRUE(h.fireNextTimer());
-    EXPECT_FALSE(m.timMove.running);
+    ASSERT_TRUE(m.timers.timMove.running);
+    ASSERT_FALSE(m.timers.timCPUMain.running);
+    while (sessionOf(g).phase == Phase::Moving) ASSERT_TRUE(h.fireNextTimer());
+    EXPECT_FALSE(m.timers.timMove.running);
 }
 
 TEST_F(MovementTest, ViewStaysWhenMapMoveIsClear) {
-    g.ui.frmConf.chkMapMove = false;
-    setExits(g.session, {1, 1}, {{2, 1}});
+    stateOf(g).switches.mapMove = false;
+    setExits(sessionOf(g), {1, 1}, {{2, 1}});
     h.log.clear();
     g.pressBoard(MouseButton::Left, {2, 1});
     for (const std::string& line : h.log) EXPECT_NE(line.rfind("centre", 0), 0u) << line;

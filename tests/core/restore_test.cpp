@@ -24,29 +24,27 @@ void layLoop(GameSession& s) {
 // What the save reader gives for the running game: the file holds no resting flags and no pause.
 GameSession asRead(GameSession s) {
     for (Player& p : s.players) p.resting = false;
-    s.pausedGoCaption.clear();
-    s.pausedGoEnabled = false;
     return s;
 }
 
 struct RestoreTest : ::testing::Test {
     HeadlessGame h{7};
     Game& g = h.game;
-    MainWindowModel& m = g.ui.frmMain;
+    const GameState& m = g.state();
 
     // A game on the loop, started as the wizard starts one.
     void start(const std::string& seats, int16_t limit = 25) {
-        layLoop(g.session);
+        layLoop(sessionOf(g));
         setupSeats(g, seats, limit);
         g.startNewGame();
     }
     // The session of a game on the loop in another run, to be read back.
     static GameSession saved(const std::string& seats, int16_t limit = 25) {
         HeadlessGame other(3);
-        layLoop(other.game.session);
+        layLoop(sessionOf(other.game));
         setupSeats(other.game, seats, limit);
-        other.game.session.captionBase = "Tallowin  <Loop>";
-        return asRead(other.game.session);
+        sessionOf(other.game).captionBase = "Tallowin  <Loop>";
+        return asRead(sessionOf(other.game));
     }
     // Seat `seat` in the middle of a walk on (1, 0), come from (0, 0), `moves` steps to go.
     static GameSession savedMoving(const std::string& seats, int seat, int16_t moves) {
@@ -72,17 +70,16 @@ TEST_F(RestoreTest, IntoWaitingNamesTheSeatAfterTheSavedOne) {
         s.turnNumber = 4;
         g.restoreGame(s, false);
         SCOPED_TRACE(c.currentSeat);
-        EXPECT_EQ(g.session.phase, Phase::Waiting);
-        EXPECT_TRUE(m.cmdOK.enabled);
-        EXPECT_EQ(m.cmdOK.caption, s.players[size_t(c.next)].name);
-        EXPECT_EQ(m.backOk, seatColour(c.next));
+        EXPECT_EQ(sessionOf(g).phase, Phase::Waiting);
+        EXPECT_TRUE(m.goEnabled);
+        EXPECT_EQ(m.goSeat, c.next);
         EXPECT_EQ(m.goKind, GoKind::Turn);
-        EXPECT_EQ(m.caption, "Tallowin  <Loop> 第4ﾀｰﾝ");
-        EXPECT_EQ(m.timCPUMain.running, c.next != 1);  // seats 0 and 2 are CPU seats
-        EXPECT_FALSE(m.timMove.running);
-        EXPECT_EQ(m.txtMove, "0");
-        EXPECT_EQ(m.picDice, 0);
-        for (const TargetBox& box : m.toBox) EXPECT_FALSE(box.visible);
+        EXPECT_EQ(m.round, 4);
+        EXPECT_EQ(m.timers.timCPUMain.running, c.next != 1);  // seats 0 and 2 are CPU seats
+        EXPECT_FALSE(m.timers.timMove.running);
+        EXPECT_EQ(sessionOf(g).movesLeft, 0);
+        EXPECT_EQ(m.die, 0);
+        for (bool lit : m.lit) EXPECT_FALSE(lit);
     }
 }
 
@@ -92,41 +89,38 @@ TEST_F(RestoreTest, BeforeTheFirstGoWaitsForSeatZeroOnBlueInRoundOne) {
     s.currentSeat = -1;
     s.turnNumber = 1;
     g.restoreGame(s, false);
-    EXPECT_EQ(m.cmdOK.caption, "ﾌﾟﾚｲﾔｰ 1");
-    EXPECT_EQ(m.backOk, 0x0000FFu);
-    EXPECT_EQ(m.caption, "Tallowin  <Loop> 第1ﾀｰﾝ");
+    EXPECT_EQ(m.goSeat, 0);
+    EXPECT_EQ(m.round, 1);
     g.pressGo();
-    EXPECT_EQ(g.session.currentSeat, 0);
+    EXPECT_EQ(sessionOf(g).currentSeat, 0);
 }
 
 TEST_F(RestoreTest, IntoMovingBoxesEveryExitButTheWayBack) {
     start("MM");
     g.restoreGame(savedMoving("MC", 1, 3), false);
-    EXPECT_EQ(g.session.phase, Phase::Moving);
-    EXPECT_FALSE(m.cmdOK.enabled);
-    EXPECT_EQ(m.cmdOK.caption, "ﾌﾟﾚｲﾔｰ 2");
-    EXPECT_EQ(m.backOk, seatColour(1));
-    EXPECT_EQ(m.txtMove, "3");
-    EXPECT_TRUE(m.toBox[0].visible);
-    EXPECT_EQ(m.toBox[0].place, (TwipsPlace{2 * 480.0, 0}));
-    EXPECT_TRUE(m.toBox[1].visible);
-    EXPECT_EQ(m.toBox[1].place, (TwipsPlace{480, 480}));
-    EXPECT_FALSE(m.toBox[2].visible);  // back to (0, 0), where the seat came from
-    for (const TargetBox& box : m.toBox) EXPECT_EQ(box.colour, seatColour(1));
-    EXPECT_TRUE(m.timCPUMain.running);  // seat 1 is a CPU seat and walks on by itself
-    EXPECT_EQ(m.unit[1].place, (TwipsPlace{480, -100}));
+    EXPECT_EQ(sessionOf(g).phase, Phase::Moving);
+    EXPECT_FALSE(m.goEnabled);
+    EXPECT_EQ(m.goSeat, 1);
+    EXPECT_EQ(sessionOf(g).movesLeft, 3);
+    EXPECT_TRUE(m.lit[0]);
+    EXPECT_EQ(boxPlace(sessionOf(g).cell(g.current().pos).exits[0]), (TwipsPlace{2 * 480.0, 0}));
+    EXPECT_TRUE(m.lit[1]);
+    EXPECT_EQ(boxPlace(sessionOf(g).cell(g.current().pos).exits[1]), (TwipsPlace{480, 480}));
+    EXPECT_FALSE(m.lit[2]);  // back to (0, 0), where the seat came from
+    EXPECT_TRUE(m.timers.timCPUMain.running);  // seat 1 is a CPU seat and walks on by itself
+    EXPECT_EQ(piecePlace(m.pieces[1].square), (TwipsPlace{480, -100}));
     // The walk goes on where it stopped.
-    finishWalk(g);
-    EXPECT_EQ(g.session.phase, Phase::Waiting);
-    EXPECT_EQ(m.cmdOK.caption, "ﾌﾟﾚｲﾔｰ 1");
+    finishWalk(h);
+    EXPECT_EQ(sessionOf(g).phase, Phase::Waiting);
+    EXPECT_EQ(m.goSeat, 0);
 }
 
 TEST_F(RestoreTest, AMansWalkLeavesTheCpuTimerStopped) {
     start("CC");
-    ASSERT_TRUE(m.timCPUMain.running);
+    ASSERT_TRUE(m.timers.timCPUMain.running);
     g.restoreGame(savedMoving("MC", 0, 2), false);
-    EXPECT_FALSE(m.timCPUMain.running);
-    EXPECT_TRUE(m.toBox[0].visible);
+    EXPECT_FALSE(m.timers.timCPUMain.running);
+    EXPECT_TRUE(m.lit[0]);
 }
 
 TEST_F(RestoreTest, FewerSeatsHideTheExtraPieces) {
@@ -134,14 +128,14 @@ TEST_F(RestoreTest, FewerSeatsHideTheExtraPieces) {
     GameSession s = saved("MM");
     s.players[1].pos = {3, 1};
     g.restoreGame(s, false);
-    EXPECT_TRUE(m.unit[0].visible);
-    EXPECT_TRUE(m.unit[1].visible);
-    EXPECT_FALSE(m.unit[2].visible);
-    EXPECT_FALSE(m.unit[3].visible);
-    EXPECT_EQ(m.unit[1].place, (TwipsPlace{3 * 480.0, 480 - 100}));
+    EXPECT_TRUE(m.pieces[0].visible);
+    EXPECT_TRUE(m.pieces[1].visible);
+    EXPECT_FALSE(m.pieces[2].visible);
+    EXPECT_FALSE(m.pieces[3].visible);
+    EXPECT_EQ(piecePlace(m.pieces[1].square), (TwipsPlace{3 * 480.0, 480 - 100}));
     // And more seats show them again.
     g.restoreGame(saved("MMMM"), false);
-    for (const PieceView& u : m.unit) EXPECT_TRUE(u.visible);
+    for (const Piece& u : m.pieces) EXPECT_TRUE(u.visible);
 }
 
 TEST_F(RestoreTest, NamesMoneyAndBoardComeFromTheFile) {
@@ -152,25 +146,25 @@ TEST_F(RestoreTest, NamesMoneyAndBoardComeFromTheFile) {
     s.cell(2, 0).kind = OwnedCell1;
     s.cell(2, 0).amount = 300;
     g.restoreGame(s, false);
-    EXPECT_EQ(m.txtName[0], "あかね");
-    EXPECT_EQ(m.txtMoney[1], "-250");
-    EXPECT_EQ(g.session.cell(2, 0).amount, 300);
-    EXPECT_EQ(g.session.boardWidth, 4);
+    EXPECT_EQ(g.session().players[0].name, "あかね");
+    EXPECT_EQ(g.session().players[1].money, -250);
+    EXPECT_EQ(sessionOf(g).cell(2, 0).amount, 300);
+    EXPECT_EQ(sessionOf(g).boardWidth, 4);
 }
 
 // The file has no resting flags: the wizard's restore clears them, the menu's keeps those of
 // the game it replaces.
 TEST_F(RestoreTest, RestingIsKeptFromTheMenuAndClearedFromTheWizard) {
     start("MM");
-    g.session.players[1].resting = true;
+    sessionOf(g).players[1].resting = true;
     g.restoreGame(saved("MM"), true);
-    EXPECT_FALSE(g.session.players[0].resting);
-    EXPECT_TRUE(g.session.players[1].resting);
+    EXPECT_FALSE(sessionOf(g).players[0].resting);
+    EXPECT_TRUE(sessionOf(g).players[1].resting);
     GameSession loaded = saved("MM");
     loaded.players[0].resting = true;  // whatever the session handed in says
     g.restoreGame(loaded, false);
-    EXPECT_FALSE(g.session.players[0].resting);
-    EXPECT_FALSE(g.session.players[1].resting);
+    EXPECT_FALSE(sessionOf(g).players[0].resting);
+    EXPECT_FALSE(sessionOf(g).players[1].resting);
 }
 
 // A walk restored onto a square with no step allowed ends there and the turn goes on, as it
@@ -180,11 +174,11 @@ TEST_F(RestoreTest, AWalkThatCannotGoOnLandsAndHandsOver) {
     GameSession s = savedMoving("MM", 0, 4);
     setExits(s, {1, 0}, {{0, 0}});  // the only exit leads back
     g.restoreGame(s, false);
-    EXPECT_EQ(g.session.phase, Phase::Waiting);
-    EXPECT_EQ(g.session.movesLeft, 0);
-    EXPECT_TRUE(m.cmdOK.enabled);
-    EXPECT_EQ(m.cmdOK.caption, "ﾌﾟﾚｲﾔｰ 2");
-    for (const TargetBox& box : m.toBox) EXPECT_FALSE(box.visible);
+    EXPECT_EQ(sessionOf(g).phase, Phase::Waiting);
+    EXPECT_EQ(sessionOf(g).movesLeft, 0);
+    EXPECT_TRUE(m.goEnabled);
+    EXPECT_EQ(m.goSeat, 1);
+    for (bool lit : m.lit) EXPECT_FALSE(lit);
 }
 
 // A restore over a paused CPU or over "Finish" sets GO's kind afresh: the next GO rolls.
@@ -195,21 +189,21 @@ TEST_F(RestoreTest, GoKindIsSetAfreshOverAPauseOrFinish) {
     g.restoreGame(saved("MM"), true);
     EXPECT_EQ(m.goKind, GoKind::Turn);
     EXPECT_EQ(m.pausedGoKind, GoKind::Turn);
-    EXPECT_FALSE(m.timCPUMain.running);
+    EXPECT_FALSE(m.timers.timCPUMain.running);
     g.pressGo();
-    EXPECT_EQ(g.session.phase, Phase::Moving);
+    EXPECT_EQ(sessionOf(g).phase, Phase::Moving);
     EXPECT_FALSE(h.resultsShown);
 
     // Over a finished game that a CPU then paused, restoring moving.
     start("CM", 1);
-    g.session.turnNumber = 2;
-    g.ui.frmMain.goKind = GoKind::Finish;
+    sessionOf(g).turnNumber = 2;
+    stateOf(g).goKind = GoKind::Finish;
     g.pressEsc();
     ASSERT_EQ(m.pausedGoKind, GoKind::Finish);
     g.restoreGame(savedMoving("MM", 0, 2), true);
     EXPECT_EQ(m.goKind, GoKind::Turn);
     EXPECT_EQ(m.pausedGoKind, GoKind::Turn);
-    finishWalk(g);
+    finishWalk(h);
     g.pressGo();
     EXPECT_FALSE(h.resultsShown);
 }
@@ -226,13 +220,11 @@ TEST_F(RestoreTest, AGamePastItsTurnLimitRestoresToFinish) {
         g.restoreGame(s, false);
         SCOPED_TRACE(moves);
         EXPECT_EQ(m.goKind, GoKind::Finish);
-        EXPECT_EQ(m.cmdOK.caption, "Finish");
-        EXPECT_TRUE(m.cmdOK.enabled);
-        EXPECT_EQ(m.backOk, kButtonFace);
-        EXPECT_EQ(m.caption, "Tallowin  <Loop> 第5ﾀｰﾝ");
-        EXPECT_EQ(g.session.phase, Phase::Waiting);
-        for (const TargetBox& box : m.toBox) EXPECT_FALSE(box.visible);
-        EXPECT_TRUE(m.timCPUMain.running);  // seat 0 is a CPU seat: it presses "Finish" itself
+        EXPECT_TRUE(m.goEnabled);
+        EXPECT_EQ(m.round, 5);
+        EXPECT_EQ(sessionOf(g).phase, Phase::Waiting);
+        for (bool lit : m.lit) EXPECT_FALSE(lit);
+        EXPECT_TRUE(m.timers.timCPUMain.running);  // seat 0 is a CPU seat: it presses "Finish" itself
         EXPECT_TRUE(h.runUntilResults(10));
         h.resultsShown = false;
     }
@@ -243,30 +235,30 @@ TEST_F(RestoreTest, AGamePastItsTurnLimitRestoresToFinish) {
     s.currentSeat = 0;
     g.restoreGame(s, false);
     EXPECT_EQ(m.goKind, GoKind::Turn);
-    playTurn(g);
+    playTurn(h);
     EXPECT_EQ(m.goKind, GoKind::Finish);
 }
 
 // Boxes of the game that ran before do not stay on the board.
 TEST_F(RestoreTest, TargetBoxesOfTheReplacedGameGo) {
     start("MM");
-    for (TargetBox& box : m.toBox) box.visible = true;
+    stateOf(g).lit.fill(true);
     g.restoreGame(savedMoving("MM", 0, 2), true);
-    EXPECT_TRUE(m.toBox[0].visible);
-    EXPECT_TRUE(m.toBox[1].visible);
-    for (size_t i = 2; i < m.toBox.size(); ++i) EXPECT_FALSE(m.toBox[i].visible) << i;
+    EXPECT_TRUE(m.lit[0]);
+    EXPECT_TRUE(m.lit[1]);
+    for (size_t i = 2; i < m.lit.size(); ++i) EXPECT_FALSE(m.lit[i]) << i;
 }
 
 // With automatic moving on, a restored walk of a person walks by itself, as after a roll:
 // clicks are ignored then, so a stopped timMove would leave the walk stuck.
 TEST_F(RestoreTest, AutomaticMovingWalksARestoredWalk) {
     start("MM");
-    g.ui.frmConf.chkUnitMove = true;
+    stateOf(g).switches.unitMove = true;
     g.restoreGame(savedMoving("MM", 0, 2), true);
-    EXPECT_TRUE(m.timMove.running);
-    g.ui.frmConf.chkUnitMove = false;
+    EXPECT_TRUE(m.timers.timMove.running);
+    stateOf(g).switches.unitMove = false;
     g.restoreGame(savedMoving("MM", 0, 2), true);
-    EXPECT_FALSE(m.timMove.running);
+    EXPECT_FALSE(m.timers.timMove.running);
 }
 
 TEST_F(RestoreTest, FixedAmountsAreDrawnForSquaresWithoutOne) {
@@ -277,8 +269,8 @@ TEST_F(RestoreTest, FixedAmountsAreDrawnForSquaresWithoutOne) {
     s.cell(3, 0).kind = OwnedCell1;
     s.cell(3, 0).amount = 70;
     g.restoreGame(s, false);
-    EXPECT_GT(g.session.cell(2, 0).amount, 0);
-    EXPECT_EQ(g.session.cell(3, 0).amount, 70);
+    EXPECT_GT(sessionOf(g).cell(2, 0).amount, 0);
+    EXPECT_EQ(sessionOf(g).cell(3, 0).amount, 70);
 }
 
 }  // namespace

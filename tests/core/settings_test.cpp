@@ -4,6 +4,8 @@
 #include "core/settings.h"
 #include "fixture.h"
 
+using tw::test::sessionOf;
+
 namespace tw {
 namespace {
 
@@ -57,18 +59,18 @@ TEST(SettingsTest, OkStartsTheCpuOnlyForACpuSeatOnTurn) {
     for (const Case& c : cases) {
         HeadlessGame h(1);
         test::setupSeats(h.game, c.controllers);
-        h.game.session.currentSeat = c.currentSeat;
-        h.game.session.phase = c.phase;
-        h.game.ui.frmMain.goKind = c.go;
-        confirmSettings(h.game, 250, 7);
-        const Controls& ui = h.game.ui;
-        EXPECT_EQ(ui.frmMain.timCPUMain.running, c.starts) << c.controllers << " " << c.currentSeat << " " << int(c.phase)
-                                                           << " " << int(c.go);
-        EXPECT_EQ(ui.frmMain.timMove.intervalMs, 250);
-        EXPECT_FALSE(ui.frmMain.timMove.running);
-        for (const Timer* t : {&ui.frmMain.timCPUMain, &ui.frmMoney.timCPUEvent, &ui.frmAbsence.timCPUEvent,
-                               &ui.frmEvent.timCPUEvent})
-            EXPECT_EQ(t->intervalMs, 7);
+        sessionOf(h.game).currentSeat = c.currentSeat;
+        sessionOf(h.game).phase = c.phase;
+        test::stateOf(h.game).goKind = c.go;
+        h.game.confirmSettings(250, 7);
+        const Timers& t = h.game.state().timers;
+        EXPECT_EQ(t.timCPUMain.running, c.starts) << c.controllers << " " << c.currentSeat << " " << int(c.phase)
+                                                  << " " << int(c.go);
+        EXPECT_EQ(t.timMove.intervalMs, 250);
+        EXPECT_FALSE(t.timMove.running);
+        for (const Timer* cpu : {&t.timCPUMain, &t.timCPUEvent[0], &t.timCPUEvent[1], &t.timCPUEvent[2]})
+            EXPECT_EQ(cpu->intervalMs, 7);
+        EXPECT_EQ(t.timDie.intervalMs, 8);  // the die keeps its pace
     }
 }
 
@@ -77,50 +79,50 @@ TEST(SettingsTest, OkStartsTheCpuOnlyForACpuSeatOnTurn) {
 TEST(SettingsTest, OkLeavesAPersonsTurnToThePerson) {
     HeadlessGame h(5);
     Game& g = h.game;
-    test::makeRing(g.session, 6);
+    test::makeRing(sessionOf(g), 6);
     test::setupSeats(g, "CMC", 1);
     g.startNewGame();
     const auto settingsOk = [&] {
-        g.ui.frmMain.timCPUMain.stop();  // as the settings item does while the dialog is open
-        confirmSettings(g, 1000, 1000);
+        g.openSettings();  // the CPU pauses while the dialog is open
+        g.confirmSettings(1000, 1000);
     };
-    while (g.session.currentSeat != 0 || g.session.phase != Phase::Waiting) ASSERT_TRUE(h.fireNextTimer());
+    while (sessionOf(g).currentSeat != 0 || sessionOf(g).phase != Phase::Waiting) ASSERT_TRUE(h.fireNextTimer());
     settingsOk();
-    EXPECT_FALSE(g.ui.frmMain.timCPUMain.running);
+    EXPECT_FALSE(g.state().timers.timCPUMain.running);
     EXPECT_FALSE(h.fireNextTimer());
-    EXPECT_EQ(g.session.currentSeat, 0);  // seat 1 has not moved
+    EXPECT_EQ(sessionOf(g).currentSeat, 0);  // seat 1 has not moved
 
-    test::playTurn(g);  // seat 1, the person; seat 2, the CPU, ends the round
-    while (g.ui.frmMain.goKind != GoKind::Finish) ASSERT_TRUE(h.fireNextTimer());
+    test::playTurn(h);  // seat 1, the person; seat 2, the CPU, ends the round
+    while (g.state().goKind != GoKind::Finish) ASSERT_TRUE(h.fireNextTimer());
     settingsOk();  // seat 0 is CPU: it presses "Finish" itself
     EXPECT_TRUE(h.runUntilResults(10));
 
     HeadlessGame other(5);  // the same with seat 0 a person: nothing presses "Finish"
     Game& o = other.game;
-    test::makeRing(o.session, 6);
+    test::makeRing(sessionOf(o), 6);
     test::setupSeats(o, "MMC", 1);
     o.startNewGame();
-    test::playTurn(o);
-    test::playTurn(o);
-    while (o.ui.frmMain.goKind != GoKind::Finish) ASSERT_TRUE(other.fireNextTimer());
-    o.ui.frmMain.timCPUMain.stop();
-    confirmSettings(o, 1000, 1000);
+    test::playTurn(other);
+    test::playTurn(other);
+    while (o.state().goKind != GoKind::Finish) ASSERT_TRUE(other.fireNextTimer());
+    o.openSettings();
+    o.confirmSettings(1000, 1000);
     EXPECT_FALSE(other.runUntilResults(10));
 }
 
 // A CPU interval of 0 halts the computer: its timer runs but never ticks, so the clock stops.
 TEST(SettingsTest, CpuIntervalZeroHaltsTheComputer) {
     HeadlessGame h(1);
-    test::makeRing(h.game.session, 6);
+    test::makeRing(sessionOf(h.game), 6);
     test::setupSeats(h.game, "CC");
     h.game.startNewGame();
-    confirmSettings(h.game, 1000, 0);
-    EXPECT_TRUE(h.game.ui.frmMain.timCPUMain.running);
+    h.game.confirmSettings(1000, 0);
+    EXPECT_TRUE(h.game.state().timers.timCPUMain.running);
     EXPECT_FALSE(h.fireNextTimer());
-    EXPECT_EQ(h.game.session.currentSeat, -1);
-    confirmSettings(h.game, 1000, 5);
+    EXPECT_EQ(sessionOf(h.game).currentSeat, -1);
+    h.game.confirmSettings(1000, 5);
     EXPECT_TRUE(h.fireNextTimer());
-    EXPECT_EQ(h.game.session.currentSeat, 0);
+    EXPECT_EQ(sessionOf(h.game).currentSeat, 0);
 }
 
 }  // namespace

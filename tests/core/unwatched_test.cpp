@@ -40,7 +40,7 @@ Played play(bool shown) {
     h.game.startGame(setup);
     EXPECT_TRUE(h.runUntilResults());
     out.events = events.str();
-    out.session = h.game.session;
+    out.session = h.game.session();
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QScrollArea>
@@ -27,6 +28,7 @@
 #include "editor/dialogs.h"
 #include "editor/editor_window.h"
 #include "editor/inspector.h"
+#include "files/cp932.h"
 #include "files/save_file.h"
 #include "files/stage_file.h"
 #include "support/tool_run.h"
@@ -120,6 +122,14 @@ private slots:
         QCOMPARE(stage().cell(5, 1).kind, int16_t(Ground));
         QCOMPARE(w->document().undoStack().count(), 1);  // one stroke, one step
         undoRedo(before, stage());
+        // A second stroke is a second step: undo takes back only it.
+        const Stage first = stage();
+        w->setBrush(PathCell);
+        press(at(1, 2));
+        move(at(2, 2));
+        release(at(2, 2));
+        QCOMPARE(w->document().undoStack().count(), 2);
+        undoRedo(first, stage());
     }
 
     void rightClickPicksUpKind() {
@@ -307,6 +317,45 @@ private slots:
         QCOMPARE(t.stagePairs, before.stagePairs);
         QVERIFY(stageProblems(t).empty());
         undoRedo(before, stage());
+    }
+
+    // The title box takes what a stage file holds, counted in bytes of Shift-JIS: a longer title
+    // stays in the box with a note, and OK waits until it is short enough.
+    void titleLongerThanAStageHoldsIsRefused() {
+        use(ringStage());
+        const QString narrow(int(kMaxTextBytes), QChar(0xFF71));  // ｱ: 1 byte, 3 in UTF-8
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<StageDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            const auto closed = qScopeGuard([d] { if (d->isVisible()) d->reject(); });  // also on a failure
+            auto* title = d->findChild<QLineEdit*>();
+            auto* note = d->findChild<QLabel*>("titleNote");
+            QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            QVERIFY(!note->isVisible());
+            struct Case {
+                QString text;
+                bool fits;
+            };
+            const QString wide(512, QChar(0x3042));  // あ: 2 bytes
+            for (const Case& c : {Case{QString(40000, 'x'), false}, Case{wide + QChar(0x3042), false},
+                                  Case{narrow, true}, Case{narrow + "x", false}, Case{wide, true}}) {
+                title->selectAll();
+                title->insert(c.text);  // as a paste does
+                QCOMPARE(ok->isEnabled(), c.fits);
+                QCOMPARE(note->isVisible(), !c.fits);
+                if (c.fits) continue;
+                QVERIFY2(note->text().contains(QString::number(kMaxTextBytes)), qPrintable(note->text()));
+                QTest::keyClick(title, Qt::Key_Return);  // OK is the default button, and disabled
+                QVERIFY(d->isVisible());
+            }
+            QTest::keyClick(title, Qt::Key_Return);
+            QVERIFY(!d->isVisible());
+            checked = true;
+        });
+        trigger("properties");
+        QVERIFY(checked);
+        QCOMPARE(QString::fromStdString(stage().stageTitle), QString(512, QChar(0x3042)));
     }
 
     void inspectorEditsTheChosenSquare() {

@@ -47,8 +47,6 @@ GameSession exampleGame() {
 // What reading back can give: the fields the file does not hold are those of a fresh session.
 GameSession asRead(GameSession s) {
     for (Player& p : s.players) p.resting = false;
-    s.pausedGoCaption.clear();
-    s.pausedGoEnabled = false;
     return s;
 }
 
@@ -64,8 +62,6 @@ TEST(SaveFile, WhatIsWrittenReadsBackTheSame) {
     test::TempDir dir;
     GameSession game = test::gridGame(9, 6);
     game.players[1].resting = true;
-    game.pausedGoCaption = "paused";
-    game.pausedGoEnabled = true;
     // Saved before the first GO, and in the middle of a move.
     for (auto [seat, moves] : {std::pair<int16_t, int16_t>{-1, 0}, {2, 3}}) {
         game.currentSeat = seat;

@@ -12,6 +12,7 @@
 #include "files/stage_file.h"
 #include "stage_maker.h"
 #include "support/child.h"
+#include "support/game_access.h"
 #include "support/temp_dir.h"
 #include "tools/words.h"
 
@@ -104,7 +105,7 @@ class LoadStageTest : public testing::Test {
 protected:
     LoadStageTest() : h(7) {
         h.record = true;
-        GameSession& s = h.game.session;
+        GameSession& s = tw::test::sessionOf(h.game);
         s.players[1].name = "B";
         s.players[1].money = 900;
         s.rules.amountMode = AmountMode::Random;
@@ -130,10 +131,10 @@ protected:
 };
 
 TEST_F(LoadStageTest, TakesOnlyTheStageAndDrawsTheBoard) {
-    GameSession before = h.game.session;
+    GameSession before = h.game.session();
     ASSERT_EQ(load(kSample), std::nullopt);
     const Stage want = readStage(kSample).value();
-    const GameSession& s = h.game.session;
+    const GameSession& s = h.game.session();
     EXPECT_EQ(s.board, want.board);
     EXPECT_EQ(s.stageTitle, want.stageTitle);
     EXPECT_EQ(s.startPositions, want.startPositions);
@@ -150,9 +151,9 @@ TEST_F(LoadStageTest, TakesOnlyTheStageAndDrawsTheBoard) {
 }
 
 TEST_F(LoadStageTest, FixedAmountsAreDrawnForTheNewBoard) {
-    h.game.session.rules = RuleSettings{AmountMode::Fixed, 0, 1, 25, 10, 2, 500, 10};
+    tw::test::sessionOf(h.game).rules = RuleSettings{AmountMode::Fixed, 0, 1, 25, 10, 2, 500, 10};
     ASSERT_EQ(load(kSample), std::nullopt);
-    const GameSession& s = h.game.session;
+    const GameSession& s = h.game.session();
     EXPECT_EQ(s.cell(10, 3).amount, 150);  // as the stage gives it
     EXPECT_GT(s.cell(3, 1).amount, 0);     // drawn
 }
@@ -161,7 +162,7 @@ TEST_F(LoadStageTest, ASecondLoadLeavesNothingOfTheFirstBoard) {
     ASSERT_EQ(load(write("big.TWS", formatStage(test::gridStage(6, 5)).value())), std::nullopt);
     const std::string small = sjisLines(exampleStageLines());
     ASSERT_EQ(load(write("small.TWS", small)), std::nullopt);
-    const GameSession& s = h.game.session;
+    const GameSession& s = h.game.session();
     EXPECT_EQ(s.board.size(), 9u);
     EXPECT_EQ(s.board, parsed(small).board);
     EXPECT_EQ(s.stagePairs, parsed(small).stagePairs);
@@ -240,21 +241,21 @@ TEST_F(LoadStageTest, AFailedLoadReportsWhyAndLeavesTheGameAsItWas) {
          "1: stageTitle: the text is too long: 1026 bytes of Shift-JIS, at most 1024"},
     };
     ASSERT_EQ(load(kSample), std::nullopt);
-    const GameSession before = h.game.session;
+    const GameSession before = h.game.session();
     const size_t logged = h.log.size();
     for (const BadStage& c : cases) {
         std::string path = write("bad.TWS", sjisLines(c.lines));
         std::optional<FileError> e = load(path);
         ASSERT_TRUE(e) << c.what;
         EXPECT_EQ(inEnglish(*e), path + ":" + c.message) << c.what;
-        EXPECT_EQ(h.game.session, before) << c.what;
+        EXPECT_EQ(h.game.session(), before) << c.what;
     }
     EXPECT_EQ(h.log.size(), logged);  // nothing painted
 }
 
 TEST_F(LoadStageTest, BytesThatAreNotShiftJisAndMissingFilesAreReported) {
     ASSERT_EQ(load(kSample), std::nullopt);
-    const GameSession before = h.game.session;
+    const GameSession before = h.game.session();
     std::string bad = sjisLines(exampleStageLines());
     bad.replace(bad.find("\xC0\xB2"), 2, "\x85\x40");
     std::string path = write("bytes.TWS", bad);
@@ -265,7 +266,7 @@ TEST_F(LoadStageTest, BytesThatAreNotShiftJisAndMissingFilesAreReported) {
     e = load(dir / "none.TWS");
     ASSERT_TRUE(e);
     EXPECT_EQ(inEnglish(*e), dir / "none.TWS" + ": cannot open the file: No such file or directory");
-    EXPECT_EQ(h.game.session, before);
+    EXPECT_EQ(h.game.session(), before);
 }
 
 // A FIFO, a folder, a device or a socket is refused at once; a FIFO is not left waiting for a

@@ -37,20 +37,20 @@ size_t liveHeap() {
 
 // One game to the results form, which is then closed. False when the game stalls.
 bool playOne(const NewGame& setup, uint64_t seed) {
-    ui::GameWindows w(seed);
-    w.quitsOnEnd = false;
-    w.dieFramePauseMs = 0;
-    w.game.startGame(setup);
-    for (const TimerSlot& slot : kTimerSlots) slot.timer(w.game.ui).intervalMs = 1;
-    w.sync();
-    w.main.show();
+    ui::GameWindows w(seed, ui::GameWindows::Options{false, 0});
+    w.act([&](Game& g) {
+        g.startGame(setup);
+        g.confirmSettings(1, 1);
+    });
+    w.mainWindow().show();
 
     bool ended = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (QApplication::activeModalWidget() != &w.results) return;
+        auto* results = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!results || results->objectName() != "frmFinish") return;
         ended = true;
-        w.results.done(0);
+        results->done(0);
     });
     watch.start(5);
     QTimer stall;  // a game of 25 rounds takes seconds; minutes mean it hangs

@@ -30,7 +30,9 @@ namespace {
 // SDL_mixer's output on the disk driver: 16-bit stereo at 44100 Hz.
 constexpr int kOutRate = 44100;
 constexpr int kOutFrameBytes = 4;
-constexpr int kWindowFrames = kOutRate / 100;  // 10 ms
+// The mixer fills buffers of 1024 frames (23 ms), and a sound starts or stops only between two,
+// so a window of one buffer holds one sound: never part of one and part of the next.
+constexpr int kWindowFrames = 1024;
 
 // A plain sine, loud or quiet, with no fade.
 std::vector<int16_t> tone(int ms, int amplitude) {
@@ -61,14 +63,16 @@ struct DiskSound : Fixture {
         setenv("SDL_DISKAUDIOFILE", mixed.c_str(), 1);
         setenv("SDL_DISKAUDIODELAY", "5", 1);  // ms for each 23 ms buffer
     }
-    // Waits until the device has written `ms` more of output (a few seconds at the most).
+    // Waits until the device has written `ms` more of output, however long that takes.
     void waitForOutput(int ms) const {
         const auto until = fs::file_size(mixed) + uintmax_t{kOutRate} * ms / 1000 * kOutFrameBytes;
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (fs::file_size(mixed) < until && std::chrono::steady_clock::now() < deadline)
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (fs::file_size(mixed) < until) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the device stopped writing";
             std::this_thread::sleep_for(1ms);
+        }
     }
-    // The output, one letter for each 10 ms by its loudest sample: '.' silence, 'q' a quiet
+    // The output, one letter for each buffer by its loudest sample: '.' silence, 'q' a quiet
     // tone, 'L' a loud one, '?' anything else.
     std::string shape() const {
         std::ifstream in(mixed, std::ios::binary);
@@ -105,17 +109,16 @@ TEST_F(DiskSound, ANewSoundCutsOffTheOnePlaying) {
         {
             tw::SoundPlayer player;
             ASSERT_TRUE(player.hasDevice());
-            player.play(path("loud.wav"), 1);
+            // Over and over, so that only the next sound ends it, however late that comes.
+            player.play(path("loud.wav"), 0);
             waitForOutput(500);
             player.play(path(c.next), c.mode);
             waitForOutput(300);
         }
         const std::string s = shape();
         EXPECT_TRUE(std::regex_match(s, std::regex(c.shape))) << s;
-        EXPECT_GE(count(s, 'L'), 40u);
-        EXPECT_LE(count(s, 'L'), 300u) << "the loud sound was not cut off";
         if (c.mode < 0) {
-            EXPECT_GE(count(s, 'q'), 29u) << "the quiet sound did not play to its end";
+            EXPECT_EQ(count(s, 'q'), 13u) << "the quiet sound did not play to its end";  // 300 ms
         }
     }
 }
@@ -130,7 +133,7 @@ TEST_F(DiskSound, ModeZeroPlaysOverAndOverUntilTheNextSound) {
     }
     const std::string s = shape();
     EXPECT_TRUE(std::regex_match(s, std::regex("\\.*q+\\.+"))) << s;
-    EXPECT_GE(count(s, 'q'), 90u);  // a file of 10 windows
+    EXPECT_GE(count(s, 'q'), 40u);  // a second: 43 buffers of a file of 4.3
 }
 
 // Played once and waited for: the caller's next sound must not cut it short.
@@ -141,8 +144,9 @@ TEST_F(DiskSound, ModeBelowZeroReturnsWhenTheSoundHasEnded) {
         player.play(path("loud.wav"), 1);
     }
     const std::string s = shape();
-    EXPECT_TRUE(std::regex_match(s, std::regex("\\.*q+L*\\.*"))) << s;
-    EXPECT_GE(count(s, 'q'), 29u);
+    // play() looks for the end every 5 ms, so some silence may come before the next sound.
+    EXPECT_TRUE(std::regex_match(s, std::regex("\\.*q+\\.*L*\\.*"))) << s;
+    EXPECT_EQ(count(s, 'q'), 13u);
 }
 
 // Below 0 a file that cannot be played gives our own short beep and waits for it; the other
@@ -167,7 +171,7 @@ TEST_F(DiskSound, AFileThatCannotBePlayed) {
         const std::string s = shape();
         const size_t sounding = s.size() - count(s, '.');
         if (c.beeps)
-            EXPECT_GE(sounding, 10u) << s;  // the beep is 15 windows long
+            EXPECT_EQ(sounding, 7u) << s;  // the beep is 150 ms long
         else
             EXPECT_EQ(sounding, 0u) << s;
     }

@@ -27,9 +27,9 @@ inline std::string shellQuote(const std::string& s) {
 inline ToolRun runTool(const TempDir& dir, const std::vector<std::string>& args,
                        const std::vector<std::string>& unset = {}) {
     std::string cmd = "env";
-    for (const std::string& name : unset) cmd += " -u " + name;
-    cmd += " " + shellQuote(TALLOWIN_TOOL);
-    for (const std::string& a : args) cmd += " " + shellQuote(a);
+    for (const std::string& name : unset) cmd.append(" -u ").append(name);
+    cmd.append(" ").append(shellQuote(TALLOWIN_TOOL));
+    for (const std::string& a : args) cmd.append(" ").append(shellQuote(a));
     cmd += " >" + shellQuote(dir / "stdout") + " 2>" + shellQuote(dir / "stderr") + " </dev/null";
     const int raw = std::system(cmd.c_str());
     return ToolRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readBytes(dir / "stdout"), readBytes(dir / "stderr")};

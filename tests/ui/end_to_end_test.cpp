@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "files/stage_file.h"
+#include "find_window.h"
 #include "ui/game_windows.h"
 
 using namespace tw;
@@ -23,22 +24,20 @@ private slots:
         for (SeatSetup& seat : setup.seats) seat.controller = Controller::Cpu;
         setup.rules.turnLimit = 2;  // two rounds keep the test short; every seat moves twice
 
-        GameWindows w;
-        w.quitsOnEnd = false;
-        w.game.startGame(setup);
-        w.sync();
-        w.main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+        GameWindows w(RandomSource::clockSeed(), GameWindows::Options{false, 8});
+        w.act([&](Game& g) { g.startGame(setup); });
+        ui::MainWindow& main = w.mainWindow();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
 
         // The settings dialog, from the menu: the CPU interval typed in, then OK.
-        QTimer::singleShot(0, [&] {
-            QCOMPARE(QApplication::activeModalWidget(), &w.settings);
-            w.settings.txtCPUInterval->selectAll();
-            QTest::keyClicks(w.settings.txtCPUInterval, "1");
-            QTest::mouseClick(w.settings.Command1, Qt::LeftButton);
-        });
-        w.main.findChild<QAction*>("mnuFileItem3")->trigger();
-        QCOMPARE(w.game.ui.frmMain.timCPUMain.intervalMs, 1);
+        main.findChild<QAction*>("mnuFileItem3")->trigger();
+        QCOMPARE(QApplication::activeModalWidget(), test::findWindow(w, "frmConf"));
+        auto* cpu = test::findIn<QLineEdit>(w, "frmConf", "txtCPUInterval");
+        cpu->selectAll();
+        QTest::keyClicks(cpu, "1");
+        QTest::mouseClick(test::findIn<QPushButton>(w, "frmConf", "Command1"), Qt::LeftButton);
+        QCOMPARE(w.game().state().timers.timCPUMain.intervalMs, 1);
 
         // The game plays itself. When the results form opens, what it and the main window show is
         // taken down with the game's state, and END is pressed.
@@ -51,16 +50,18 @@ private slots:
         QString goCaption, windowCaption;
         QTimer watch;
         connect(&watch, &QTimer::timeout, [&] {
-            if (QApplication::activeModalWidget() != &w.results) return;
+            QWidget* results = QApplication::activeModalWidget();
+            if (!results || results->objectName() != "frmFinish") return;
             watch.stop();
-            goCaption = w.main.goButton()->text();
-            windowCaption = w.main.windowTitle();
-            atEnd = w.game.session;
-            for (size_t i = 0; i < 4; ++i)
-                rows.push_back({w.results.txtName[i]->text(), w.results.txtMoney[i]->text(),
-                                w.main.findChild<QLabel*>(QString("txtMoney%1").arg(i))->text(),
-                                w.results.txtName[i]->isVisible()});
-            QTest::mouseClick(w.results.Command1, Qt::LeftButton);
+            goCaption = main.goButton()->text();
+            windowCaption = main.windowTitle();
+            atEnd = w.game().session();
+            for (int i = 0; i < 4; ++i) {
+                auto* name = results->findChild<QLabel*>(QString("txtName%1").arg(i));
+                rows.push_back({name->text(), results->findChild<QLabel*>(QString("txtMoney%1").arg(i))->text(),
+                                main.findChild<QLabel*>(QString("txtMoney%1").arg(i))->text(), name->isVisible()});
+            }
+            QTest::mouseClick(results->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         });
         watch.start(5);
         QSignalSpy ended(&w, &GameWindows::programEnded);
@@ -75,7 +76,7 @@ private slots:
             QCOMPARE(rows[i].money, rows[i].shownMoney);
             QVERIFY(rows[i].visible);
         }
-        QVERIFY(!w.main.isVisible());
+        QVERIFY(!main.isVisible());
     }
 };
 

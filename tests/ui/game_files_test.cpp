@@ -4,7 +4,9 @@
 #include <QCompleter>
 #include <QtTest>
 
+#include "support/game_access.h"
 #include "ui/game_windows.h"
+#include "ui/wizard.h"
 #include "wizard_support.h"
 
 using namespace tw;
@@ -18,28 +20,37 @@ class GameFilesTest : public QObject {
     std::unique_ptr<GameWindows> w;
 
     void start(const std::string& controllers, std::optional<Stage> stage = {}) {
+        w.reset();  // one sound device at a time
         w = std::make_unique<GameWindows>(11);
         NewGame setup = kWizardDefaults;
         setup.stage = stage ? std::move(*stage) : ringStage(int16_t(controllers.size()));
+        for (size_t i = 0; i < 4; ++i) setup.seats[i].name = ui::defaultSeatName(int(i)).toStdString();
         for (size_t i = 0; i < controllers.size(); ++i)
             setup.seats[i].controller = controllers[i] == 'C' ? Controller::Cpu : Controller::Man;
-        w->game.startGame(setup);
-        w->sync();
-        w->main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w->main));
+        w->act([&](Game& g) { g.startGame(setup); });
+        w->mainWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w->mainWindow()));
     }
-    QLabel* label(const char* name) { return w->main.findChild<QLabel*>(name); }
+    QLabel* label(const char* name) { return w->mainWindow().findChild<QLabel*>(name); }
+    const GameSession& session() { return w->game().session(); }
+    // The menu's file dialog opens without waiting: the test waits until it has been answered.
+    void waitForTheDialog(const SeenDialog& seen) {
+        QTRY_VERIFY(seen.seen);
+        QTRY_VERIFY(!w->cdFile().isVisible());
+    }
     // Saves from the menu to path; returns what the dialog showed.
     SeenDialog save(const QString& path) {
         SeenDialog seen;
         answerFileDialog(seen, path);
-        emit w->main.saveChosen();
+        emit w->mainWindow().saveChosen();
+        waitForTheDialog(seen);
         return seen;
     }
     SeenDialog restore(const QString& path) {
         SeenDialog seen;
         answerFileDialog(seen, path);
-        emit w->main.restoreChosen();
+        emit w->mainWindow().restoreChosen();
+        waitForTheDialog(seen);
         return seen;
     }
 
@@ -49,11 +60,14 @@ private slots:
     // Saved in the middle of a move and restored after the walk went on: the same game, moving.
     void saveAndRestoreBringTheGameBack() {
         start("MMMM");
-        QTest::keyClick(&w->main, Qt::Key_Return);
-        QCOMPARE(w->game.session.phase, Phase::Moving);
-        w->game.session.players[2].money = -340;
-        w->game.session.cell(1, 0).amount = 250;
-        const GameSession before = w->game.session;
+        QTest::keyClick(&w->mainWindow(), Qt::Key_Return);
+        QCOMPARE(session().phase, Phase::Moving);
+        QTRY_VERIFY(!w->game().state().rolling());
+        w->act([](Game& g) {
+            sessionOf(g).players[2].money = -340;
+            sessionOf(g).cell(1, 0).amount = 250;
+        });
+        const GameSession before = session();
 
         const QString path = dir.filePath("game");  // no extension, none added
         const SeenDialog saved = save(path);
@@ -64,21 +78,22 @@ private slots:
         QVERIFY(!QFileInfo::exists(path + ".TWV"));
 
         // The game goes on: a step when one is left before the landing, and other money.
-        if (w->game.session.movesLeft > 1) w->game.stepAtRandom();
-        w->game.session.players[2].money = 5;
-        w->sync();
-        QVERIFY(!(w->game.session == before));
+        w->act([](Game& g) {
+            if (g.session().movesLeft > 1) g.stepAtRandom();
+            sessionOf(g).players[2].money = 5;
+        });
+        QVERIFY(!(session() == before));
 
         const SeenDialog restored = restore(path);
         QCOMPARE(restored.title, QString("ﾌｧｲﾙの読み込み"));
         QCOMPARE(restored.selected, QStringList{path});  // the dialog opens on the last path chosen
-        QVERIFY(w->game.session == before);
-        QVERIFY(!w->main.goButton()->isEnabled());
-        QCOMPARE(w->main.goButton()->text(), QString("ﾌﾟﾚｲﾔｰ 1"));
+        QVERIFY(session() == before);
+        QVERIFY(!w->mainWindow().goButton()->isEnabled());
+        QCOMPARE(w->mainWindow().goButton()->text(), QString("ﾌﾟﾚｲﾔｰ 1"));
         QCOMPARE(label("txtMove")->text(), QString::number(before.movesLeft));
         QCOMPARE(label("txtMoney2")->text(), QString("-340"));
-        QVERIFY(w->main.field()->targetBox(1)->isVisible());
-        QCOMPARE(w->main.windowTitle(), QString("Tallowin  <輪の ｺｰｽ> 第1ﾀｰﾝ"));
+        QVERIFY(w->mainWindow().field()->targetBox(1)->isVisible());
+        QCOMPARE(w->mainWindow().windowTitle(), QString("Tallowin  <輪の ｺｰｽ> 第1ﾀｰﾝ"));
     }
 
     // A game saved at "Finish" restores to "Finish" and names the round it finished on.
@@ -88,20 +103,22 @@ private slots:
         paths.stageSeats = 2;
         paths.stageTitle = "道";
         start("MM", paths);
-        w->game.session.rules.turnLimit = 2;
+        w->act([](Game& g) { sessionOf(g).rules.turnLimit = 2; });
         for (int turn = 0; turn < 4; ++turn) {
-            QTest::keyClick(&w->main, Qt::Key_Return);
-            while (w->game.session.phase == Phase::Moving) w->game.stepAtRandom();
-            w->sync();
+            QTest::keyClick(&w->mainWindow(), Qt::Key_Return);
+            QTRY_VERIFY(!w->game().state().rolling());
+            w->act([](Game& g) {
+                while (g.session().phase == Phase::Moving) g.stepAtRandom();
+            });
         }
-        QCOMPARE(w->main.goButton()->text(), QString("Finish"));
-        QCOMPARE(w->main.windowTitle(), QString("Tallowin  <道> 第2ﾀｰﾝ"));
+        QCOMPARE(w->mainWindow().goButton()->text(), QString("Finish"));
+        QCOMPARE(w->mainWindow().windowTitle(), QString("Tallowin  <道> 第2ﾀｰﾝ"));
         const QString path = dir.filePath("finished.TWV");
         save(path);
         start("MM");
         restore(path);
-        QCOMPARE(w->main.goButton()->text(), QString("Finish"));
-        QCOMPARE(w->main.windowTitle(), QString("Tallowin  <道> 第2ﾀｰﾝ"));
+        QCOMPARE(w->mainWindow().goButton()->text(), QString("Finish"));
+        QCOMPARE(w->mainWindow().windowTitle(), QString("Tallowin  <道> 第2ﾀｰﾝ"));
     }
 
     // Each item of the file menu opens its own dialog.
@@ -112,8 +129,8 @@ private slots:
         for (auto [name, title] : items) {
             SeenDialog seen;
             answerFileDialog(seen, "");
-            w->main.findChild<QAction*>(name)->trigger();
-            QVERIFY(seen.seen);
+            w->mainWindow().findChild<QAction*>(name)->trigger();
+            waitForTheDialog(seen);
             QCOMPARE(seen.title, QString(title));
         }
     }
@@ -137,8 +154,9 @@ private slots:
             }();
             if (QTest::currentTestFailed()) d->reject();
         });
-        emit w->main.saveChosen();
-        QVERIFY(QFileInfo::exists(dir.filePath("save")));
+        emit w->mainWindow().saveChosen();
+        QTRY_VERIFY(QFileInfo::exists(dir.filePath("save")));
+        QTRY_VERIFY(!w->cdFile().isVisible());
         QVERIFY(list);
         QVERIFY(!list->isVisible());
         QVERIFY(!QApplication::activePopupWidget());
@@ -148,37 +166,37 @@ private slots:
     // it was.
     void aFailedRestoreLeavesTheGame() {
         start("MM");
-        QTest::keyClick(&w->main, Qt::Key_Return);
-        const GameSession before = w->game.session;
-        const std::string caption = w->game.ui.frmMain.cmdOK.caption;
+        QTest::keyClick(&w->mainWindow(), Qt::Key_Return);
+        QTRY_VERIFY(!w->game().state().rolling());
+        const GameSession before = session();
+        const QString caption = w->mainWindow().goButton()->text();
         std::string bytes = formatSave(before).value();
         bytes.resize(bytes.size() - 20);  // the last line cut short
         const QString path = writeFile(dir, "cut.TWV", QByteArray::fromStdString(bytes));
         SeenMessage message;
         answerMessage(message);
         restore(path);
-        QVERIFY(message.seen);
+        QTRY_VERIFY(message.seen);
         QVERIFY2(message.text.startsWith("ﾌｧｲﾙを読み込めません\n" + path + " の "), qPrintable(message.text));
         QCOMPARE(message.title, QString("注意"));
-        QVERIFY(w->game.session == before);
-        QCOMPARE(w->game.ui.frmMain.cmdOK.caption, caption);
-        QVERIFY(w->main.field()->targetBox(1)->isVisible());
+        QVERIFY(session() == before);
+        QCOMPARE(w->mainWindow().goButton()->text(), caption);
+        QVERIFY(w->mainWindow().field()->targetBox(1)->isVisible());
         // Cancelling changes nothing either.
         restore("");
-        QVERIFY(w->game.session == before);
+        QVERIFY(session() == before);
     }
 
     // A save that fails says so and leaves the old file whole.
     void aFailedSaveKeepsTheOldFile() {
         start("MM");
         const QString path = writeFile(dir, "old.TWV", "the old game\r\n");
-        w->game.session.players[0].name = "星😀";
-        w->sync();
+        w->act([](Game& g) { sessionOf(g).players[0].name = "星😀"; });
         QString confirm, message;
         pressInMessage(QMessageBox::Yes, &confirm);  // the dialog asks before it replaces a file
         pressInMessage(QMessageBox::Ok, &message);
         save(path);
-        QVERIFY(!message.isEmpty());
+        QTRY_VERIFY(!message.isEmpty());
         QVERIFY(confirm.contains("old.TWV"));
         QCOMPARE(message, "ﾌｧｲﾙを保存できません\n" + path + "\nﾌﾟﾚｲﾔｰ 1 の名前: 「😀」は Shift-JIS にない文字です");
         QCOMPARE(fileBytes(path), QByteArray("the old game\r\n"));
@@ -188,14 +206,16 @@ private slots:
     // The game goes on while a file dialog is open.
     void timersRunWhileTheDialogIsOpen() {
         start("CC");
-        for (const TimerSlot& slot : kTimerSlots) slot.timer(w->game.ui).intervalMs = 1;
-        w->sync();
-        QCOMPARE(w->game.session.currentSeat, int16_t(-1));
+        w->act([](Game& g) {
+            g.applyCpuInterval(1);
+            g.confirmSettings(1, 1);
+        });
+        QCOMPARE(session().currentSeat, int16_t(-1));
         SeenDialog seen;
-        answerFileDialog(seen, "", [&] { return w->game.session.currentSeat == 1; });
-        emit w->main.restoreChosen();
-        QVERIFY(seen.seen);
-        QCOMPARE(w->game.session.currentSeat, int16_t(1));
+        answerFileDialog(seen, "", [&] { return session().currentSeat == 1; });
+        emit w->mainWindow().restoreChosen();
+        waitForTheDialog(seen);
+        QCOMPARE(session().currentSeat, int16_t(1));
     }
 
     // Restoring a game of fewer seats hides the extra pieces and rows; resting flags are kept.
@@ -204,15 +224,15 @@ private slots:
         const QString path = dir.filePath("two.TWV");
         save(path);
         start("MMMM");
-        w->game.session.players[1].resting = true;
+        w->act([](Game& g) { sessionOf(g).players[1].resting = true; });
         QVERIFY(label("txtName3")->isVisible());
         restore(path);
-        QCOMPARE(w->game.session.rules.seatCount, int16_t(2));
+        QCOMPARE(session().rules.seatCount, int16_t(2));
         for (const char* name : {"txtName2", "txtName3", "txtMoney2", "txtMoney3"}) QVERIFY(!label(name)->isVisible());
         QVERIFY(label("txtName1")->isVisible());
-        QVERIFY(!w->main.field()->piece(2)->isVisible());
-        QVERIFY(w->main.field()->piece(1)->isVisible());
-        QVERIFY(w->game.session.players[1].resting);
+        QVERIFY(!w->mainWindow().field()->piece(2)->isVisible());
+        QVERIFY(w->mainWindow().field()->piece(1)->isVisible());
+        QVERIFY(session().players[1].resting);
     }
 };
 

@@ -9,7 +9,10 @@
 
 #include <functional>
 
+#include "find_window.h"
+#include "support/game_access.h"
 #include "support/ring.h"
+#include "ui/wizard.h"
 #include "ui/game_windows.h"
 
 using namespace tw;
@@ -33,20 +36,10 @@ void startOnLoop(Game& g, const std::string& controllers) {
     s.cell(0, 0).exits[1] = GridPoint{1, 1};
     s.stageSeats = int16_t(controllers.size());
     s.stageTitle = "Loop";
+    for (size_t i = 0; i < 4; ++i) setup.seats[i].name = ui::defaultSeatName(int(i)).toStdString();
     for (size_t i = 0; i < controllers.size(); ++i)
         setup.seats[i].controller = controllers[i] == 'C' ? Controller::Cpu : Controller::Man;
     g.startGame(setup);
-}
-
-// Runs `check` on the modal window once it is open, from inside its event loop. A check that
-// fails closes the window, so the test ends instead of waiting.
-void whenModal(std::function<void(QWidget*)> check) {
-    QTimer::singleShot(0, [check] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        check(modal);
-        if (auto* d = qobject_cast<QDialog*>(modal); d && QTest::currentTestFailed()) d->done(0);
-    });
 }
 
 QAction* menuItem(QWidget& main, const char* name) {
@@ -55,10 +48,12 @@ QAction* menuItem(QWidget& main, const char* name) {
     return a;
 }
 
-std::array<const Timer*, 5> allTimers(const Controls& ui) {
-    return {&ui.frmMain.timCPUMain, &ui.frmMain.timMove, &ui.frmMoney.timCPUEvent, &ui.frmAbsence.timCPUEvent,
-            &ui.frmEvent.timCPUEvent};
+std::array<const Timer*, 6> allTimers(const GameState& st) {
+    const Timers& t = st.timers;
+    return {&t.timCPUMain, &t.timMove, &t.timCPUEvent[0], &t.timCPUEvent[1], &t.timCPUEvent[2], &t.timDie};
 }
+
+QWidget* modal() { return QApplication::activeModalWidget(); }
 
 QColor back(const QWidget* w) { return w->palette().color(QPalette::Window); }
 
@@ -70,21 +65,24 @@ class ShellTest : public QObject {
     std::unique_ptr<GameWindows> w;
 
     void start(const std::string& controllers) {
-        w = std::make_unique<GameWindows>(7);
-        w->quitsOnEnd = false;
-        startOnLoop(w->game, controllers);
-        w->sync();
-        w->main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w->main));
+        w = std::make_unique<GameWindows>(7, GameWindows::Options{false, 8});
+        w->act([&](Game& g) { startOnLoop(g, controllers); });
+        w->mainWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w->mainWindow()));
     }
+    QWidget* window(const char* name) { return test::findWindow(*w, name); }
+    template <class T = QLabel> T* in(const char* window, const char* name) { return test::findIn<T>(*w, window, name); }
+    ui::MainWindow& main() { return w->mainWindow(); }
+    const GameState& state() { return w->game().state(); }
+    const GameSession& session() { return w->game().session(); }
 
     // Seat 0 in the middle of a walk on the fork, both target boxes shown.
     void walkFromTheFork(int16_t moves) {
-        Game& g = w->game;
-        g.session.currentSeat = 0;
-        g.session.movesLeft = moves;
-        g.showMoveTargets();
-        w->sync();
+        w->act([&](Game& g) {
+            test::sessionOf(g).currentSeat = 0;
+            test::sessionOf(g).movesLeft = moves;
+            g.showMoveTargets();
+        });
     }
 
     static void typeInto(QLineEdit* box, const QString& text) {
@@ -99,59 +97,47 @@ private slots:
     // sets the CPU interval 0 on all four CPU timers (no tick) and starts the CPU of seat 0.
     void settingsOk() {
         start("CM");
-        w->game.ui.frmMain.timCPUMain.intervalMs = 5;
-        w->sync();
-        bool paused = false;
-        whenModal([&](QWidget* modal) {
-            QCOMPARE(modal, &w->settings);
-            paused = !w->game.ui.frmMain.timCPUMain.running;
-            QCOMPARE(w->settings.txtInterval->text(), QString("1000"));
-            QCOMPARE(w->settings.txtCPUInterval->text(), QString("1000"));
-            QVERIFY(w->settings.chkMapMove->isChecked());
-            QVERIFY(!w->settings.chkUnitMove->isChecked());
-            QVERIFY(w->settings.chkCpuButton->isChecked());
-            QTest::mouseClick(w->settings.chkUnitMove, Qt::LeftButton);
-            typeInto(w->settings.txtInterval, "250abc");
-            typeInto(w->settings.txtCPUInterval, "0");
-            QTest::keyClick(w->settings.txtCPUInterval, Qt::Key_Return);  // Enter is OK
-        });
-        menuItem(w->main, "mnuFileItem3")->trigger();
-        QVERIFY(paused);
-        QVERIFY(!w->settings.isVisible());
-        const Controls& ui = w->game.ui;
-        QCOMPARE(ui.frmMain.timMove.intervalMs, 250);
-        QVERIFY(ui.frmConf.chkUnitMove);
-        for (const Timer* t : {&ui.frmMain.timCPUMain, &ui.frmMoney.timCPUEvent, &ui.frmAbsence.timCPUEvent,
-                               &ui.frmEvent.timCPUEvent})
-            QCOMPARE(t->intervalMs, 0);
-        QVERIFY(ui.frmMain.timCPUMain.running);
+        w->act([](Game& g) { g.applyCpuInterval(5); });
+        menuItem(main(), "mnuFileItem3")->trigger();
+        QCOMPARE(modal(), window("frmConf"));
+        QVERIFY(!state().timers.timCPUMain.running);
+        QCOMPARE(in<QLineEdit>("frmConf", "txtInterval")->text(), QString("1000"));
+        QCOMPARE(in<QLineEdit>("frmConf", "txtCPUInterval")->text(), QString("1000"));
+        QVERIFY(in<QCheckBox>("frmConf", "chkMapMove")->isChecked());
+        QVERIFY(!in<QCheckBox>("frmConf", "chkUnitMove")->isChecked());
+        QVERIFY(in<QCheckBox>("frmConf", "chkCpuButton")->isChecked());
+        QTest::mouseClick(in<QCheckBox>("frmConf", "chkUnitMove"), Qt::LeftButton);
+        typeInto(in<QLineEdit>("frmConf", "txtInterval"), "250abc");
+        typeInto(in<QLineEdit>("frmConf", "txtCPUInterval"), "0");
+        QTest::keyClick(in<QLineEdit>("frmConf", "txtCPUInterval"), Qt::Key_Return);  // Enter is OK
+        QVERIFY(!window("frmConf")->isVisible());
+        const Timers& t = state().timers;
+        QCOMPARE(t.timMove.intervalMs, 250);
+        QVERIFY(state().switches.unitMove);
+        for (const Timer* cpu : {&t.timCPUMain, &t.timCPUEvent[0], &t.timCPUEvent[1], &t.timCPUEvent[2]})
+            QCOMPARE(cpu->intervalMs, 0);
+        QVERIFY(t.timCPUMain.running);
         QTest::qWait(30);
-        QCOMPARE(w->game.session.currentSeat, int16_t(-1));  // the CPU never pressed GO
+        QCOMPARE(session().currentSeat, int16_t(-1));  // the CPU never pressed GO
     }
 
     // An interval that cannot be applied is refused with a message; nothing changes and the
     // dialog stays until the text is mended.
     void settingsRefusesAnIntervalOutOfRange() {
         start("MM");
-        QString message;
-        whenModal([&](QWidget*) {
-            typeInto(w->settings.txtCPUInterval, "65536");
-            whenModal([&](QWidget* box) {
-                message = static_cast<QMessageBox*>(box)->text();
-                static_cast<QMessageBox*>(box)->accept();
-                QTimer::singleShot(0, [&] {
-                    QVERIFY(w->settings.isVisible());
-                    QCOMPARE(w->game.ui.frmMain.timCPUMain.intervalMs, 1000);
-                    typeInto(w->settings.txtCPUInterval, "65535");
-                    QTest::mouseClick(w->settings.Command1, Qt::LeftButton);
-                });
-            });
-            QTest::mouseClick(w->settings.Command1, Qt::LeftButton);
-        });
         w->openSettings();
-        QCOMPARE(message, QString("思考速度には 0 から 65535 までの整数を入れて下さい"));
-        QCOMPARE(w->game.ui.frmEvent.timCPUEvent.intervalMs, 65535);
-        QVERIFY(!w->settings.isVisible());
+        typeInto(in<QLineEdit>("frmConf", "txtCPUInterval"), "65536");
+        QTest::mouseClick(in<QPushButton>("frmConf", "Command1"), Qt::LeftButton);
+        auto* box = qobject_cast<QMessageBox*>(modal());
+        QVERIFY(box);
+        QCOMPARE(box->text(), QString("思考速度には 0 から 65535 までの整数を入れて下さい"));
+        box->accept();
+        QVERIFY(window("frmConf")->isVisible());
+        QCOMPARE(state().timers.timCPUMain.intervalMs, 1000);
+        typeInto(in<QLineEdit>("frmConf", "txtCPUInterval"), "65535");
+        QTest::mouseClick(in<QPushButton>("frmConf", "Command1"), Qt::LeftButton);
+        QCOMPARE(state().timers.timCPUEvent[2].intervalMs, 65535);
+        QVERIFY(!window("frmConf")->isVisible());
     }
 
     // A choice in cmbMC changes the seat's controller at once; the lists show the controllers the
@@ -159,47 +145,44 @@ private slots:
     // ticked, also when the die click changes it.
     void settingsFollowTheGame() {
         start("MM");
-        w->game.session.players[1].controller = Controller::Cpu;  // as a restore would
-        whenModal([&](QWidget*) {
-            QCOMPARE(w->settings.cmbMC[0]->currentText(), QString("MAN"));
-            QCOMPARE(w->settings.cmbMC[1]->currentText(), QString("CPU"));
-            QTest::keyClick(w->settings.cmbMC[0], Qt::Key_Down);
-            QCOMPARE(w->game.session.players[0].controller, Controller::Cpu);
-            QCOMPARE(w->settings.cmbMC[2]->palette().color(QPalette::Button), QColor(0xFF, 0xFF, 0x80));
-            QTest::mouseClick(w->settings.chkUnitMove, Qt::LeftButton);
-            QVERIFY(w->settings.txtInterval->isEnabled());
-            QTest::mouseClick(w->settings.chkUnitMove, Qt::LeftButton);
-            QVERIFY(!w->settings.txtInterval->isEnabled());
-            QTest::mouseClick(w->settings.Command1, Qt::LeftButton);
-        });
+        w->act([](Game& g) { g.setController(1, Controller::Cpu); });  // as a restore would
         w->openSettings();
+        QCOMPARE(in<QComboBox>("frmConf", "cmbMC0")->currentText(), QString("MAN"));
+        QCOMPARE(in<QComboBox>("frmConf", "cmbMC1")->currentText(), QString("CPU"));
+        QTest::keyClick(in<QComboBox>("frmConf", "cmbMC0"), Qt::Key_Down);
+        QCOMPARE(session().players[0].controller, Controller::Cpu);
+        QCOMPARE(in<QComboBox>("frmConf", "cmbMC2")->palette().color(QPalette::Button), QColor(0xFF, 0xFF, 0x80));
+        QTest::mouseClick(in<QCheckBox>("frmConf", "chkUnitMove"), Qt::LeftButton);
+        QVERIFY(in<QLineEdit>("frmConf", "txtInterval")->isEnabled());
+        QTest::mouseClick(in<QCheckBox>("frmConf", "chkUnitMove"), Qt::LeftButton);
+        QVERIFY(!in<QLineEdit>("frmConf", "txtInterval")->isEnabled());
+        QTest::mouseClick(in<QPushButton>("frmConf", "Command1"), Qt::LeftButton);
         walkFromTheFork(2);
-        w->game.session.players[0].controller = Controller::Man;
-        QTest::mouseClick(w->main.die(), Qt::LeftButton);
-        QVERIFY(w->settings.chkUnitMove->isChecked());
-        QVERIFY(w->settings.txtInterval->isEnabled());
+        w->act([](Game& g) { g.setController(0, Controller::Man); });
+        QTest::mouseClick(main().die(), Qt::LeftButton);
+        QVERIFY(in<QCheckBox>("frmConf", "chkUnitMove")->isChecked());
+        QVERIFY(in<QLineEdit>("frmConf", "txtInterval")->isEnabled());
     }
 
     // Each switch of the dialog is its own: a click on one changes that switch in the game, and
     // only that one.
     void settingsSwitchesAreTheirOwn() {
         start("MM");
-        ui::SettingsDialog& d = w->settings;
-        const ConfModel& conf = w->game.ui.frmConf;
-        const std::pair<QCheckBox*, bool ConfModel::*> boxes[] = {
-            {d.chkMapMove, &ConfModel::chkMapMove}, {d.chkUnitMove, &ConfModel::chkUnitMove},
-            {d.chkCpuButton, &ConfModel::chkCpuButton}};
-        d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QWidget* d = window("frmConf");
+        const std::pair<const char*, bool Switches::*> boxes[] = {
+            {"chkMapMove", &Switches::mapMove}, {"chkUnitMove", &Switches::unitMove}, {"chkCpuButton", &Switches::cpuButton}};
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
         for (auto [clicked, own] : boxes) {
-            const ConfModel before = conf;
-            QTest::mouseClick(clicked, Qt::LeftButton);
+            const Switches before = state().switches;
+            QTest::mouseClick(in<QCheckBox>("frmConf", clicked), Qt::LeftButton);
             for (auto [box, flag] : boxes) {
-                QCOMPARE(conf.*flag, flag == own ? !(before.*flag) : before.*flag);
-                QCOMPARE(box->isChecked(), conf.*flag);
+                const Switches& now = state().switches;
+                QCOMPARE(now.*flag, flag == own ? !(before.*flag) : before.*flag);
+                QCOMPARE(in<QCheckBox>("frmConf", box)->isChecked(), now.*flag);
             }
         }
-        d.hide();
+        d->hide();
     }
 
     // Closing the main window asks; Cancel keeps the game going, OK ends the program.
@@ -207,29 +190,28 @@ private slots:
         start("CM");
         QSignalSpy ended(w.get(), &GameWindows::programEnded);
         for (QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Ok}) {
-            whenModal([&, answer](QWidget* modal) {
-                auto* box = qobject_cast<QMessageBox*>(modal);
-                QVERIFY(box);
-                QCOMPARE(box->text(), QString("終了します\nよろしいですか？"));
-                QCOMPARE(box->windowTitle(), QString());
-                QCOMPARE(box->icon(), QMessageBox::NoIcon);
-                QCOMPARE(box->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
-                QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
-                QTest::mouseClick(box->button(answer), Qt::LeftButton);
-            });
             if (answer == QMessageBox::Cancel)
-                menuItem(w->main, "mnuFileItem5")->trigger();  // 終了(&X) closes the window
+                menuItem(main(), "mnuFileItem5")->trigger();  // 終了(&X) closes the window
             else
-                w->main.close();  // as the close box does
+                main().close();  // as the close box does
+            auto* box = qobject_cast<QMessageBox*>(modal());
+            QVERIFY(box);
+            QCOMPARE(box->text(), QString("終了します\nよろしいですか？"));
+            QCOMPARE(box->windowTitle(), QString());
+            QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            QCOMPARE(box->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
+            QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
+            QVERIFY(main().isVisible());  // the question is open: nothing has ended yet
+            QTest::mouseClick(box->button(answer), Qt::LeftButton);
             if (answer == QMessageBox::Cancel) {
-                QVERIFY(w->main.isVisible());
+                QVERIFY(main().isVisible());
                 QCOMPARE(ended.count(), 0);
-                QVERIFY(w->game.ui.frmMain.timCPUMain.running);
+                QVERIFY(state().timers.timCPUMain.running);
             }
         }
         QCOMPARE(ended.count(), 1);
         QVERIFY(w->ended());
-        QVERIFY(!w->main.isVisible());
+        QVERIFY(!main().isVisible());
     }
 
     // The results list the seats in play in seat order with their pale colours, whatever the
@@ -237,67 +219,69 @@ private slots:
     // the program. Opening the form stops every timer.
     void resultsForm() {
         start("CMM");
-        GameSession& s = w->game.session;
         const int32_t money[] = {120, 300, -40};
-        for (size_t i = 0; i < 3; ++i) s.players[i].money = money[i];
-        for (const TimerSlot& slot : kTimerSlots) {
-            Timer& t = slot.timer(w->game.ui);
-            t.intervalMs = 1;
-            t.start();
-        }
-        w->sync();
-        QSignalSpy ended(w.get(), &GameWindows::programEnded);
-        whenModal([&](QWidget* modal) {
-            auto& r = w->results;
-            QCOMPARE(modal, &r);
-            QCOMPARE(r.windowTitle(), QString("結果発表"));
-            for (const Timer* t : allTimers(w->game.ui)) QVERIFY(!t->running);
-            QTest::qWait(20);
-            QCOMPARE(s.currentSeat, int16_t(-1));  // no timer ticked behind the form
-            for (size_t i = 0; i < 3; ++i) {
-                QCOMPARE(r.txtName[i]->text(), QString("ﾌﾟﾚｲﾔｰ %1").arg(i + 1));
-                QCOMPARE(r.txtMoney[i]->text(), QString::number(money[i]));
+        w->act([&](Game& g) {
+            GameSession& s = test::sessionOf(g);
+            for (size_t i = 0; i < 3; ++i) s.players[i].money = money[i];
+            Timers& t = test::stateOf(g).timers;
+            for (Timer* timer : {&t.timCPUMain, &t.timMove, &t.timCPUEvent[0], &t.timCPUEvent[1], &t.timCPUEvent[2]}) {
+                timer->intervalMs = 1;
+                timer->start();
             }
-            for (int i = 0; i < 4; ++i) {
-                QCOMPARE(r.txtName[size_t(i)]->isVisible(), i < 3);
-                QCOMPARE(r.txtMoney[size_t(i)]->isVisible(), i < 3);
-                QCOMPARE(r.lblYen[size_t(i)]->isVisible(), i < 3);
-                QCOMPARE(back(r.txtName[size_t(i)]), QColor(QRgb(seatPaleColour(i))));
-                QCOMPARE(back(r.txtMoney[size_t(i)]), QColor(QRgb(seatPaleColour(i))));
-            }
-            QCOMPARE(QApplication::focusWidget(), r.Command2);
-            QTest::keyClick(&r, Qt::Key_Return);
-            QTest::keyClick(&r, Qt::Key_Escape);
-            QVERIFY(r.isVisible());
-            QCOMPARE(ended.count(), 0);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the keyboard alone reaches END
-            QCOMPARE(QApplication::focusWidget(), r.Command1);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
-        QTest::mouseClick(w->settings.Command2, Qt::LeftButton);  // the settings' results button
+        QSignalSpy ended(w.get(), &GameWindows::programEnded);
+        w->openSettings();
+        QTest::mouseClick(in<QPushButton>("frmConf", "Command2"), Qt::LeftButton);  // the settings' results button
+        QWidget* r = window("frmFinish");
+        QCOMPARE(modal(), r);
+        QCOMPARE(r->windowTitle(), QString("結果発表"));
+        for (const Timer* t : allTimers(state())) QVERIFY(!t->running);
+        QTest::qWait(20);
+        QCOMPARE(session().currentSeat, int16_t(-1));  // no timer ticked behind the form
+        for (int i = 0; i < 4; ++i) {
+            const QByteArray name = "txtName" + QByteArray::number(i), cash = "txtMoney" + QByteArray::number(i),
+                             yen = "lblYen" + QByteArray::number(i);
+            if (i < 3) {
+                QCOMPARE(in("frmFinish", name)->text(), QString("ﾌﾟﾚｲﾔｰ %1").arg(i + 1));
+                QCOMPARE(in("frmFinish", cash)->text(), QString::number(money[i]));
+            }
+            QCOMPARE(in("frmFinish", name)->isVisible(), i < 3);
+            QCOMPARE(in("frmFinish", cash)->isVisible(), i < 3);
+            QCOMPARE(in("frmFinish", yen)->isVisible(), i < 3);
+            QCOMPARE(back(in("frmFinish", name)), QColor(QRgb(seatPaleColour(i))));
+            QCOMPARE(back(in("frmFinish", cash)), QColor(QRgb(seatPaleColour(i))));
+        }
+        QCOMPARE(QApplication::focusWidget(), in<QPushButton>("frmFinish", "Command2"));
+        QTest::keyClick(r, Qt::Key_Return);
+        QTest::keyClick(r, Qt::Key_Escape);
+        QVERIFY(r->isVisible());
+        QCOMPARE(ended.count(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the keyboard alone reaches END
+        QCOMPARE(QApplication::focusWidget(), in<QPushButton>("frmFinish", "Command1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(ended.count(), 1);
-        QVERIFY(!w->results.isVisible());
+        QVERIFY(!r->isVisible());
     }
 
     // The end while a prompt is open (the system shutting down, say) leaves the prompt too.
     void endWhilePromptIsOpen() {
         start("MM");
-        GameSession& s = w->game.session;
-        s.currentSeat = 0;
-        s.phase = Phase::Moving;
-        s.players[0].pos = GridPoint{1, 0};
-        s.cell(1, 0).kind = 2;  // seat 1's money square
-        QSignalSpy ended(w.get(), &GameWindows::programEnded);
-        whenModal([&](QWidget* modal) {
-            QCOMPARE(modal, &w->money);
-            whenModal([&](QWidget* box) {
-                QTest::mouseClick(static_cast<QMessageBox*>(box)->button(QMessageBox::Ok), Qt::LeftButton);
-            });
-            w->main.close();
+        w->act([](Game& g) {
+            GameSession& s = test::sessionOf(g);
+            s.currentSeat = 0;
+            s.phase = Phase::Moving;
+            s.players[0].pos = GridPoint{1, 0};
+            s.cell(1, 0).kind = 2;  // seat 1's money square
+            g.landOnCell();
         });
-        w->game.landOnCell();
+        QSignalSpy ended(w.get(), &GameWindows::programEnded);
+        QCOMPARE(modal(), window("frmMoney"));
+        main().close();
+        auto* box = qobject_cast<QMessageBox*>(modal());
+        QVERIFY(box);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         QCOMPARE(ended.count(), 1);
-        QVERIFY(!w->money.isVisible());
+        QVERIFY(!window("frmMoney")->isVisible());
     }
 
     // While a person walks, the keys 1..9 and 0 take target box 1..10 when it is shown; keys do
@@ -309,38 +293,39 @@ private slots:
         QCOMPARE(ui::targetBoxForKey(Qt::Key_0), 10);
         QCOMPARE(ui::targetBoxForKey(Qt::Key_A), 0);
         start("MC");
-        const GameSession& s = w->game.session;
+        const GameSession& s = session();
         walkFromTheFork(2);
-        QVERIFY(w->main.field()->targetBox(2)->isVisible());
-        QTest::keyClick(&w->main, Qt::Key_3);  // no third exit
-        QTest::keyClick(&w->main, Qt::Key_0);
+        QVERIFY(main().field()->targetBox(2)->isVisible());
+        QTest::keyClick(&main(), Qt::Key_3);  // no third exit
+        QTest::keyClick(&main(), Qt::Key_0);
         QCOMPARE(s.players[0].pos, (GridPoint{0, 0}));
-        QTest::keyClick(&w->main, Qt::Key_2);
+        QTest::keyClick(&main(), Qt::Key_2);
         QCOMPARE(s.players[0].pos, (GridPoint{1, 1}));
         QCOMPARE(s.movesLeft, int16_t(1));
-        QTest::keyClick(&w->main, Qt::Key_1);
+        QTest::keyClick(&main(), Qt::Key_1);
         QCOMPARE(s.players[0].pos, (GridPoint{0, 1}));
         QCOMPARE(s.phase, Phase::Waiting);
 
-        // From (2, 1), come from (2, 0), the one step is (1, 1): box 1, where hidden box 2 last stood.
-        w->game.session.players[0].pos = GridPoint{2, 1};
-        w->game.session.players[0].prevPos = GridPoint{2, 0};
+        // From (2, 1), come from (2, 0), the one step is (1, 1): box 1; box 2 is not shown.
+        w->act([](Game& g) {
+            test::sessionOf(g).players[0].pos = GridPoint{2, 1};
+            test::sessionOf(g).players[0].prevPos = GridPoint{2, 0};
+        });
         walkFromTheFork(1);
-        const std::array<TargetBox, kSlots>& boxes = w->game.ui.frmMain.toBox;
-        QVERIFY(boxes[0].visible && !boxes[1].visible);
-        QCOMPARE(boxes[1].place.left, boxes[0].place.left);
-        QCOMPARE(boxes[1].place.top, boxes[0].place.top);
-        QTest::keyClick(&w->main, Qt::Key_2);
+        QVERIFY(main().field()->targetBox(1)->isVisible() && !main().field()->targetBox(2)->isVisible());
+        QTest::keyClick(&main(), Qt::Key_2);
         QCOMPARE(s.players[0].pos, (GridPoint{2, 1}));
-        QTest::keyClick(&w->main, Qt::Key_1);
+        QTest::keyClick(&main(), Qt::Key_1);
         QCOMPARE(s.players[0].pos, (GridPoint{1, 1}));
 
-        w->game.session.currentSeat = 1;  // the CPU seat walks by itself only
-        w->game.session.players[1].pos = GridPoint{0, 0};
-        w->game.session.movesLeft = 2;
-        w->game.showMoveTargets();
-        w->sync();
-        QTest::keyClick(&w->main, Qt::Key_1);
+        w->act([](Game& g) {  // the CPU seat walks by itself only
+            GameSession& m = test::sessionOf(g);
+            m.currentSeat = 1;
+            m.players[1].pos = GridPoint{0, 0};
+            m.movesLeft = 2;
+            g.showMoveTargets();
+        });
+        QTest::keyClick(&main(), Qt::Key_1);
         QCOMPARE(s.players[1].pos, (GridPoint{0, 0}));
     }
 
@@ -349,14 +334,14 @@ private slots:
     void boxesShowTheirKeysOnceOneIsUsed() {
         start("MM");
         walkFromTheFork(2);
-        view::BoardArea* field = w->main.field();
+        view::BoardArea* field = main().field();
         const auto picture = [field](int box) { return field->targetBox(box)->grab().toImage(); };
         const QImage before = picture(1);
         QCOMPARE(picture(2), before);
         QTest::mouseClick(field->surface(), Qt::LeftButton, {}, QPoint(16, 16));  // the current square
         QCOMPARE(picture(1), before);
-        QTest::keyClick(&w->main, Qt::Key_3);  // no such box
-        QCOMPARE(w->game.session.players[0].pos, (GridPoint{0, 0}));
+        QTest::keyClick(&main(), Qt::Key_3);  // no such box
+        QCOMPARE(session().players[0].pos, (GridPoint{0, 0}));
         QVERIFY(picture(1) != before);
         QVERIFY(picture(2) != before);
         QVERIFY(picture(1) != picture(2));
@@ -365,8 +350,8 @@ private slots:
     // F1 and the menu open the help file at its contents, in a window of its own.
     void helpOpensAtTheContents() {
         start("MM");
-        QTest::keyClick(&w->main, Qt::Key_F1);
-        ui::HelpViewer* help = w->main.help();
+        QTest::keyClick(&main(), Qt::Key_F1);
+        ui::HelpViewer* help = main().help();
         QVERIFY(help);
         QVERIFY(help->isVisible());
         QVERIFY(help->isWindow());
@@ -375,27 +360,30 @@ private slots:
         help->resize(300, 120);
         help->browser()->scrollToAnchor("stages");  // the stage makers' part, further down
         QVERIFY(help->browser()->verticalScrollBar()->value() > 0);
-        menuItem(w->main, "mnuHelpItem0")->trigger();
+        menuItem(main(), "mnuHelpItem0")->trigger();
         QCOMPARE(help->browser()->verticalScrollBar()->value(), 0);
-        QCOMPARE(menuItem(w->main, "mnuHelpItem0")->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(menuItem(main(), "mnuHelpItem0")->shortcut(), QKeySequence(Qt::Key_F1));
     }
 
     // The About box, made for each showing; OK closes it.
     void aboutBox() {
         start("MM");
+        QWidget* last = nullptr;
         for (int showing = 0; showing < 2; ++showing) {
-            QWidget* seen = nullptr;
-            whenModal([&](QWidget* modal) {
-                seen = modal;
-                QCOMPARE(modal->windowTitle(), QString("ｱﾊﾞｳﾄ"));
-                QCOMPARE(modal->findChild<QLabel*>("Label1")->text(), QString("Tallowin"));
-                QCOMPARE(modal->findChild<QLabel*>("Label5")->text(), QString("Version 1.02"));
-                QVERIFY(modal->windowFlags() & Qt::WindowCloseButtonHint);
-                QTest::keyClick(modal, Qt::Key_Return);
-            });
-            menuItem(w->main, "mnuHelpItem2")->trigger();
-            QVERIFY(seen);
+            menuItem(main(), "mnuHelpItem2")->trigger();
+            QWidget* about = modal();
+            QVERIFY(about);
+            QVERIFY(about != last);
+            last = about;
+            QCOMPARE(about->objectName(), QString("frmAbout"));
+            QCOMPARE(about->windowTitle(), QString("ｱﾊﾞｳﾄ"));
+            QCOMPARE(about->findChild<QLabel*>("Label1")->text(), QString("Tallowin"));
+            QCOMPARE(about->findChild<QLabel*>("Label5")->text(), QString("Version 1.02"));
+            QVERIFY(about->windowFlags() & Qt::WindowCloseButtonHint);
+            QPointer<QWidget> gone = about;
+            QTest::keyClick(about, Qt::Key_Return);
             QVERIFY(!QApplication::activeModalWidget());
+            QTRY_VERIFY(!gone);
         }
     }
 
@@ -407,16 +395,15 @@ private slots:
             {"mnuFileItem3", "環境設定(&C)..."},   {"mnuFileItem5", "終了(&X)"},
             {"mnuHelpItem0", "目次(&C)"},          {"mnuHelpItem2", "ｱﾊﾞｳﾄ(&A)..."},
         };
-        for (auto [name, caption] : items) QCOMPARE(menuItem(w->main, name)->text(), QString(caption));
-        QCOMPARE(w->main.findChild<QMenu*>("mnuFile")->title(), QString("ﾌｧｲﾙ(&F)"));
-        QCOMPARE(w->main.findChild<QMenu*>("mnuHelp")->title(), QString("ﾍﾙﾌﾟ(&H)"));
-        QSignalSpy restore(&w->main, &ui::MainWindow::restoreChosen), save(&w->main, &ui::MainWindow::saveChosen);
+        for (auto [name, caption] : items) QCOMPARE(menuItem(main(), name)->text(), QString(caption));
+        QCOMPARE(main().findChild<QMenu*>("mnuFile")->title(), QString("ﾌｧｲﾙ(&F)"));
+        QCOMPARE(main().findChild<QMenu*>("mnuHelp")->title(), QString("ﾍﾙﾌﾟ(&H)"));
+        QSignalSpy restore(&main(), &ui::MainWindow::restoreChosen), save(&main(), &ui::MainWindow::saveChosen);
         for (const char* name : {"mnuFileItem0", "mnuFileItem1"}) {
-            QTimer::singleShot(0, [] {  // the file dialog each opens is cancelled
-                QVERIFY(QApplication::activeModalWidget());
-                QApplication::activeModalWidget()->close();
-            });
-            menuItem(w->main, name)->trigger();
+            menuItem(main(), name)->trigger();
+            QVERIFY(modal());  // the file dialog each opens is cancelled
+            modal()->close();
+            QVERIFY(!modal());
         }
         QCOMPARE(restore.count(), 1);
         QCOMPARE(save.count(), 1);
@@ -426,20 +413,21 @@ private slots:
     // box. A minimise from the window manager is undone, for the main window too.
     void dialogFrames() {
         start("MM");
-        const std::pair<QWidget*, bool> dialogs[] = {{&w->money, false}, {w->rest.get(), true}, {&w->event, false},
-                                                     {&w->settings, false}, {&w->results, false}};
-        for (auto [d, closeBox] : dialogs) {
-            const Qt::WindowFlags f = d->windowFlags();
+        const std::pair<const char*, bool> dialogs[] = {{"frmMoney", false}, {"frmAbsence", true}, {"frmEvent", false},
+                                                        {"frmConf", false},  {"frmFinish", false}};
+        for (auto [name, closeBox] : dialogs) {
+            const Qt::WindowFlags f = window(name)->windowFlags();
             QVERIFY(!(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
             QCOMPARE(bool(f & Qt::WindowCloseButtonHint), closeBox);
         }
-        w->settings.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w->settings));
-        w->main.setWindowState(Qt::WindowMinimized);
-        w->settings.setWindowState(Qt::WindowMinimized);
-        QTRY_VERIFY(!(w->settings.windowState() & Qt::WindowMinimized));
-        QVERIFY(!(w->main.windowState() & Qt::WindowMinimized));
-        w->settings.hide();
+        QWidget* settings = window("frmConf");
+        settings->show();
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        main().setWindowState(Qt::WindowMinimized);
+        settings->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!(settings->windowState() & Qt::WindowMinimized));
+        QVERIFY(!(main().windowState() & Qt::WindowMinimized));
+        settings->hide();
     }
 };
 

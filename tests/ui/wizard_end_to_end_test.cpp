@@ -6,6 +6,7 @@
 
 #include "ui/game_windows.h"
 #include "ui/wizard.h"
+#include "find_window.h"
 #include "wizard_support.h"
 
 using namespace tw;
@@ -34,19 +35,17 @@ std::vector<ResultRow> rowsOf(QDialog* d) {
 
 // The CPU interval typed into the settings dialog, opened from the menu, then OK.
 void cpuIntervalFromSettings(GameWindows& w, const char* ms) {
-    QTimer::singleShot(0, [&w, ms] {
-        QCOMPARE(QApplication::activeModalWidget(), &w.settings);
-        w.settings.txtCPUInterval->selectAll();
-        QTest::keyClicks(w.settings.txtCPUInterval, ms);
-        QTest::mouseClick(w.settings.Command1, Qt::LeftButton);
-    });
-    w.main.findChild<QAction*>("mnuFileItem3")->trigger();
+    w.mainWindow().findChild<QAction*>("mnuFileItem3")->trigger();
+    QCOMPARE(QApplication::activeModalWidget(), findWindow(w, "frmConf"));
+    auto* cpu = findIn<QLineEdit>(w, "frmConf", "txtCPUInterval");
+    cpu->selectAll();
+    QTest::keyClicks(cpu, ms);
+    QTest::mouseClick(findIn<QPushButton>(w, "frmConf", "Command1"), Qt::LeftButton);
 }
 
-// Every pacing timer at 1 ms, as the settings dialog's CPU interval sets them.
+// Every pacing timer at 1 ms, as the settings dialog's intervals set them.
 void fastCpu(GameWindows& w) {
-    for (const TimerSlot& slot : kTimerSlots) slot.timer(w.game.ui).intervalMs = 1;
-    w.sync();
+    w.act([](Game& g) { g.confirmSettings(1, 1); });
 }
 
 }  // namespace
@@ -103,15 +102,15 @@ private slots:
         wizard.txtTurn->setText("1");
         QTest::mouseClick(wizard.cmdNext, Qt::LeftButton);
         QVERIFY(!wizard.isVisible());
-        QVERIFY(w.main.isVisible());
-        QCOMPARE(w.game.session.players[1].money, 1000);
+        QVERIFY(w.mainWindow().isVisible());
+        QCOMPARE(w.game().session().players[1].money, 1000);
 
         cpuIntervalFromSettings(w, "1");
-        QCOMPARE(w.game.ui.frmMain.timCPUMain.intervalMs, 1);
+        QCOMPARE(w.game().state().timers.timCPUMain.intervalMs, 1);
         const std::vector<ResultRow> rows = playToResults(w, false);
-        const GameSession& s = w.game.session;
+        const GameSession& s = w.game().session();
         QCOMPARE(s.turnNumber, int16_t(2));
-        QCOMPARE(w.game.ui.frmMain.goKind, GoKind::Finish);
+        QCOMPARE(w.game().state().goKind, GoKind::Finish);
         QCOMPARE(rows[3].name, QString("みどり"));
         checkRows(rows, s);
     }
@@ -124,15 +123,15 @@ private slots:
             setup.stage = ringStage(4);
             setup.rules.turnLimit = 1;
             for (SeatSetup& seat : setup.seats) seat.controller = Controller::Cpu;
-            first.game.startGame(setup);
-            first.sync();
-            first.main.show();
+            first.act([&](Game& g) { g.startGame(setup); });
+            first.mainWindow().show();
             fastCpu(first);
-            const GameSession& s = first.game.session;
+            const GameSession& s = first.game().session();
             SeenDialog seen;
             answerFileDialog(seen, path, [&] { return s.phase == Phase::Moving && s.movesLeft >= 2; });
-            emit first.main.saveChosen();
-            QVERIFY(seen.seen);
+            emit first.mainWindow().saveChosen();
+            QTRY_VERIFY(seen.seen);
+            QTRY_VERIFY(!first.cdFile().isVisible());
         }
         Result<GameSession> saved = readSave(path.toStdString());
         QVERIFY(saved);
@@ -147,17 +146,17 @@ private slots:
         answerFileDialog(open, path);
         QTest::mouseClick(wizard.cmdNext, Qt::LeftButton);
         QVERIFY(!wizard.isVisible());
-        QVERIFY(second.main.isVisible());
-        const GameSession& s = second.game.session;
+        QVERIFY(second.mainWindow().isVisible());
+        const GameSession& s = second.game().session();
         QCOMPARE(s.movesLeft, saved.value().movesLeft);
         QCOMPARE(s.currentSeat, saved.value().currentSeat);
         QCOMPARE(s.players[size_t(s.currentSeat)].pos, saved.value().players[size_t(s.currentSeat)].pos);
         QCOMPARE(s.phase, Phase::Moving);
-        QVERIFY(!second.main.goButton()->isEnabled());
-        QCOMPARE(second.main.goButton()->text(), QString::fromStdString(s.players[size_t(s.currentSeat)].name));
+        QVERIFY(!second.mainWindow().goButton()->isEnabled());
+        QCOMPARE(second.mainWindow().goButton()->text(), QString::fromStdString(s.players[size_t(s.currentSeat)].name));
 
         const std::vector<ResultRow> rows = playToResults(second);
-        QCOMPARE(second.game.ui.frmMain.goKind, GoKind::Finish);
+        QCOMPARE(second.game().state().goKind, GoKind::Finish);
         checkRows(rows, s);
     }
 };

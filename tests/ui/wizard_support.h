@@ -31,7 +31,7 @@ inline Stage ringStage(int16_t seats) {
 
 inline QString writeStage(const QTemporaryDir& dir, const QString& name, const Stage& s) {
     const QString path = dir.filePath(name);
-    if (std::optional<FileError> e = saveStage(s, path.toStdString())) qFatal("%s", qPrintable(ui::fileErrorWords(*e)));
+    if (std::optional<FileError> e = saveStage(s, path.toStdString())) qFatal("%s", qPrintable(ui::fileErrorText("saveStage", *e)));
     return path;
 }
 

@@ -229,7 +229,7 @@ private slots:
     void controlsStartAtTheDefaults() {
         const NewGame g = wizard->setup();
         for (size_t i = 0; i < 4; ++i) {
-            QCOMPARE(g.seats[i].name, kWizardDefaults.seats[i].name);
+            QCOMPARE(QString::fromStdString(g.seats[i].name), ui::defaultSeatName(int(i)));
             QCOMPARE(g.seats[i].controller, Controller::Man);
             QCOMPARE(g.seats[i].money, 0);
             QCOMPARE(wizard->cmbMC[i]->count(), 2);
@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(seen.title, QString("注意"));
         QCOMPARE(wizard->wizardPage(), 4);
         QVERIFY(wizard->isVisible());
-        QVERIFY(!windows->main.isVisible());
+        QVERIFY(!windows->mainWindow().isVisible());
         QCOMPARE(wizard->focusWidget(), refused);
     }
 
@@ -341,9 +341,9 @@ private slots:
         wizard->txtTurn->setText("0");
         wizard->chkTurn->click();
         next();
-        QVERIFY(windows->main.isVisible());
-        QCOMPARE(windows->game.session.rules.turnLimit, int16_t(-1));
-        QCOMPARE(windows->game.session.rules.amountStep, int16_t(0));
+        QVERIFY(windows->mainWindow().isVisible());
+        QCOMPARE(windows->game().session().rules.turnLimit, int16_t(-1));
+        QCOMPARE(windows->game().session().rules.amountStep, int16_t(0));
     }
 
     // A stage that cannot be read at completion: a message naming the file (a % in its name kept as
@@ -365,8 +365,8 @@ private slots:
         QCOMPARE(seen.title, QString("注意"));
         QCOMPARE(wizard->wizardPage(), 4);
         QVERIFY(wizard->isVisible());
-        QVERIFY(!windows->main.isVisible());
-        QVERIFY(windows->game.session.board.empty());
+        QVERIFY(!windows->mainWindow().isVisible());
+        QVERIFY(windows->game().session().board.empty());
 
         back();
         back();
@@ -380,16 +380,16 @@ private slots:
         next();
         next();
         QVERIFY(!wizard->isVisible());
-        QVERIFY(windows->main.isVisible());
-        const GameSession& s = windows->game.session;
+        QVERIFY(windows->mainWindow().isVisible());
+        const GameSession& s = windows->game().session();
         QCOMPARE(s.rules.seatCount, int16_t(3));
         QCOMPARE(s.players[1].name, std::string("あおい"));
         QCOMPARE(s.players[1].money, 1200);
         QCOMPARE(s.players[2].controller, Controller::Cpu);
-        QCOMPARE(windows->main.windowTitle(), QString("Tallowin  <輪の ｺｰｽ> 第1ﾀｰﾝ"));
-        QCOMPARE(windows->main.goButton()->text(), QString("ﾌﾟﾚｲﾔｰ 1"));
-        QVERIFY(!windows->main.findChild<QLabel*>("txtName3")->isVisible());
-        QVERIFY(windows->main.findChild<QLabel*>("txtName2")->isVisible());
+        QCOMPARE(windows->mainWindow().windowTitle(), QString("Tallowin  <輪の ｺｰｽ> 第1ﾀｰﾝ"));
+        QCOMPARE(windows->mainWindow().goButton()->text(), QString("ﾌﾟﾚｲﾔｰ 1"));
+        QVERIFY(!windows->mainWindow().findChild<QLabel*>("txtName3")->isVisible());
+        QVERIFY(windows->mainWindow().findChild<QLabel*>("txtName2")->isVisible());
     }
 
     // tallowin STAGE.TWS opens the stage page before the wizard has ever been painted.
@@ -459,7 +459,7 @@ private slots:
                                    "残りの歩数: 9 は 0 から 6 までの範囲にありません");
         QCOMPARE(wizard->wizardPage(), 0);
         QVERIFY(wizard->isVisible());
-        QVERIFY(!windows->main.isVisible());
+        QVERIFY(!windows->mainWindow().isVisible());
     }
 
     // The arrow keys leave the focus on its button: after them, Enter on 次へ goes on, and never
@@ -495,7 +495,7 @@ private slots:
         QCOMPARE(wizard->wizardPage(), 4);
         QCOMPARE(QApplication::focusWidget(), wizard->cmdNext);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(windows->main.isVisible());
+        QVERIFY(windows->mainWindow().isVisible());
     }
 
     // A name stops at the longest a save file holds, in bytes of Shift-JIS: a key or a paste past

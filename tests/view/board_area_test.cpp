@@ -12,7 +12,7 @@ class BoardAreaTest : public QObject {
     Q_OBJECT
 
     GameSession session;
-    MainWindowModel model;
+    GameState state;
     std::unique_ptr<BoardArea> area;
     QList<QPair<MouseButton, GridPoint>> presses;
 
@@ -25,13 +25,13 @@ private slots:
         session = GameSession{};
         session.resetBoard(10, 10);
         session.phase = Phase::Waiting;
-        model = MainWindowModel{};
+        state = GameState{};
         area = std::make_unique<BoardArea>();
         area->setSession(&session);
         area->boardPressed = [this](MouseButton b, GridPoint sq) { presses << qMakePair(b, sq); };
         area->renderer().drawBoard(session);
         area->resize(400, 300);
-        area->showModel(model);
+        area->showState(session, state);
         area->show();
         QVERIFY(QTest::qWaitForWindowExposed(area.get()));
         presses.clear();
@@ -110,15 +110,16 @@ private slots:
     // Target boxes let presses through to the surface.
     void piecesHandOnTheirSquare() {
         session.players[1].pos = GridPoint{2, 3};
-        model.unit[1].place = TwipsPlace{2 * 480.0, 3 * 480.0 - 100};
-        model.toBox[0].place = TwipsPlace{5 * 480.0, 5 * 480.0};
-        model.toBox[0].visible = true;
-        area->showModel(model);
+        state.pieces[1].square = GridPoint{2, 3};
+        session.currentSeat = 0;  // seat 0 moves, and its box 1 stands on (5, 5)
+        session.cell(session.players[0].pos).exits[0] = GridPoint{5, 5};
+        state.lit[0] = true;
+        area->showState(session, state);
         QWidget* piece = area->piece(1);
         QCOMPARE(piece->pos(), QPoint(64, 89));
         // On row 0 it stands as far above its square: -100 twips round to -7 pixels, as 1340 to 89.
-        model.unit[2].place = TwipsPlace{480, -100};
-        area->showModel(model);
+        state.pieces[2].square = GridPoint{1, 0};
+        area->showState(session, state);
         QCOMPARE(area->piece(2)->pos(), QPoint(32, 32 * 0 - 7));
         const QPoint top = piece->mapTo(area.get(), QPoint(10, 2));  // over square (2, 2) of the surface
         QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, top);
@@ -133,8 +134,8 @@ private slots:
     // A drag that starts on a piece moves the view as one on the bare board does.
     void dragFromAPiece() {
         session.players[0].pos = GridPoint{1, 1};
-        model.unit[0].place = TwipsPlace{480, 380};
-        area->showModel(model);
+        state.pieces[0].square = GridPoint{1, 1};
+        area->showState(session, state);
         const QPoint start = area->piece(0)->mapTo(area.get(), QPoint(8, 8));
         QTest::mousePress(window(), Qt::LeftButton, Qt::ShiftModifier, start);
         QTest::mouseMove(window(), start + QPoint(-30, 12));
@@ -187,8 +188,8 @@ private slots:
         QCOMPARE(QToolTip::text(), QString("Path square"));
 
         session.players[1].pos = GridPoint{2, 3};
-        model.unit[1].place = TwipsPlace{2 * 480.0, 3 * 480.0 - 100};
-        area->showModel(model);
+        state.pieces[1].square = GridPoint{2, 3};
+        area->showState(session, state);
         QHelpEvent onPiece(QEvent::ToolTip, QPoint(10, 2), area->piece(1)->mapToGlobal(QPoint()));
         QCoreApplication::sendEvent(area->piece(1), &onPiece);
         QCOMPARE(QToolTip::text(), QString("Rest square"));

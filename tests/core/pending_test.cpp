@@ -1,0 +1,207 @@
+// Every input against every state the game can wait in: what does not fit is refused, and the
+// answer to a landing's prompt hands the turn over exactly once.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "fixture.h"
+
+using namespace tw;
+using namespace tw::test;
+
+namespace {
+
+enum class Waits { Go, Walk, Money, Rest, Event, Die, Finish };
+const char* const kWaitNames[] = {"waiting for GO", "walking", "money prompt", "rest prompt", "event prompt",
+                                  "die rolling", "finished"};
+
+struct Input {
+    const char* name;
+    void (*op)(Game&);
+};
+const Input kInputs[] = {
+    {"pressGo", [](Game& g) { g.pressGo(); }},
+    {"MoveToBox",  // to the next square of the ring, an exit of the seat's square
+     [](Game& g) { g.MoveToBox(int16_t(g.session().currentSeat < 0 ? 1 : (g.current().pos.x + 1) % 6), 0); }},
+    {"stepAtRandom", [](Game& g) { g.stepAtRandom(); }},
+    {"tickCPUMain", [](Game& g) { g.tickCPUMain(); }},
+    {"tickMove", [](Game& g) { g.tickMove(); }},
+    {"confirmMoney", [](Game& g) { g.confirmMoney(); }},
+    {"confirmRest", [](Game& g) { g.confirmRest(); }},
+    {"closeRest", [](Game& g) { g.closeRest(); }},
+    {"confirmEvent", [](Game& g) { g.confirmEvent(); }},
+    {"pressEsc", [](Game& g) { g.pressEsc(); }},
+    {"clickDie", [](Game& g) { g.clickDie(); }},
+    {"tickDie", [](Game& g) { g.tickDie(); }},
+};
+
+// What an input can change, as one line.
+std::string snapshot(const Game& g) {
+    const GameState& st = g.state();
+    std::ostringstream out;
+    out << st.pending.index() << ' ' << int(st.goKind) << ' ' << st.goSeat << ' ' << st.goEnabled << ' ' << st.die
+        << ' ' << st.switches.unitMove << ' ' << st.timers.timCPUMain.running << st.timers.timMove.running;
+    for (bool lit : st.lit) out << lit;
+    if (const auto* roll = std::get_if<DieRoll>(&st.pending)) out << ' ' << roll->framesLeft;
+    return out.str();
+}
+
+// One MAN seat on a ring: its own money square without an amount (2, 0), a rest square (3, 0)
+// and an event square (4, 0); path squares elsewhere.
+struct Table {
+    HeadlessGame h{5};
+    Game& g = h.game;
+
+    explicit Table(Waits w) {
+        h.animatesDie = w == Waits::Die;
+        layRing(sessionOf(g), {PathCell, PathCell, OwnedCell1, RestCell, EventCell, PathCell});
+        setupSeats(g, "M", 3);
+        g.startNewGame();
+        switch (w) {
+        case Waits::Go: break;
+        case Waits::Walk: lastStepTo(1, 3); break;
+        case Waits::Money: lastStepTo(2); break;
+        case Waits::Rest: lastStepTo(3); break;
+        case Waits::Event: lastStepTo(4); break;
+        case Waits::Die: g.pressGo(); break;
+        case Waits::Finish: {
+            GameSession over = g.session();
+            over.turnNumber = 4;
+            g.restoreGame(over, false);
+            break;
+        }
+        }
+    }
+    // Seat 0 one square before x with `moves` steps left, then a step onto x.
+    void lastStepTo(int16_t x, int16_t moves = 1) {
+        GameSession& s = sessionOf(g);
+        s.currentSeat = 0;
+        s.players[0].pos = GridPoint{int16_t(x - 1), 0};
+        s.players[0].prevPos = GridPoint{5, 0};
+        s.movesLeft = int16_t(moves);
+        g.showMoveTargets();
+        g.MoveToBox(x, 0);
+    }
+};
+
+// Which inputs each state takes; every other input leaves the game as it was.
+bool takes(Waits w, const std::string& input) {
+    switch (w) {
+    case Waits::Go:
+    case Waits::Finish: return input == "pressGo" || input == "tickCPUMain";
+    case Waits::Walk:
+        return input == "MoveToBox" || input == "stepAtRandom" || input == "tickCPUMain" || input == "tickMove" ||
+               input == "clickDie";
+    case Waits::Money: return input == "confirmMoney";
+    case Waits::Rest: return input == "confirmRest" || input == "closeRest";
+    case Waits::Event: return input == "confirmEvent";
+    case Waits::Die: return input == "tickDie";
+    }
+    return false;
+}
+
+TEST(PendingInput, EachStateTakesOnlyTheInputsThatFitIt) {
+    for (Waits w : {Waits::Go, Waits::Walk, Waits::Money, Waits::Rest, Waits::Event, Waits::Die, Waits::Finish})
+        for (const Input& in : kInputs) {
+            SCOPED_TRACE(std::string(kWaitNames[int(w)]) + ", " + in.name);
+            Table t(w);
+            const GameSession before = t.g.session();
+            const std::string seen = snapshot(t.g);
+            in.op(t.g);
+            const bool changed = !(t.g.session() == before) || snapshot(t.g) != seen || t.h.resultsShown;
+            EXPECT_EQ(changed, takes(w, in.name));
+        }
+}
+
+// The answer to a landing's prompt, whichever it is, hands over once: the round goes on by one
+// (one seat), GO names the seat again, and the same answer once more does nothing.
+TEST(PendingInput, ThePromptsAnswerHandsOverOnce) {
+    const std::pair<Waits, void (*)(Game&)> answers[] = {
+        {Waits::Money, [](Game& g) { g.confirmMoney(); }},
+        {Waits::Rest, [](Game& g) { g.confirmRest(); }},
+        {Waits::Rest, [](Game& g) { g.closeRest(); }},
+        {Waits::Event, [](Game& g) { g.confirmEvent(); }},
+    };
+    for (auto [w, answer] : answers) {
+        SCOPED_TRACE(kWaitNames[int(w)]);
+        Table t(w);
+        ASSERT_TRUE(t.g.state().waitsForPrompt());
+        EXPECT_EQ(t.g.session().phase, Phase::Moving);  // the turn is not handed over yet
+        EXPECT_EQ(t.g.session().turnNumber, 1);
+        answer(t.g);
+        EXPECT_FALSE(t.g.state().waitsForPrompt());
+        EXPECT_EQ(t.g.session().phase, Phase::Waiting);
+        EXPECT_EQ(t.g.session().turnNumber, 2);
+        EXPECT_EQ(t.g.state().goSeat, 0);
+        EXPECT_TRUE(t.g.state().goEnabled);
+        const GameSession after = t.g.session();
+        answer(t.g);
+        EXPECT_EQ(t.g.session(), after);
+    }
+    // A prompt opened by a landing alone, with no walk ended, hands nothing over.
+    Table t(Waits::Go);
+    sessionOf(t.g).currentSeat = 0;
+    sessionOf(t.g).players[0].pos = GridPoint{3, 0};
+    t.g.landOnCell();
+    ASSERT_TRUE(t.g.state().waitsForPrompt());
+    t.g.confirmRest();
+    EXPECT_EQ(t.g.session().turnNumber, 1);
+    EXPECT_TRUE(t.g.session().players[0].resting);
+}
+
+// A roll shown frame by frame: the outcome is in the session at the press, the 51 faces are
+// those of the draws a roll without frames makes, and the last one stays.
+TEST(PendingInput, AShownRollEndsOnTheFaceOfAnUnshownOne) {
+    Table shown(Waits::Die);
+    Table unshown(Waits::Go);
+    unshown.g.pressGo();
+    EXPECT_EQ(shown.g.session(), unshown.g.session());
+    const DieRoll roll = std::get<DieRoll>(shown.g.state().pending);
+    int ticks = 0;
+    while (shown.g.state().rolling()) {
+        EXPECT_EQ(shown.g.session(), unshown.g.session());
+        shown.g.tickDie();
+        EXPECT_EQ(shown.g.state().die, roll.faces[size_t(ticks)]);
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, kRollFrames);
+    EXPECT_EQ(shown.g.state().die, unshown.g.state().die);
+    EXPECT_EQ(RandomSource(shown.g.random()).nextBits(), RandomSource(unshown.g.random()).nextBits());
+    EXPECT_FALSE(shown.g.state().timers.timDie.running);
+}
+
+// Esc pauses a CPU seat's roll as it would its walk; the die rolls on, and once it has stopped
+// the CPU stays paused until GO.
+TEST(PendingInput, EscDuringARollPausesTheCpu) {
+    HeadlessGame h(5);
+    h.animatesDie = true;
+    Game& g = h.game;
+    makeRing(sessionOf(g), 6);
+    setupSeats(g, "C");
+    g.startNewGame();
+    g.tickCPUMain();  // the CPU presses GO
+    ASSERT_TRUE(g.state().rolling());
+    g.pressEsc();
+    EXPECT_EQ(g.state().goKind, GoKind::Resume);
+    EXPECT_FALSE(g.state().timers.timCPUMain.running);
+    g.pressGo();  // refused while the die rolls
+    EXPECT_EQ(g.state().goKind, GoKind::Resume);
+    while (g.state().rolling()) g.tickDie();
+    EXPECT_FALSE(g.state().timers.timCPUMain.running);
+    g.pressGo();
+    EXPECT_EQ(g.state().goKind, GoKind::Turn);
+    EXPECT_TRUE(g.state().timers.timCPUMain.running);
+}
+
+// A save made during a roll holds the state after it: restoring it walks on with those steps.
+TEST(PendingInput, RestoreDuringARollDropsTheFrames) {
+    Table t(Waits::Die);
+    const GameSession saved = t.g.session();
+    t.g.restoreGame(saved, false);
+    EXPECT_FALSE(t.g.state().rolling());
+    EXPECT_FALSE(t.g.state().timers.timDie.running);
+    EXPECT_EQ(t.g.session().movesLeft, saved.movesLeft);
+    EXPECT_EQ(t.g.session().phase, Phase::Moving);
+}
+
+}  // namespace
