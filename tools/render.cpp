@@ -7,6 +7,7 @@
 #include <string>
 
 #include "command.h"
+#include "words.h"
 #include "core/game.h"
 #include "files/save_file.h"
 #include "files/stage_file.h"
@@ -33,7 +34,7 @@ const char* kHelp =
     "4 the picture module (tallowin-pictures.so) missing.\n";
 
 int fail(const FileError& e) {
-    std::fprintf(stderr, "%s\n", printable(e.message()).c_str());
+    std::fprintf(stderr, "%s\n", printable(inEnglish(e)).c_str());
     return kExitBad;
 }
 
