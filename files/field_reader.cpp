@@ -124,7 +124,8 @@ Result<std::string> readFileBytes(const std::string& path) {
         ::close(fd);
         return failure(FileErrorKind::TooLarge);
     }
-    std::string bytes(static_cast<size_t>(st.st_size), '\0');
+    // A byte more than the file holds, so that its end is read without growing (and copying) it.
+    std::string bytes(static_cast<size_t>(st.st_size) + 1, '\0');
     size_t got = 0;
     for (;;) {
         if (got == bytes.size()) bytes.resize(got + 4096);  // the file may have grown
