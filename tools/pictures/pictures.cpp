@@ -63,6 +63,7 @@ QImage paletted(const QImage& picture) {
     const int width = rgb.width();
     const int height = rgb.height();
     QImage out(rgb.size(), QImage::Format_Indexed8);
+    view::preferHugePages(out);
     QList<QRgb> colours;  // in the order they first appear
     // Colour to index, open-addressed: 1024 slots for at most 256 colours keep the probes short.
     // A slot holds the colour above its index; an empty one, a value no colour makes.
