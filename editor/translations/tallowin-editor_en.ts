@@ -57,11 +57,17 @@
     </message>
     <message numerus="yes">
         <source>Cancelled after %n game(s).</source>
-        <translation><numerusform>Cancelled after %n game.</numerusform><numerusform>Cancelled after %n games.</numerusform></translation>
+        <translation>
+            <numerusform>Cancelled after %n game.</numerusform>
+            <numerusform>Cancelled after %n games.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n game(s) played.</source>
-        <translation><numerusform>%n game played.</numerusform><numerusform>%n games played.</numerusform></translation>
+        <translation>
+            <numerusform>%n game played.</numerusform>
+            <numerusform>%n games played.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -258,11 +264,17 @@ Makes and changes the stages of Tallowin.</source>
     </message>
     <message numerus="yes">
         <source>%n error(s)</source>
-        <translation><numerusform>%n error</numerusform><numerusform>%n errors</numerusform></translation>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errors</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n warning(s)</source>
-        <translation><numerusform>%n warning</numerusform><numerusform>%n warnings</numerusform></translation>
+        <translation>
+            <numerusform>%n warning</numerusform>
+            <numerusform>%n warnings</numerusform>
+        </translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -473,51 +485,6 @@ Makes and changes the stages of Tallowin.</source>
     </message>
     <message>
         <source>%1 targets: the warp does nothing</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>tw::editor::SimulateDialog</name>
-    <message>
-        <source>Simulate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Games:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Rounds per game:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>tw::editor::StageDialog</name>
-    <message>
-        <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Width:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Height:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Players:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Too long: %1 bytes in Shift-JIS, at most %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>tw::editor::EditorWindow</name>
-    <message>
-        <source>Tallowin stages (*.TWS *.tws)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -807,6 +774,51 @@ Makes and changes the stages of Tallowin.</source>
     </message>
     <message>
         <source>Player %1 owns %2 plus and %3 minus squares, lopsided by more than %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::SimulateDialog</name>
+    <message>
+        <source>Simulate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Games:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rounds per game:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::StageDialog</name>
+    <message>
+        <source>&amp;Title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too long: %1 bytes in Shift-JIS, at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::EditorWindow</name>
+    <message>
+        <source>Tallowin stages (*.TWS *.tws)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -57,11 +57,15 @@
     </message>
     <message numerus="yes">
         <source>Cancelled after %n game(s).</source>
-        <translation><numerusform>%n ゲームで中止しました。</numerusform></translation>
+        <translation>
+            <numerusform>%n ゲームで中止しました。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n game(s) played.</source>
-        <translation><numerusform>%n ゲームを終えました。</numerusform></translation>
+        <translation>
+            <numerusform>%n ゲームを終えました。</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -259,11 +263,15 @@ Tallowin のステージを作成・編集します。</translation>
     </message>
     <message numerus="yes">
         <source>%n error(s)</source>
-        <translation><numerusform>エラー %n 件</numerusform></translation>
+        <translation>
+            <numerusform>エラー %n 件</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n warning(s)</source>
-        <translation><numerusform>警告 %n 件</numerusform></translation>
+        <translation>
+            <numerusform>警告 %n 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -479,51 +487,6 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>%1 targets: the warp does nothing</source>
         <translation>行き先 %1 個: ワープしません</translation>
-    </message>
-</context>
-<context>
-    <name>tw::editor::SimulateDialog</name>
-    <message>
-        <source>Simulate</source>
-        <translation>シミュレーション</translation>
-    </message>
-    <message>
-        <source>&amp;Games:</source>
-        <translation>ゲーム数(&amp;G):</translation>
-    </message>
-    <message>
-        <source>&amp;Rounds per game:</source>
-        <translation>1 ゲームのターン数(&amp;R):</translation>
-    </message>
-</context>
-<context>
-    <name>tw::editor::StageDialog</name>
-    <message>
-        <source>&amp;Title:</source>
-        <translation>タイトル(&amp;T):</translation>
-    </message>
-    <message>
-        <source>&amp;Width:</source>
-        <translation>幅(&amp;W):</translation>
-    </message>
-    <message>
-        <source>&amp;Height:</source>
-        <translation>高さ(&amp;H):</translation>
-    </message>
-    <message>
-        <source>&amp;Players:</source>
-        <translation>プレイヤー数(&amp;P):</translation>
-    </message>
-    <message>
-        <source>Too long: %1 bytes in Shift-JIS, at most %2.</source>
-        <translation>長すぎます: Shift-JIS で %1 バイト (%2 バイトまで)</translation>
-    </message>
-</context>
-<context>
-    <name>tw::editor::EditorWindow</name>
-    <message>
-        <source>Tallowin stages (*.TWS *.tws)</source>
-        <translation>Tallowin ステージ (*.TWS *.tws)</translation>
     </message>
 </context>
 <context>
@@ -815,6 +778,51 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>Player %1 owns %2 plus and %3 minus squares, lopsided by more than %4.</source>
         <translation>プレイヤー %1 のマスはプラス %2 個、マイナス %3 個で、差が %4 を超えて偏っています。</translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::SimulateDialog</name>
+    <message>
+        <source>Simulate</source>
+        <translation>シミュレーション</translation>
+    </message>
+    <message>
+        <source>&amp;Games:</source>
+        <translation>ゲーム数(&amp;G):</translation>
+    </message>
+    <message>
+        <source>&amp;Rounds per game:</source>
+        <translation>1 ゲームのターン数(&amp;R):</translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::StageDialog</name>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>タイトル(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>幅(&amp;W):</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>高さ(&amp;H):</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>プレイヤー数(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Too long: %1 bytes in Shift-JIS, at most %2.</source>
+        <translation>長すぎます: Shift-JIS で %1 バイト (%2 バイトまで)</translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::EditorWindow</name>
+    <message>
+        <source>Tallowin stages (*.TWS *.tws)</source>
+        <translation>Tallowin ステージ (*.TWS *.tws)</translation>
     </message>
 </context>
 </TS>
