@@ -72,8 +72,8 @@ std::optional<Fit> fitOf(QWidget* w) {
     return std::nullopt;
 }
 
-// The controls of a window whose text is cut: too wide for its control, past the edge of the
-// window it lies in, or shortened without a tooltip that holds the whole.
+// The controls of a window whose text is cut: too wide for its control, past the edge of what it
+// lies in, under another control, or shortened without a tooltip that holds the whole.
 QStringList cutTexts(QWidget* window) {
     QStringList cut;
     for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -82,11 +82,26 @@ QStringList cutTexts(QWidget* window) {
         const QWidget* parent = w->parentWidget();
         if (!parent->rect().intersects(w->geometry())) continue;  // kept out of sight on purpose
         const int right = w->x() + std::min(w->width(), fit->need);
-        if (fit->need > fit->room || right > parent->width() ||
+        // A bare caption runs on to the right of its place; a framed one or a button keeps inside.
+        const auto* label = qobject_cast<QLabel*>(w);
+        const bool bare = label ? label->frameShape() == QFrame::NoFrame : !qobject_cast<QPushButton*>(w) && !qobject_cast<QGroupBox*>(w);
+        const QRect shown(w->x(), w->y(), std::min(w->width(), fit->need), w->height());
+        bool covered = false;
+        for (QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const auto* shadow = qobject_cast<QLabel*>(other);
+            covered = covered || (bare && other != w && !other->isHidden() && other->geometry().intersects(shown) &&
+                                  !(shadow && shadow->text() == fit->text));
+        }
+        if (fit->need > fit->room || right > parent->width() || covered ||
             (fit->text.endsWith(QChar(0x2026)) && w->toolTip().isEmpty()))
             cut << QString("%1 \"%2\": needs %3 px, has %4").arg(w->metaObject()->className(), fit->text).arg(fit->need).arg(fit->room);
     }
     return cut;
+}
+
+void expectWhole(QWidget* window) {
+    const QStringList cut = cutTexts(window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
 }
 
 // A one-way ring: a path square, seat 1's plus square, a rest square, an event square.
@@ -137,7 +152,7 @@ private slots:
         QCOMPARE(wiz.lblPlayer[1]->text(), en ? "Player 2" : "ﾌﾟﾚｲﾔｰ 2");
         wiz.optContinue->setChecked(true);
         QCOMPARE(wiz.cmdNext->text(), en ? "&Finish" : "完了(&F)");
-        QCOMPARE(cutTexts(&wiz), QStringList());
+        expectWhole(&wiz);
     }
 
     void mainWindowAndGo() {
@@ -159,19 +174,19 @@ private slots:
             test::stateOf(g).pausedGoKind = GoKind::Turn;
         });
         QCOMPARE(main.goButton()->text(), en ? "Resume CPU" : "CPU の再開");
-        QCOMPARE(cutTexts(&main), QStringList());
+        expectWhole(&main);
     }
 
     void landingPrompts() {
         const bool en = english();
         landOn(1);  // the seat's own square, no amount
         QCOMPARE(window("frmMoney")->windowTitle(), en ? "Event" : "ｲﾍﾞﾝﾄ");
-        QCOMPARE(cutTexts(window("frmMoney")), QStringList());
+        expectWhole(window("frmMoney"));
         w->act([](Game& g) { g.confirmMoney(); });
         landOn(2);
         QCOMPARE(window("frmAbsence")->windowTitle(), en ? "Miss a Turn" : "一回休み");
         QCOMPARE(in("frmAbsence", "Label1")->text(), en ? "misses a turn." : "ｻﾝは一回休みです");
-        QCOMPARE(cutTexts(window("frmAbsence")), QStringList());
+        expectWhole(window("frmAbsence"));
         w->act([](Game& g) { g.confirmRest(); });
         landOn(3);
         const QString event = in("frmEvent", "txtEvent")->text();
@@ -183,15 +198,15 @@ private slots:
         w->openSettings();
         QCOMPARE(window("frmConf")->windowTitle(), en ? "Settings" : "環境設定");
         QCOMPARE(in<QPushButton>("frmConf", "Command2")->text(), en ? "Show results, end game" : "結果を表示してｹﾞｰﾑを終了する");
-        QCOMPARE(cutTexts(window("frmConf")), QStringList());
+        expectWhole(window("frmConf"));
         w->act([](Game& g) { g.showResults(); });
         QCOMPARE(window("frmFinish")->windowTitle(), en ? "Results" : "結果発表");
-        QCOMPARE(cutTexts(window("frmFinish")), QStringList());
+        expectWhole(window("frmFinish"));
 
         ui::showAbout(&w->mainWindow());
         QWidget* about = window("frmAbout");
         QCOMPARE(about->windowTitle(), en ? "About" : "ｱﾊﾞｳﾄ");
-        QCOMPARE(cutTexts(about), QStringList());
+        expectWhole(about);
 
         ui::HelpViewer help;
         help.openContents();

@@ -348,11 +348,11 @@ Are you sure?</translation>
     </message>
     <message>
         <source>横幅</source>
-        <translation>Width</translation>
+        <translation>Cols</translation>
     </message>
     <message>
         <source>縦幅</source>
-        <translation>Height</translation>
+        <translation>Rows</translation>
     </message>
     <message>
         <source>人用</source>
