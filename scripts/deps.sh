@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: those that building and playing need, and with
-# --test also the test tools (clang, GoogleTest, Google Benchmark, Xvfb, xdotool, ImageMagick).
+# --test also the test tools (clang, GoogleTest, Google Benchmark, Xvfb, xdotool, ImageMagick, dpkg-dev, file).
 # As root it runs apt-get; otherwise it prints the exact commands to run as root and fails.
 set -euo pipefail
 
@@ -16,7 +16,7 @@ if [ "${1:-}" = "--test" ]; then
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick
-    python3 dpkg-dev desktop-file-utils
+    python3 dpkg-dev file desktop-file-utils
   )
 fi
 

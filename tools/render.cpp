@@ -7,6 +7,7 @@
 #include <string>
 
 #include "command.h"
+#include "words.h"
 #include "core/game.h"
 #include "files/save_file.h"
 #include "files/stage_file.h"
@@ -41,7 +42,7 @@ public:
 };
 
 int fail(const FileError& e) {
-    std::fprintf(stderr, "%s\n", printable(e.message()).c_str());
+    std::fprintf(stderr, "%s\n", printable(inEnglish(e)).c_str());
     return kExitBad;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "command.h"
+#include "words.h"
 #include "core/random_source.h"
 #include "files/stage_file.h"
 #include "pictures.h"
@@ -118,7 +119,7 @@ int simulateCommand(const Args& args) {
 
     Result<Stage> stage = readStage(stagePath);
     if (!stage) {
-        std::fprintf(stderr, "%s\n", printable(stage.error().message()).c_str());
+        std::fprintf(stderr, "%s\n", printable(inEnglish(stage.error())).c_str());
         return kExitBad;
     }
     std::FILE* trace = nullptr;

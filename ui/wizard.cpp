@@ -16,6 +16,7 @@
 
 #include "files/cp932.h"
 #include "files/stage_file.h"
+#include "ui/file_words.h"
 #include "ui/game_windows.h"
 #include "ui/layout.h"
 #include "ui/paths.h"
