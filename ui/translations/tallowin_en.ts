@@ -259,15 +259,15 @@
     </message>
     <message>
         <source>%1ｻﾝのマスの金額を全て初期化します｡</source>
-        <translation>All amounts on %1's squares are reset.</translation>
+        <translation>All amounts on %1&apos;s squares are reset.</translation>
     </message>
     <message>
         <source>%1ｻﾝのマス(ﾌﾟﾗｽ）の金額を全て初期化します｡</source>
-        <translation>All amounts on %1's plus squares are reset.</translation>
+        <translation>All amounts on %1&apos;s plus squares are reset.</translation>
     </message>
     <message>
         <source>%1ｻﾝのマス(ﾏｲﾅｽ）の金額を全て初期化します｡</source>
-        <translation>All amounts on %1's minus squares are reset.</translation>
+        <translation>All amounts on %1&apos;s minus squares are reset.</translation>
     </message>
     <message>
         <source>全てのマスの金額を初期化します｡</source>
@@ -555,11 +555,11 @@ Are you sure?</translation>
     </message>
     <message>
         <source>各ﾌﾟﾚｲﾔｰの名前</source>
-        <translation>Players' names</translation>
+        <translation>Players&apos; names</translation>
     </message>
     <message>
         <source>ｹﾞｰﾑ開始時の各ﾌﾟﾚｲﾔｰの所持金</source>
-        <translation>Players' money at the start</translation>
+        <translation>Players&apos; money at the start</translation>
     </message>
     <message>
         <source>ﾙｰﾙの設定</source>
@@ -672,7 +672,7 @@ Are you sure?</translation>
     </message>
     <message>
         <source>%1の所持金</source>
-        <translation>%1's money</translation>
+        <translation>%1&apos;s money</translation>
     </message>
     <message>
         <source>最低額は最高額以下にして下さい</source>
