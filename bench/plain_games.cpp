@@ -7,6 +7,7 @@
 
 #include "files/stage_file.h"
 #include "plain_games.h"
+#include "tools/words.h"
 
 int main(int argc, char** argv) {
     tw::sim::SimOptions o;
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     }
     const tw::Result<tw::Stage> stage = tw::readStage(argv[1]);
     if (!stage) {
-        std::fprintf(stderr, "%s\n", stage.error().message().c_str());
+        std::fprintf(stderr, "%s\n", tw::inEnglish(stage.error()).c_str());
         return 1;
     }
     const std::array<int64_t, 4> sums = tw::bench::plainGames(stage.value(), o);
