@@ -356,7 +356,7 @@ void Game::step(GridPoint target) {
         fe_->trace(step);
     }
     showMoveTargets();
-    advanceTurn();
+    if (session_.movesLeft == 0) advanceTurn();
 }
 
 void Game::stepAtRandom() {
@@ -364,8 +364,9 @@ void Game::stepAtRandom() {
     // Exits are drawn until one is lit: any but the way back.
     const Cell& c = session_.cell(current().pos);
     const int n = usedSlots(c.exitCount);
-    const auto lit = state_.lit.begin();
-    if (std::find(lit, lit + n, true) == lit + n) return;  // no allowed step
+    bool any = false;
+    for (bool lit : state_.lit) any |= lit;
+    if (!any) return;  // no allowed step
     for (;;) {
         const int i = static_cast<int>(random_.next() * n + 1) - 1;
         if (state_.lit[static_cast<size_t>(i)]) return step(c.exits[static_cast<size_t>(i)]);

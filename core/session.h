@@ -14,7 +14,8 @@ namespace tw {
 struct GridPoint {
     int16_t x = 0;
     int16_t y = 0;
-    friend bool operator==(const GridPoint&, const GridPoint&) = default;
+    // Both halves at once, with no branch between them: walks compare squares at every step.
+    friend bool operator==(GridPoint a, GridPoint b) { return (a.x == b.x) & (a.y == b.y); }
 };
 
 enum TileKind : int16_t {
