@@ -58,6 +58,19 @@ private slots:
         windows.reset();
     }
 
+    // Tests and checks find the controls by name: no two share one.
+    void controlsHaveNamesOfTheirOwn() {
+        std::map<QString, int> seen;
+        for (const QWidget* w : wizard->findChildren<QWidget*>())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) ++seen[w->objectName()];
+        for (const auto& [name, times] : seen) QVERIFY2(times == 1, qPrintable(name));
+        for (const char* name : {"cmdBack", "cmdNext", "Command1", "Command2", "optNew", "optContinue", "txtFileName",
+                                 "txtTitle", "txtWidth", "txtHeight", "txtMany", "chkNoAgain", "txtMax", "txtMin",
+                                 "txtPer", "chkTurn", "txtTurn", "txtName3", "cmbMC3", "txtMoney3", "scrlMoney3",
+                                 "lblPlayer3", "lblPlayer23", "optRand1", "optGive1", "Pal4"})
+            QVERIFY2(seen.count(name), name);
+    }
+
     void opensOnItsStartPage() {
         QCOMPARE(wizard->windowTitle(), QString("ｹﾞｰﾑｳｨｻﾞｰﾄﾞ"));
         QCOMPARE(wizard->size(), QSize(385, 236));
