@@ -1,18 +1,8 @@
 #include "save_file.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cctype>
-#include <cerrno>
-#include <charconv>
-#include <csignal>
 #include <cstdint>
-#include <cstdio>
 
-#include "cp932.h"
 #include "field_reader.h"
 #include "line_writer.h"
 #include "replace_file.h"
