@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "files/save_file.h"
+#include "files/replace_file.h"
 #include "ui/display.h"
 #include "ui/game_windows.h"
 #include "ui/language.h"

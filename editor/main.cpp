@@ -5,7 +5,7 @@
 #include <QTranslator>
 
 #include "editor/editor_window.h"
-#include "files/save_file.h"
+#include "files/replace_file.h"
 #include "ui/display.h"
 #include "ui/startup_probe.h"
 #include "view/board_renderer.h"

@@ -4,7 +4,7 @@
 
 #include "core/lint.h"
 #include "editor/problem_words.h"
-#include "files/save_file.h"
+#include "files/stage_file.h"
 
 namespace tw::editor {
 

@@ -7,7 +7,8 @@
 #include <filesystem>
 
 #include "files/file_fixtures.h"
-#include "files/save_file.h"
+#include "files/replace_file.h"
+#include "files/stage_file.h"
 #include "support/stage_board.h"
 #include "support/tool_run.h"
 
