@@ -376,6 +376,29 @@ void seatSquares(const Stage& s, Findings& out) {
     }
 }
 
+std::string counted(int n, const std::string& thing) { return std::to_string(n) + " " + thing + (n == 1 ? "" : "s"); }
+
+void groundExits(const Stage& s, Findings& out) {
+    for (int16_t y = 0; y < s.boardHeight; ++y)
+        for (int16_t x = 0; x < s.boardWidth; ++x)
+            if (groundWithExits(s.cell(x, y)))
+                out.add({x, y}, squareName(x, y) + " is Ground, off the track, but keeps " +
+                                    counted(std::min<int>(s.cell(x, y).exitCount, kSlots), "exit"));
+}
+
+void idleMoney(const Stage& s, Findings& out) {
+    for (int seat = 0; seat < 4; ++seat) {
+        int count = 0;
+        GridPoint first;
+        for (int16_t y = 0; y < s.boardHeight; ++y)
+            for (int16_t x = 0; x < s.boardWidth; ++x)
+                if (idleMoneySquare(s, s.cell(x, y)) && s.cell(x, y).kind == seat + 1 && count++ == 0) first = {x, y};
+        if (count > 0)
+            out.add(first, seatName(seat) + " is not in play but owns " + counted(count, "money square") + " (kind " +
+                               std::to_string(seat + 1) + ")");
+    }
+}
+
 }  // namespace
 
 std::vector<StageWarning> stageWarnings(const Stage& s) {
@@ -388,6 +411,8 @@ std::vector<StageWarning> stageWarnings(const Stage& s) {
     deadWarps(s, out);
     oneWayJoins(s, play, out);
     seatSquares(s, out);
+    groundExits(s, out);
+    idleMoney(s, out);
     return out.sorted();
 }
 
