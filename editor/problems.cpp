@@ -7,12 +7,14 @@
 
 namespace tw::editor {
 
+constexpr int kTitleRole = Qt::UserRole + 1;
+
 std::vector<Problem> findProblems(const Stage& s) {
     std::vector<Problem> out;
     for (const StageProblem& p : stageProblems(s)) out.push_back({true, p.square, QString::fromStdString(p.reason)});
-    if (out.empty()) {
+    if (out.empty()) {  // the title is the one text a stage file writes
         const Result<std::string> written = formatStage(s);
-        if (!written) out.push_back({true, std::nullopt, QString::fromStdString(written.error().reason)});
+        if (!written) out.push_back({true, std::nullopt, QString::fromStdString(written.error().reason), true});
     }
     for (const StageWarning& w : stageWarnings(s)) out.push_back({false, w.square, QString::fromStdString(w.reason)});
     return out;
@@ -23,6 +25,7 @@ ProblemsPanel::ProblemsPanel(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const QVariant square = item->data(Qt::UserRole);
         if (square.isValid()) emit squareChosen(GridPoint{int16_t(square.toPoint().x()), int16_t(square.toPoint().y())});
+        if (item->data(kTitleRole).toBool()) emit titleChosen();
     });
 }
 
@@ -33,6 +36,7 @@ void ProblemsPanel::show(const std::vector<Problem>& problems) {
     for (const Problem& p : problems) {
         auto* item = new QListWidgetItem(p.error ? errorIcon : warningIcon, p.text, this);
         if (p.square) item->setData(Qt::UserRole, QPoint(p.square->x, p.square->y));
+        item->setData(kTitleRole, p.title);
     }
 }
 

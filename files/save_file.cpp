@@ -30,7 +30,7 @@ public:
     }
     bool text(std::string_view utf8, const std::string& name) {
         if (utf8.find_first_of("\r\n") != std::string_view::npos)
-            return fail(utf8, name + ": a line break cannot be written in a save file");
+            return fail(utf8, name + ": a line break cannot be written");
         Conversion c = utf8ToCp932(utf8);
         if (!c.ok()) {
             std::string_view bad = utf8.substr(c.failedAt, charLength(utf8[c.failedAt]));

@@ -165,7 +165,7 @@ TEST(SaveFile, SavesThatCannotBeMadeAreReportedAndChangeNothing) {
     lineBreak.captionBase = "a\nb";
     e = saveGame(lineBreak, dir / "g.TWV");
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->message(), dir / "g.TWV" + ": cannot save: captionBase: a line break cannot be written in a save file");
+    EXPECT_EQ(e->message(), dir / "g.TWV" + ": cannot save: captionBase: a line break cannot be written");
 
     // What the reader would refuse: a text longer than the limit in Shift-JIS, not in UTF-8.
     GameSession longTitle = exampleGame();
