@@ -43,7 +43,7 @@ namespace tw::editor {
 namespace {
 
 constexpr int kMaxRecent = 8;
-const char* const kFilter = QT_TRANSLATE_NOOP("tw::editor::EditorWindow", "Tallowin stages (*.TWS *.tws)");
+const char* const kFilter = QT_TRANSLATE_NOOP("EditorWindow", "Tallowin stages (*.TWS *.tws)");  // as lupdate names it
 
 QIcon tileIcon(const QImage& tiles, int kind) {
     return QIcon(QPixmap::fromImage(tiles.copy(0, kind * kSquarePx, kSquarePx, kSquarePx)));
