@@ -55,6 +55,7 @@ StageDialog::StageDialog(const QString& caption, const Stage& s, QWidget* parent
     form->addRow(sizeNote_);
     form->addRow(tr("&Players:"), seats_);
     form->addRow(buttons);
+    form->setSizeConstraint(QLayout::SetFixedSize);  // the notes come and go
     check();
     if (const auto fault = faultOf(title_->text())) {
         title_->setFocus();

@@ -58,11 +58,12 @@ Inspector::Inspector(QWidget* parent) : QWidget(parent) {
     form->addRow(tr("Kind:"), kind_);
     form->addRow(tr("Sign:"), sign_);
     form->addRow(tr("Amount:"), amount_);
+    form->addRow(tr("Warp to:"), warp_);
     auto* warpRow = new QHBoxLayout;
-    warpRow->addWidget(warp_, 1);
     warpRow->addWidget(pickWarp_);
     warpRow->addWidget(clearWarp_);
-    form->addRow(tr("Warp to:"), warpRow);
+    warpRow->addStretch(1);
+    form->addRow(QString(), warpRow);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(new QLabel(tr("Exits:")));
