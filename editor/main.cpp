@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     tw::ignoreFileSizeSignal();
     if (!tw::ui::displayReachable("tallowin-editor", argc, argv)) return 1;
     QApplication app(argc, argv);
+    tw::ui::displayReached();
     tw::ui::armStartupProbe();
     QApplication::setOrganizationName("Tallowin");
     QApplication::setApplicationName("tallowin-editor");

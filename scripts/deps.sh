@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: those that building and playing need, and with
-# --test also the test tools (clang, GoogleTest, Google Benchmark, Xvfb, xdotool, ImageMagick).
+# --test also the test tools (clang, GoogleTest, Google Benchmark, Xvfb, xdotool, ImageMagick, dpkg-dev, file).
 # As root it runs apt-get; otherwise it prints the exact commands to run as root and fails.
 set -euo pipefail
 
@@ -9,14 +9,14 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsdl2-mixer-dev libasound2-dev
   qt6-l10n-tools qt6-tools-dev
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic qt6-translations-l10n
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick
-    python3 dpkg-dev desktop-file-utils
+    python3 dpkg-dev file desktop-file-utils
   )
 fi
 

@@ -22,7 +22,7 @@ struct Input {
 const Input kInputs[] = {
     {"pressGo", [](Game& g) { g.pressGo(); }},
     {"MoveToBox",  // to the next square of the ring, an exit of the seat's square
-     [](Game& g) { g.MoveToBox(g.session().currentSeat < 0 ? 1 : int16_t((g.current().pos.x + 1) % 6), 0); }},
+     [](Game& g) { g.MoveToBox(int16_t(g.session().currentSeat < 0 ? 1 : (g.current().pos.x + 1) % 6), 0); }},
     {"stepAtRandom", [](Game& g) { g.stepAtRandom(); }},
     {"tickCPUMain", [](Game& g) { g.tickCPUMain(); }},
     {"tickMove", [](Game& g) { g.tickMove(); }},
