@@ -59,6 +59,7 @@ TwipsPlace pieceToBoard(const GameSession& s, int seat, double ix, double iy) {
 
 void Game::applyStage(Stage stage) {
     static_cast<Stage&>(session_) = std::move(stage);
+    planner_.forget();
     drawBoard();
 }
 
@@ -231,6 +232,7 @@ void Game::restoreGame(GameSession loaded, bool keepResting) {
         if (loaded.players[i].controller != Controller::Cpu) state_.strengths[i] = Strength::Random;
     }
     session_ = std::move(loaded);
+    planner_.forget();
     GameSession& s = session_;
     GameState& st = state_;
     Timers& t = st.timers;

@@ -38,65 +38,54 @@ int Planner::stateOf(int square, int from) const {
     return -1;
 }
 
-bool Planner::sameShape(const GameSession& s) const {
-    if (s.boardWidth != width_ || s.boardHeight != height_ || s.board.size() != shape_.size()) return false;
-    for (size_t i = 0; i < shape_.size(); ++i) {
-        const Cell& a = s.board[i];
-        const Cell& b = shape_[i];
-        if (a.kind != b.kind || a.sign != b.sign || a.exitCount != b.exitCount || a.exits != b.exits ||
-            a.warpCount != b.warpCount || a.warpTargets != b.warpTargets)
-            return false;
-    }
-    return true;
-}
-
 void Planner::build(const GameSession& s) {
-    width_ = s.boardWidth;
-    height_ = s.boardHeight;
-    shape_ = s.board;
-    for (Cell& c : shape_) c.amount = 0;
-    const int columns = width_ + 1;
-    const auto onGrid = [&](GridPoint p) { return p.x >= 0 && p.y >= 0 && p.x <= width_ && p.y <= height_; };
-    const auto indexOf = [&](GridPoint p) { return p.y * columns + p.x; };
-    const int n = static_cast<int>(shape_.size());
+    columns_ = s.boardWidth + 1;
+    const auto onGrid = [&](GridPoint p) { return p.x >= 0 && p.y >= 0 && p.x <= s.boardWidth && p.y <= s.boardHeight; };
+    const auto indexOf = [&](GridPoint p) { return p.y * columns_ + p.x; };
+    const auto warpTarget = [&](const Cell& c) { return warpWorks(c) && s.onStage(c.warpTargets[0]); };
+    const int n = static_cast<int>(s.board.size());
     entered_.assign(static_cast<size_t>(n), {});
-    states_.clear();
-    landing_.assign(static_cast<size_t>(n), Landing{});
-    const auto add = [&](int square, int from) {
-        if (stateOf(square, from) >= 0) return;
-        entered_[static_cast<size_t>(square)].emplace_back(from, static_cast<int>(states_.size()));
-        states_.push_back(Walk{square, from, {}});
+    square_.clear();
+    std::vector<int> from;
+    const auto add = [&](int square, int f) {
+        if (stateOf(square, f) >= 0) return;
+        entered_[static_cast<size_t>(square)].emplace_back(f, static_cast<int>(square_.size()));
+        square_.push_back(square);
+        from.push_back(f);
     };
     for (int q = 0; q < n; ++q) {
-        const Cell& c = shape_[static_cast<size_t>(q)];
+        const Cell& c = s.board[static_cast<size_t>(q)];
         for (int i = 0; i < usedSlots(c.exitCount); ++i)
             if (onGrid(c.exits[static_cast<size_t>(i)])) add(indexOf(c.exits[static_cast<size_t>(i)]), q);
-        if (warpWorks(c) && s.onStage(c.warpTargets[0])) add(indexOf(c.warpTargets[0]), q);
+        if (warpTarget(c)) add(indexOf(c.warpTargets[0]), q);
     }
-    for (Walk& w : states_) {
-        const Cell& c = shape_[static_cast<size_t>(w.square)];
-        for (int i = 0; i < usedSlots(c.exitCount); ++i) {
-            const GridPoint t = c.exits[static_cast<size_t>(i)];
-            if (!onGrid(t) || indexOf(t) == w.from) continue;
-            const int next = stateOf(indexOf(t), w.square);
-            if (std::find(w.next.begin(), w.next.end(), next) == w.next.end()) w.next.push_back(next);
+    squaresEnded_ = static_cast<int>(std::count_if(entered_.begin(), entered_.end(), [](const auto& e) { return !e.empty(); }));
+
+    const size_t count = square_.size();
+    first_.resize(count);
+    forks_.clear();
+    goesOn_.resize(count);
+    event_.assign(count, false);
+    for (size_t i = 0; i < count; ++i) {
+        const int q = square_[i];
+        const Cell& c = s.board[static_cast<size_t>(q)];
+        first_[i] = static_cast<int>(i);  // no allowed step: the walk ends here
+        for (int k = 0; k < usedSlots(c.exitCount); ++k) {
+            const GridPoint t = c.exits[static_cast<size_t>(k)];
+            if (!onGrid(t) || indexOf(t) == from[i]) continue;
+            const int next = stateOf(indexOf(t), q);
+            if (first_[i] == static_cast<int>(i))
+                first_[i] = next;
+            else if (next != first_[i] && std::find(forks_.begin(), forks_.end(), std::pair{static_cast<int>(i), next}) == forks_.end())
+                forks_.emplace_back(static_cast<int>(i), next);
         }
-    }
-    for (int q = 0; q < n; ++q) {
-        const Cell& c = shape_[static_cast<size_t>(q)];
-        Landing& l = landing_[static_cast<size_t>(q)];
-        if (isOwnedKind(c.kind)) {
-            l.kind = Landing::Money;
-            l.owner = static_cast<int8_t>(c.kind - 1);
-            l.plus = c.sign == 0;
-        } else if (c.kind == RestCell) {
-            l.kind = Landing::Rest;
-        } else if (warpWorks(c) && s.onStage(c.warpTargets[0])) {
-            l.kind = Landing::Warp;
-            l.warpState = stateOf(indexOf(c.warpTargets[0]), q);
-            l.warpToEvent = s.cell(c.warpTargets[0]).kind == EventCell;
-        } else if (c.kind == EventCell) {
-            l.kind = Landing::Event;
+        // What a landing here leaves: the piece where it is, or at the warp's target (where an
+        // event square fires); a rest square skips the next round.
+        goesOn_[i] = static_cast<int>(c.kind == RestCell ? count + i : i);
+        event_[i] = c.kind == EventCell;
+        if (warpTarget(c)) {
+            goesOn_[i] = stateOf(indexOf(c.warpTargets[0]), q);
+            event_[i] = s.cell(c.warpTargets[0]).kind == EventCell;
         }
     }
     seat_ = -1;
@@ -112,26 +101,22 @@ void Planner::plan(const GameSession& s, int seat, Strength strength, int turns)
 
     const double drawn = expectedAmount(s.rules);
     const int seats = seatsInPlay(s);
-    // The money a square moves to or from the seat: the amount shown, or a drawn one's mean.
+    // The money a landing on a square moves to the seat (negative: from it): the amount shown,
+    // or a drawn one's mean.
     const auto signedAmount = [&](size_t q) {
         const double a = amounts_[q] > 0 ? amounts_[q] : drawn;
-        return landing_[q].plus ? a : -a;
+        return s.board[q].sign == 0 ? a : -a;
     };
-    std::vector<double> money(landing_.size(), 0);
-    for (size_t q = 0; q < landing_.size(); ++q)
-        if (landing_[q].kind == Landing::Money && landing_[q].owner != seat) money[q] = signedAmount(q);
-
-    // An event clears amounts: what a landing on those squares is worth changes to a drawn
-    // amount's. The seat lands on a rival's square, the rivals on the seat's own, each about
-    // once in as many walks as the board has squares to end on.
+    // An event clears amounts: a landing on those squares is then worth a drawn amount's mean.
+    // The seat lands on a rival's square, the rivals on the seat's own, each about once in as
+    // many walks as the board has squares to end on.
     std::array<std::array<double, 3>, 4> change{};  // per owner: plus, minus (sign 1), other signs
-    for (size_t q = 0; q < landing_.size(); ++q) {
-        const Landing& l = landing_[q];
-        if (l.kind != Landing::Money || amounts_[q] <= 0) continue;
-        const double gain = (l.plus ? drawn : -drawn) - signedAmount(q);
-        const double lands = l.owner == seat ? -(seats - 1) : 1;
-        const int sign = l.plus ? 0 : shape_[q].sign == 1 ? 1 : 2;
-        change[static_cast<size_t>(l.owner)][static_cast<size_t>(sign)] += lands * gain;
+    for (size_t q = 0; q < s.board.size(); ++q) {
+        const Cell& c = s.board[q];
+        if (!isOwnedKind(c.kind) || amounts_[q] <= 0) continue;
+        const double gain = (c.sign == 0 ? drawn : -drawn) - signedAmount(q);
+        const double lands = c.kind - 1 == seat ? -(seats - 1) : 1;
+        change[static_cast<size_t>(c.kind - 1)][c.sign == 0 ? 0u : c.sign == 1 ? 1u : 2u] += lands * gain;
     }
     // The three kinds of event clear a seat's squares of either sign, its plus squares, its
     // minus squares: summed, each owner's squares count twice over its plus and minus ones.
@@ -140,62 +125,45 @@ void Planner::plan(const GameSession& s, int seat, Strength strength, int turns)
     double eventSum = 0;
     for (int w = 0; w < named; ++w) eventSum += cleared(change[static_cast<size_t>(w)]);
     for (const auto& owner : change) eventSum += cleared(owner);
-    const auto endings = static_cast<double>(std::count_if(entered_.begin(), entered_.end(),
-                                                           [](const auto& e) { return !e.empty(); }));
-    const double eventPerRound = eventSum / (3.0 * (named + 1)) / std::max(1.0, endings);
-    const bool ahead = strength == Strength::Strong;
-    const double restLoss = drawn / 2;  // ふつう: a round missed, at half a drawn amount
+    const double eventPerRound = eventSum / (3.0 * (named + 1)) / std::max(1, squaresEnded_);
 
-    // The landing of a walk that ends in each state, with `after` rounds left: its money, and
-    // for つよい the rounds after it from where it leaves the piece (a rest skips one of them).
-    const size_t count = states_.size();
-    std::vector<double> land(count), worth(count, 0), worthBefore(count, 0), sum(count);
+    const size_t count = square_.size();
+    std::vector<double> base(count, 0), event(count, 0);
+    for (size_t i = 0; i < count; ++i) {
+        const auto q = static_cast<size_t>(square_[i]);
+        if (isOwnedKind(s.board[q].kind) && s.board[q].kind - 1 != seat) base[i] = signedAmount(q);
+        if (event_[i]) event[i] = eventPerRound;
+    }
+
+    // The landing of a walk that ends in each state, with `after` rounds left: its money, an
+    // event's, and the worth of the rounds after it from where it leaves the piece: rounds[i]
+    // for after rounds, rounds[count + i] for one fewer (after a rest). ふつう looks no further
+    // than the landing and counts a rest as half a drawn amount lost.
+    std::vector<double> land(count), rounds(2 * count, 0), sum(count);
+    if (strength != Strength::Strong && turns > 0) std::fill(rounds.begin() + static_cast<std::ptrdiff_t>(count), rounds.end(), -drawn / 2);
     const auto landings = [&](int after) {
-        const double event = after * eventPerRound;
-        for (size_t i = 0; i < count; ++i) {
-            const size_t q = static_cast<size_t>(states_[i].square);
-            const Landing& l = landing_[q];
-            double v = 0;
-            switch (l.kind) {
-            case Landing::None: v = worth[i]; break;
-            case Landing::Money: v = money[q] + worth[i]; break;
-            case Landing::Rest: v = ahead ? worthBefore[i] : (after > 0 ? -restLoss : 0); break;
-            case Landing::Warp:
-                v = (l.warpState >= 0 ? worth[static_cast<size_t>(l.warpState)] : 0) + (l.warpToEvent ? event : 0);
-                break;
-            case Landing::Event: v = event + worth[i]; break;
-            }
-            land[i] = v;
-        }
+        for (size_t i = 0; i < count; ++i) land[i] = base[i] + after * event[i] + rounds[static_cast<size_t>(goesOn_[i])];
     };
-    // One more step before the landing; a state with no allowed step lands where it is.
+    // One more step before the landing.
     const auto stepBefore = [&](const std::vector<double>& later, std::vector<double>& out) {
-        for (size_t i = 0; i < count; ++i) {
-            const std::vector<int>& next = states_[i].next;
-            if (next.empty()) {
-                out[i] = land[i];
-                continue;
-            }
-            double b = later[static_cast<size_t>(next[0])];
-            for (size_t j = 1; j < next.size(); ++j) b = std::max(b, later[static_cast<size_t>(next[j])]);
-            out[i] = b;
-        }
+        for (size_t i = 0; i < count; ++i) out[i] = later[static_cast<size_t>(first_[i])];
+        for (const auto& [i, next] : forks_)
+            out[static_cast<size_t>(i)] = std::max(out[static_cast<size_t>(i)], later[static_cast<size_t>(next)]);
     };
 
     best_.assign(kFaces, std::vector<double>(count));
-    for (int after = 0; ahead && after < turns; ++after) {
+    for (int after = 0; strength == Strength::Strong && after < turns; ++after) {
         // The worth of after + 1 rounds from each state: the mean over the die of the best walk.
         landings(after);
-        std::vector<double>* later = &land;
         std::fill(sum.begin(), sum.end(), 0.0);
-        for (int d = 1; d <= kFaces; ++d) {
-            std::vector<double>& walk = best_[static_cast<size_t>(d - 1)];
+        const std::vector<double>* later = &land;
+        for (std::vector<double>& walk : best_) {
             stepBefore(*later, walk);
             for (size_t i = 0; i < count; ++i) sum[i] += walk[i];
             later = &walk;
         }
-        worthBefore.swap(worth);
-        for (size_t i = 0; i < count; ++i) worth[i] = sum[i] / kFaces;
+        std::copy(rounds.begin(), rounds.begin() + static_cast<std::ptrdiff_t>(count), rounds.begin() + static_cast<std::ptrdiff_t>(count));
+        for (size_t i = 0; i < count; ++i) rounds[i] = sum[i] / kFaces;
     }
     landings(turns);
     best_[0] = land;
@@ -205,15 +173,15 @@ void Planner::plan(const GameSession& s, int seat, Strength strength, int turns)
 GridPoint Planner::choose(const GameSession& s, Strength strength) {
     const int seat = s.currentSeat;
     const Player& p = s.players.at(static_cast<size_t>(seat));
-    if (!sameShape(s)) build(s);
+    if (columns_ != s.boardWidth + 1 || entered_.size() != s.board.size()) build(s);
     const int turns = roundsAfter(s);
     const bool sameAmounts = std::equal(amounts_.begin(), amounts_.end(), s.board.begin(), s.board.end(),
                                         [](int32_t a, const Cell& c) { return a == c.amount; });
     if (seat != seat_ || strength != strength_ || turns != turns_ || !(s.rules == rules_) || !sameAmounts)
         plan(s, seat, strength, turns);
 
-    const int columns = width_ + 1;
-    const int here = p.pos.y * columns + p.pos.x;
+    // The walk's first step; among steps worth the same, the lowest exit slot.
+    const int here = p.pos.y * columns_ + p.pos.x;
     const std::vector<double>& walk = best_[static_cast<size_t>(std::clamp<int>(s.movesLeft, 1, kFaces) - 1)];
     const Cell& c = s.cell(p.pos);
     GridPoint choice = p.prevPos;
@@ -222,7 +190,7 @@ GridPoint Planner::choose(const GameSession& s, Strength strength) {
     for (int i = 0; i < usedSlots(c.exitCount); ++i) {
         const GridPoint t = c.exits[static_cast<size_t>(i)];
         if (t == p.prevPos) continue;
-        const int state = stateOf(t.y * columns + t.x, here);
+        const int state = stateOf(t.y * columns_ + t.x, here);
         const double v = state >= 0 ? walk[static_cast<size_t>(state)] : 0;
         if (!found || v > most) {
             choice = t;

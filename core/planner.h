@@ -21,41 +21,33 @@ public:
     // The money a drawn amount brings on average under these rules.
     static double expectedAmount(const RuleSettings& r);
 
-private:
-    // A walk's state: a square and the square it was entered from, which the next step may not
-    // go back to. Each state lists the states one allowed step leads to.
-    struct Walk {
-        int square = 0;  // indices into the board
-        int from = 0;
-        std::vector<int> next;
-    };
-    // What ending a walk on a square does, as far as the plan is concerned.
-    struct Landing {
-        enum Kind : int8_t { None, Money, Rest, Warp, Event } kind = None;
-        int8_t owner = 0;
-        bool plus = false;
-        bool warpToEvent = false;
-        int warpState = -1;  // the state a working warp leaves the piece in
-    };
+    // The squares of the board have changed (a new stage, a restored game): the walks are
+    // worked out afresh at the next choice. Amounts are looked at in every choice.
+    void forget() { columns_ = 0; }
 
+private:
     void build(const GameSession& s);
-    bool sameShape(const GameSession& s) const;
     int stateOf(int square, int from) const;
     void plan(const GameSession& s, int seat, Strength strength, int turns);
 
-    // The board as planned for: its squares without the amounts, and the amounts apart.
-    int16_t width_ = -1, height_ = -1;
-    std::vector<Cell> shape_;
-    std::vector<int32_t> amounts_;
-    std::vector<Walk> states_;
+    // A walk's state is a square and the square it was entered from, which the next step may
+    // not go back to. Per state: its square, the states one allowed step leads to (first_, and
+    // the others in forks_; a state with none leads to itself, as the walk ends there), and
+    // what ending a walk there does: the state the rounds after it go on from (past the last
+    // state: a rest, which skips one of them) and whether an event follows.
+    int columns_ = 0;  // the board's cells a row; 0: not built
     std::vector<std::vector<std::pair<int, int>>> entered_;  // per square: (from square, state)
-    std::vector<Landing> landing_;                           // per square
-    // The last plan: for whom, and best_[d][state], the most a walk of d more steps from that
-    // state is worth, landing and the rounds after it included.
+    std::vector<int> square_, first_, goesOn_;
+    std::vector<std::pair<int, int>> forks_;  // (state, a further state a step leads to)
+    std::vector<bool> event_;
+    int squaresEnded_ = 0;  // squares a walk can end on
+    // The last plan: for whom, on which amounts, and best_[d][state], the most a walk of d more
+    // steps from that state is worth, landing and the rounds after it included.
     int seat_ = -1;
     Strength strength_ = Strength::Random;
     int turns_ = -1;
     RuleSettings rules_;
+    std::vector<int32_t> amounts_;
     std::vector<std::vector<double>> best_;
 };
 

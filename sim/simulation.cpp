@@ -82,9 +82,11 @@ void addTraceLine(std::string& out, const TraceEvent& e) {
 // The wizard's defaults and completion, with every seat a CPU seat.
 NewGame newGame(const SimOptions& o) {
     NewGame g = kWizardDefaults;
-    for (SeatSetup& seat : g.seats) {
+    for (size_t i = 0; i < g.seats.size(); ++i) {
+        SeatSetup& seat = g.seats[i];
         seat.money = o.money;
         seat.controller = Controller::Cpu;
+        if (!o.strengths.empty()) seat.strength = o.strengths[std::min(i, o.strengths.size() - 1)];
     }
     RuleSettings& r = g.rules;
     r.amountMode = o.fixed ? AmountMode::Fixed : AmountMode::Random;

@@ -27,6 +27,9 @@ struct SimOptions {
     int32_t minAmount = kWizardDefaults.rules.minAmount;
     int32_t maxAmount = kWizardDefaults.rules.maxAmount;
     int16_t step = kWizardDefaults.rules.amountStep;
+    // The strength of each seat; the last one given goes on for the seats after it. None: every
+    // seat steps at random.
+    std::vector<Strength> strengths;
 };
 
 struct SeatStats {
