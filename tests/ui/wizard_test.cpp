@@ -232,8 +232,9 @@ private slots:
             QCOMPARE(QString::fromStdString(g.seats[i].name), ui::defaultSeatName(int(i)));
             QCOMPARE(g.seats[i].controller, Controller::Man);
             QCOMPARE(g.seats[i].money, 0);
-            QCOMPARE(wizard->cmbMC[i]->count(), 2);
+            QCOMPARE(wizard->cmbMC[i]->count(), 4);
             QCOMPARE(wizard->cmbMC[i]->itemText(1), QString("CPU"));
+            QCOMPARE(wizard->cmbMC[i]->itemText(3), QString("CPU つよい"));
         }
         QVERIFY(g.rules == kWizardDefaults.rules);
     }
@@ -373,6 +374,7 @@ private slots:
         wizard->openOnStage(writeStage(dir, "good.TWS", ringStage(3)));
         next();
         wizard->cmbMC[2]->setCurrentIndex(1);
+        wizard->cmbMC[0]->setCurrentIndex(3);
         wizard->txtName[1]->setText("あおい");
         next();
         wizard->txtMoney[1]->setText("1200.5");
@@ -385,6 +387,9 @@ private slots:
         QCOMPARE(s.players[1].name, std::string("あおい"));
         QCOMPARE(s.players[1].money, 1200);
         QCOMPARE(s.players[2].controller, Controller::Cpu);
+        QCOMPARE(s.players[0].controller, Controller::Cpu);
+        const std::array<Strength, 4> strengths{Strength::Strong, Strength::Random, Strength::Random, Strength::Random};
+        QCOMPARE(windows->game().state().strengths, strengths);
         QCOMPARE(windows->mainWindow().windowTitle(), QString("Tallowin  <輪の ｺｰｽ> 第1ﾀｰﾝ"));
         QCOMPARE(windows->mainWindow().goButton()->text(), QString("ﾌﾟﾚｲﾔｰ 1"));
         QVERIFY(!windows->mainWindow().findChild<QLabel*>("txtName3")->isVisible());
