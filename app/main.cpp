@@ -10,6 +10,7 @@
 #include "files/save_file.h"
 #include "ui/display.h"
 #include "ui/game_windows.h"
+#include "ui/language.h"
 #include "ui/layout.h"
 #include "ui/startup_probe.h"
 #include "ui/wizard.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     if (!tw::ui::displayReachable("tallowin", argc, argv)) return 1;
     QApplication app(argc, argv);
     tw::ui::armStartupProbe();
+    tw::installTranslations(tw::desktopLanguage());
     tw::view::installFontSubstitutions();
     QApplication::setFont(tw::ui::pGothic(9));
 

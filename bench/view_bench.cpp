@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "tools/pictures.h"
+#include "tools/pictures/pictures.h"
 #include "view/board_renderer.h"
 
 namespace {
@@ -56,6 +56,14 @@ void BM_WritePng68x68(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_WritePng68x68)->ArgsProduct({{-1, 79}, {0, 1}})->ArgNames({"quality", "palette"})->Unit(benchmark::kMillisecond);
+
+// The palette alone, of that board.
+void BM_Paletted68x68(benchmark::State& state) {
+    tw::view::BoardRenderer r;
+    r.drawBoard(largestBoard());
+    for (auto _ : state) benchmark::DoNotOptimize(tw::tool::paletted(r.surface()).constBits());
+}
+BENCHMARK(BM_Paletted68x68)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

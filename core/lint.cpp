@@ -15,15 +15,6 @@ namespace {
 constexpr int kLongestWalk = 6;
 constexpr int kUnreached = kLongestWalk + 1;
 
-std::string pointText(GridPoint p) {
-    std::string out = "(";
-    out += std::to_string(p.x);
-    out += ", ";
-    out += std::to_string(p.y);
-    out += ")";
-    return out;
-}
-
 // Where a piece can be: on a square, having come from another. Squares are indices y * W + x.
 struct State {
     int pos = 0;
@@ -202,7 +193,7 @@ bool empty(const Bits& b) {
 
 class Findings {
 public:
-    void add(GridPoint at, std::string reason) { out_.push_back({at, std::move(reason)}); }
+    void add(StageWarning w) { out_.push_back(std::move(w)); }
     std::vector<StageWarning> sorted() {
         std::stable_sort(out_.begin(), out_.end(), [](const StageWarning& a, const StageWarning& b) {
             return a.square.y != b.square.y ? a.square.y < b.square.y : a.square.x < b.square.x;
@@ -221,7 +212,7 @@ void unreachedSquares(const Stage& s, Play& play, Findings& out) {
     for (size_t i = 0; i < reached.size(); ++i) {
         const GridPoint p = play.point(static_cast<int>(i));
         if (!reached[i] && s.cell(p).kind != Ground)
-            out.add(p, squareName(p.x, p.y) + " is on the track but no piece of a seat in play ever reaches it");
+            out.add({WarningKind::Unreached, p});
     }
 }
 
@@ -236,18 +227,13 @@ void deadEnds(const Stage& s, Play& play, Findings& out) {
         std::vector<int>& from = cameFrom[i];
         if (from.empty()) continue;
         std::sort(from.begin(), from.end());
-        const GridPoint p = play.point(static_cast<int>(i));
-        std::string list;
-        for (size_t k = 0; k < from.size(); ++k) {
-            if (k > 0) list += k + 1 == from.size() ? " or " : ", ";
-            list += pointText(play.point(from[k]));
-        }
+        StageWarning w{WarningKind::DeadEnd, play.point(static_cast<int>(i))};
+        for (int f : from) w.cameFrom.push_back(play.point(f));
         bool startsHere = false;
         for (int seat = 0; seat < 4; ++seat)
-            startsHere = startsHere || (seatInPlay(s, seat) && s.startPositions[static_cast<size_t>(seat)] == p);
-        if (startsHere && from.front() == 0) list += " (a piece starts here as if it came from (0, 0))";
-        out.add(p, squareName(p.x, p.y) + " offers no allowed step to a piece that came from " + list +
-                       ", so a walk ends there early");
+            startsHere = startsHere || (seatInPlay(s, seat) && s.startPositions[static_cast<size_t>(seat)] == w.square);
+        w.startsHere = startsHere && from.front() == 0;
+        out.add(std::move(w));
     }
 }
 
@@ -260,9 +246,11 @@ void deadWarps(const Stage& s, Findings& out) {
             const Cell& t = s.cell(to);
             const auto end = t.exits.begin() + std::clamp<int>(t.exitCount, 0, kSlots);
             const bool canStep = std::any_of(t.exits.begin(), end, [&](GridPoint e) { return !(e == GridPoint{x, y}); });
-            if (!canStep)
-                out.add({x, y}, "warp " + squareName(x, y) + " sends pieces to " + pointText(to) +
-                                    ", where a piece that came from the warp has no allowed step");
+            if (!canStep) {
+                StageWarning w{WarningKind::DeadWarp, {x, y}};
+                w.to = to;
+                out.add(std::move(w));
+            }
         }
     }
 }
@@ -346,11 +334,11 @@ void oneWayJoins(const Stage& s, Play& play, Findings& out) {
             if (it->second < 0) return;
             const std::array<int, 3> key{play.states[i].pos, play.states[static_cast<size_t>(to)].pos, warp};
             if (!seen.insert(key).second) return;
-            const GridPoint at = play.point(key[0]);
-            out.add(at, std::string(warp ? "the warp from " : "the step from ") + squareName(at.x, at.y) + " to " +
-                            pointText(play.point(key[1])) + " is a one-way join: a piece that takes it stays within " +
-                            std::to_string(reachable(to)) + " squares and can no longer reach " +
-                            pointText(play.point(it->second)));
+            StageWarning w{warp ? WarningKind::OneWayWarp : WarningKind::OneWayStep, play.point(key[0])};
+            w.to = play.point(key[1]);
+            w.squares = reachable(to);
+            w.lost = play.point(it->second);
+            out.add(std::move(w));
         });
     }
 }
@@ -368,11 +356,12 @@ void seatSquares(const Stage& s, Findings& out) {
         const GridPoint start = s.startPositions[static_cast<size_t>(seat)];
         const int total = plus + minus;
         const int allowed = std::max(1, total / 4);
-        if (total == 0)
-            out.add(start, seatName(seat) + " owns no money square (kind " + std::to_string(seat + 1) + ")");
-        else if (std::abs(plus - minus) > allowed)
-            out.add(start, seatName(seat) + " owns " + std::to_string(plus) + " plus and " + std::to_string(minus) +
-                               " minus squares, lopsided by more than " + std::to_string(allowed));
+        StageWarning w{total == 0 ? WarningKind::NoMoneySquares : WarningKind::Lopsided, start};
+        w.seat = seat;
+        w.plus = plus;
+        w.minus = minus;
+        w.allowed = allowed;
+        if (total == 0 || std::abs(plus - minus) > allowed) out.add(std::move(w));
     }
 }
 

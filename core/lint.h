@@ -2,16 +2,34 @@
 // lint` and of the stage editor.
 #pragma once
 
-#include <string>
+#include <cstdint>
 #include <vector>
 
 #include "session.h"
 
 namespace tw {
 
+enum class WarningKind : uint8_t {
+    Unreached,       // a track square no piece of a seat in play ever reaches
+    DeadEnd,         // a square where a piece coming from one of cameFrom has no allowed step
+    DeadWarp,        // a working warp to `to`, where a piece from the warp has no allowed step
+    OneWayStep,      // the step to `to` is a one-way join: the piece stays within `squares`
+    OneWayWarp,      // squares and can no longer reach `lost`; the same for the warp to `to`
+    NoMoneySquares,  // seat owns no money square
+    Lopsided,        // seat owns plus and minus squares that differ by more than allowed
+};
+
 struct StageWarning {
-    GridPoint square;    // where it shows; for a seat's finding, the seat's start square
-    std::string reason;  // one sentence, naming the square or seat
+    WarningKind kind = WarningKind::Unreached;
+    GridPoint square;                 // where it shows; for a seat's finding, the seat's start square
+    std::vector<GridPoint> cameFrom{};  // DeadEnd, in file order
+    bool startsHere = false;          // DeadEnd: a piece starts here, as if it came from (0, 0)
+    GridPoint to{};                   // DeadWarp, OneWayStep, OneWayWarp
+    GridPoint lost{};                 // OneWayStep, OneWayWarp
+    int squares = 0;                  // OneWayStep, OneWayWarp
+    int seat = 0;                     // NoMoneySquares, Lopsided
+    int plus = 0, minus = 0, allowed = 0;  // Lopsided
+    friend bool operator==(const StageWarning&, const StageWarning&) = default;
 };
 
 // The findings, in file order of their squares. A piece is followed as the rules move it: it

@@ -24,59 +24,32 @@ uint64_t RandomSource::clockSeed() {
 
 namespace tw {
 
-std::string squareName(int x, int y) {
-    return "square (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-}
-
-std::string seatName(int seat) { return "seat " + std::to_string(seat); }
-
-std::string offStageReason(const std::string& name, GridPoint p, const Stage& s) {
-    // Appended piece by piece: g++ 12 at -O3 warns wrongly on "(" + std::to_string(...).
-    std::string reason = name;
-    reason.append(": (").append(std::to_string(p.x)).append(", ").append(std::to_string(p.y));
-    reason.append(") is outside the ").append(std::to_string(s.boardWidth)).append("x");
-    reason.append(std::to_string(s.boardHeight)).append(" stage");
-    return reason;
-}
-
-std::string outOfRangeReason(const std::string& name, const std::string& value, long long lo, long long hi) {
-    return name + ": " + value + " is outside " + std::to_string(lo) + ".." + std::to_string(hi);
-}
-
 std::vector<StageProblem> stageProblems(const Stage& s) {
     std::vector<StageProblem> out;
-    auto header = [&](const std::string& field, int v, int lo, int hi) {
-        if (v < lo || v > hi) out.push_back({std::nullopt, field, outOfRangeReason(field, std::to_string(v), lo, hi)});
+    auto range = [&](Field field, long long v, long long lo, long long hi) {
+        if (v < lo || v > hi) out.push_back({StageProblemKind::OutOfRange, field, v, lo, hi});
     };
-    header("boardWidth", s.boardWidth, 1, kMaxBoardSide);
-    header("boardHeight", s.boardHeight, 1, kMaxBoardSide);
-    header("stageSeats", s.stageSeats, 1, 4);
+    auto onStage = [&](Field field, GridPoint p) {
+        if (!s.onStage(p))
+            out.push_back({StageProblemKind::OffStage, field, 0, 0, 0, p, s.boardWidth, s.boardHeight});
+    };
+    range({FieldName::BoardWidth}, s.boardWidth, 1, kMaxBoardSide);
+    range({FieldName::BoardHeight}, s.boardHeight, 1, kMaxBoardSide);
+    range({FieldName::StageSeats}, s.stageSeats, 1, 4);
     if (s.board.size() != static_cast<size_t>(s.boardWidth + 1) * static_cast<size_t>(s.boardHeight + 1) ||
         s.boardWidth < 1 || s.boardHeight < 1)
         return out;  // no squares to look at
-    for (int seat = 0; seat < 4; ++seat) {
-        const GridPoint p = s.startPositions[static_cast<size_t>(seat)];
-        const std::string field = "startPositions " + seatName(seat);
-        if (seatInPlay(s, seat) && !s.onStage(p)) out.push_back({std::nullopt, field, offStageReason(field, p, s)});
-    }
+    for (int seat = 0; seat < 4; ++seat)
+        if (seatInPlay(s, seat)) onStage({FieldName::StartPosition, {}, seat}, s.startPositions[static_cast<size_t>(seat)]);
     for (int16_t y = 0; y < s.boardHeight; ++y) {
         for (int16_t x = 0; x < s.boardWidth; ++x) {
             const Cell& c = s.cell(x, y);
             const GridPoint at{x, y};
-            auto add = [&](const std::string& field, std::string reason) {
-                out.push_back({at, field, squareName(x, y) + " " + reason});
-            };
-            auto count = [&](const char* field, int v) {
-                if (v < 0 || v > kSlots) add(field, outOfRangeReason(field, std::to_string(v), 0, kSlots));
-            };
-            count("exitCount", c.exitCount);
-            count("warpCount", c.warpCount);
-            for (int k = 1; k <= std::min<int>(c.exitCount, kSlots); ++k) {
-                const std::string field = "exit " + std::to_string(k);
-                const GridPoint e = c.exits[static_cast<size_t>(k - 1)];
-                if (!s.onStage(e)) add(field, offStageReason(field, e, s));
-            }
-            if (warpWorks(c) && !s.onStage(c.warpTargets[0])) add("warp target 1", offStageReason("warp target 1", c.warpTargets[0], s));
+            range({FieldName::ExitCount, at}, c.exitCount, 0, kSlots);
+            range({FieldName::WarpCount, at}, c.warpCount, 0, kSlots);
+            for (int k = 1; k <= std::min<int>(c.exitCount, kSlots); ++k)
+                onStage({FieldName::Exit, at, k}, c.exits[static_cast<size_t>(k - 1)]);
+            if (warpWorks(c)) onStage({FieldName::WarpTarget, at, 1}, c.warpTargets[0]);
         }
     }
     return out;

@@ -114,19 +114,38 @@ inline bool exitInUse(const Cell& c, int slot) { return slot <= c.exitCount; }  
 inline bool warpWorks(const Cell& c) { return c.kind == WarpCell && c.warpCount == 1; }
 inline bool seatInPlay(const Stage& s, int seat) { return seat < s.stageSeats; }
 
+// A value of a stage or save file, as a problem names it.
+enum class FieldName : uint8_t {
+    BoardWidth, BoardHeight, StageSeats, StageTitle, StartPosition, StagePair,
+    Kind, Sign, Amount, ExitCount, WarpCount, Exit, WarpTarget,  // a square's
+    AmountMode, PaymentMode, SettleAmounts, TurnLimit, AmountStep, SeatCount, MaxAmount, MinAmount,
+    SeatName, Controller, Money, Pos, PrevPos,  // a seat's
+    MovesLeft, CurrentSeat, TurnNumber, Phase, CaptionBase,
+};
+enum class Axis : uint8_t { Point, X, Y };  // a whole point, or one of its coordinates
+
+struct Field {
+    FieldName name = FieldName::BoardWidth;
+    std::optional<GridPoint> square{};  // for a square's value
+    int index = 0;  // the seat (0..3) of a start position and a seat's values; the slot (1..10) of an
+                    // exit or warp target; the pair (0..3) of stagePairs
+    int part = 0;   // stagePairs: its value, 1 or 2
+    Axis axis = Axis::Point;  // start positions, exits, warp targets, pos and prevPos
+    friend bool operator==(const Field&, const Field&) = default;
+};
+
+// A rule of the stage broken: a value outside its range, or a point that is not a square of
+// the stage.
+enum class StageProblemKind : uint8_t { OutOfRange, OffStage };
 struct StageProblem {
-    std::optional<GridPoint> square;  // none: a header value
-    std::string field;                // "boardWidth", "exit 3", "startPositions seat 1", ...
-    std::string reason;               // the whole sentence, naming the field
+    StageProblemKind kind = StageProblemKind::OutOfRange;
+    Field field;
+    long long value = 0, lo = 0, hi = 0;  // OutOfRange: the value and its range
+    GridPoint point{};                    // OffStage: the point, outside boardWidth x boardHeight
+    int16_t boardWidth = 0, boardHeight = 0;
+    friend bool operator==(const StageProblem&, const StageProblem&) = default;
 };
 std::vector<StageProblem> stageProblems(const Stage& s);
-
-// "square (x, y)" and "seat n", for the names of fields.
-std::string squareName(int x, int y);
-std::string seatName(int seat);
-// "NAME: (x, y) is outside the WxH stage" and "NAME: V is outside LO..HI".
-std::string offStageReason(const std::string& name, GridPoint p, const Stage& s);
-std::string outOfRangeReason(const std::string& name, const std::string& value, long long lo, long long hi);
 
 // The whole game: a stage, the seats, the rules and the turn in progress.
 struct GameSession : Stage {

@@ -30,6 +30,7 @@
 #include "editor/inspector.h"
 #include "editor/locations.h"
 #include "editor/money_chart.h"
+#include "editor/problem_words.h"
 #include "ui/paths.h"
 #include "view/file_dialogs.h"
 
@@ -362,7 +363,7 @@ void EditorWindow::newStage(int16_t width, int16_t height, int16_t seats, const 
 
 bool EditorWindow::openFile(const QString& path) {
     if (auto error = doc_.open(path)) {
-        report(tr("Could not open the stage:\n%1").arg(QString::fromStdString(error->message())));
+        report(tr("Could not open the stage:\n%1").arg(fileErrorText(*error)));
         return false;
     }
     addRecent(path);
@@ -379,7 +380,7 @@ bool EditorWindow::saveTo(const QString& path) {
         return false;
     }
     if (auto failed = doc_.saveAs(path)) {
-        report(tr("Could not save the stage:\n%1").arg(QString::fromStdString(failed->message())));
+        report(tr("Could not save the stage:\n%1").arg(fileErrorText(*failed)));
         return false;
     }
     addRecent(path);

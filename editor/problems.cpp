@@ -3,18 +3,19 @@
 #include <QStyle>
 
 #include "core/lint.h"
+#include "editor/problem_words.h"
 #include "files/save_file.h"
 
 namespace tw::editor {
 
 std::vector<Problem> findProblems(const Stage& s) {
     std::vector<Problem> out;
-    for (const StageProblem& p : stageProblems(s)) out.push_back({true, p.square, QString::fromStdString(p.reason)});
+    for (const StageProblem& p : stageProblems(s)) out.push_back({true, p.field.square, problemText(p)});
     if (out.empty()) {
         const Result<std::string> written = formatStage(s);
-        if (!written) out.push_back({true, std::nullopt, QString::fromStdString(written.error().reason)});
+        if (!written) out.push_back({true, std::nullopt, fileErrorText(written.error())});
     }
-    for (const StageWarning& w : stageWarnings(s)) out.push_back({false, w.square, QString::fromStdString(w.reason)});
+    for (const StageWarning& w : stageWarnings(s)) out.push_back({false, w.square, warningText(w)});
     return out;
 }
 

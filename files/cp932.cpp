@@ -33,11 +33,6 @@ Conversion convert(const char* to, const char* from, std::string_view in, size_t
 
 }  // namespace
 
-std::string tooLongReason(size_t bytes) {
-    return "the text is too long: " + std::to_string(bytes) + " bytes of Shift-JIS, at most " +
-           std::to_string(kMaxTextBytes);
-}
-
 Conversion cp932ToUtf8(std::string_view bytes) {
     // Every Shift-JIS character of one or two bytes takes at most three in UTF-8.
     return convert("UTF-8", "CP932", bytes, bytes.size() * 3);

@@ -12,9 +12,6 @@ namespace tw {
 // every text box whose text ends up in a file stops there, so what the game writes reads back.
 inline constexpr size_t kMaxTextBytes = 1024;
 
-// Why a text of that many bytes of Shift-JIS, more than kMaxTextBytes, is refused.
-std::string tooLongReason(size_t bytes);
-
 struct Conversion {
     std::string text;
     size_t failedAt = std::string::npos;  // offset in the input of the first unconvertible char

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "cp932.h"
 
@@ -14,17 +13,6 @@ namespace tw {
 namespace {
 
 constexpr size_t kShownBytes = 60;
-constexpr off_t kMaxFileBytes = off_t{64} << 20;  // far above the largest stage or save
-
-std::string hexBytes(std::string_view bytes) {
-    std::string out;
-    for (unsigned char c : bytes) {
-        char buf[8];
-        std::snprintf(buf, sizeof buf, "%s%02X", out.empty() ? "" : " ", c);
-        out += buf;
-    }
-    return out;
-}
 
 // A value as a message shows it: in UTF-8, shortened, undecodable bytes as \xNN.
 std::string shown(std::string_view raw) {
@@ -45,40 +33,46 @@ std::string shown(std::string_view raw) {
 
 }  // namespace
 
-bool FieldReader::fail(int line, std::string value, std::string reason) {
-    error_ = FileError{file_, line, std::move(value), std::move(reason)};
+bool FieldReader::fail(FileError e) {
+    e.file = file_;
+    error_ = std::move(e);
     return false;
 }
 
-bool FieldReader::outOfRange(const std::string& name, int bits, int64_t lo, int64_t hi, int64_t v) {
-    const RawValue& last = reader_.last();
-    std::string value = shown(last.raw);
-    bool fitsType = bits == 16 ? v >= INT16_MIN && v <= INT16_MAX : v >= INT32_MIN && v <= INT32_MAX;
-    if (fitsType) return fail(last.line, value, outOfRangeReason(name, value, lo, hi));
-    std::string range = std::to_string(lo) + ".." + std::to_string(hi);
-    return fail(last.line, value, name + ": " + value + " does not fit in a " + std::to_string(bits) + "-bit field (" + range + ")");
-}
-
-bool FieldReader::badValue(const std::string& name, const char* wanted) {
-    const RawValue& last = reader_.last();
-    std::string value = shown(last.raw);
-    switch (last.kind) {
-    case RawValue::End:
-        return fail(last.line, "", "the file ends where " + name + " belongs");
-    case RawValue::Unclosed:
-        return fail(last.line, value, name + ": broken quote: " + value + " has no closing quote on its line");
-    case RawValue::TextAfterQuote:
-        return fail(last.line, value, name + ": broken quote: " + value + " has text after its closing quote");
-    case RawValue::Plain:
-        if (last.raw.empty()) return fail(last.line, "", name + ": an empty value where a " + wanted + " belongs");
-        [[fallthrough]];
-    case RawValue::Quoted:
-        break;
+bool FieldReader::otherNumber(int64_t& out, bool read, int bits, int64_t lo, int64_t hi, const Field& field) {
+    if (!read) {
+        const RawValue& raw = reader_.next();
+        std::optional<int64_t> parsed;
+        if (raw.kind == RawValue::Plain) parsed = parseWholeNumber(raw.raw);
+        if (!parsed) return badValue(field);
+        out = *parsed;
     }
-    return fail(last.line, value, name + ": " + value + " is text where a " + wanted + " belongs");
+    if (out >= lo && out <= hi) return true;
+    const RawValue& last = reader_.last();
+    const bool fitsType = bits == 16 ? out >= INT16_MIN && out <= INT16_MAX : out >= INT32_MIN && out <= INT32_MAX;
+    FileError e{fitsType ? FileErrorKind::OutOfRange : FileErrorKind::DoesNotFit, {}, last.line, shown(last.raw), field};
+    e.lo = lo;
+    e.hi = hi;
+    e.bits = bits;
+    return fail(std::move(e));
 }
 
-bool FieldReader::decodeText(std::string& out, const std::string& name) {
+bool FieldReader::badValue(const Field& field) {
+    const RawValue& last = reader_.last();
+    FileErrorKind kind = FileErrorKind::TextForNumber;
+    switch (last.kind) {
+    case RawValue::End: kind = FileErrorKind::FileEnds; break;
+    case RawValue::Unclosed: kind = FileErrorKind::Unclosed; break;
+    case RawValue::TextAfterQuote: kind = FileErrorKind::TextAfterQuote; break;
+    case RawValue::Plain:
+        if (last.raw.empty()) kind = FileErrorKind::EmptyValue;
+        break;
+    case RawValue::Quoted: break;
+    }
+    return fail({kind, {}, last.line, shown(last.raw), field});
+}
+
+bool FieldReader::decodeText(std::string& out, const Field& field) {
     const RawValue& last = reader_.last();
     std::string_view body = last.raw;
     std::string unquoted;
@@ -86,37 +80,52 @@ bool FieldReader::decodeText(std::string& out, const std::string& name) {
         unquoted = unquote(body);
         body = unquoted;
     }
-    if (body.size() > kMaxTextBytes) return fail(last.line, shown(last.raw), name + ": " + tooLongReason(body.size()));
+    if (body.size() > kMaxTextBytes) {
+        FileError e{FileErrorKind::TooLong, {}, last.line, shown(last.raw), field};
+        e.bytes = body.size();
+        return fail(std::move(e));
+    }
     Conversion c = cp932ToUtf8(body);
     if (!c.ok()) {
-        std::string bad = hexBytes(body.substr(c.failedAt, 2));
-        return fail(last.line, shown(last.raw), name + ": the bytes " + bad + " are not Shift-JIS");
+        FileError e{FileErrorKind::NotShiftJis, {}, last.line, shown(last.raw), field};
+        e.bad = std::string(body.substr(c.failedAt, 2));
+        return fail(std::move(e));
     }
     out = std::move(c.text);
     return true;
 }
 
-bool FieldReader::offStage(const GridPoint& p, const Stage& s, const std::string& name) {
-    return fail(pointLine_, std::to_string(p.x) + "," + std::to_string(p.y), offStageReason(name, p, s));
+bool FieldReader::offStage(const GridPoint& p, const Stage& s, const Field& field) {
+    FileError e{FileErrorKind::OffStage, {}, pointLine_, std::to_string(p.x) + "," + std::to_string(p.y), field};
+    e.field.axis = Axis::Point;
+    e.point = p;
+    e.boardWidth = s.boardWidth;
+    e.boardHeight = s.boardHeight;
+    return fail(std::move(e));
 }
 
 Result<std::string> readFileBytes(const std::string& path) {
-    auto failure = [&](const std::string& why) { return FileError{path, 0, "", why}; };
+    auto failure = [&](FileErrorKind kind, int errorNumber = 0) {
+        FileError e{kind, path};
+        e.errorNumber = errorNumber;
+        return e;
+    };
     // A FIFO, socket, device or folder is refused unopened, and so is one put in the file's place
     // meanwhile: O_NONBLOCK keeps the open from waiting for a FIFO's writer.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return failure("not a regular file");
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return failure(FileErrorKind::NotRegular);
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return failure(std::string("cannot open the file: ") + std::strerror(errno));
+    if (fd < 0) return failure(FileErrorKind::CannotOpen, errno);
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return failure("not a regular file");
+        return failure(FileErrorKind::NotRegular);
     }
     if (st.st_size > kMaxFileBytes) {
         ::close(fd);
-        return failure("larger than 64 MiB; no stage or save file is that large");
+        return failure(FileErrorKind::TooLarge);
     }
-    std::string bytes(static_cast<size_t>(st.st_size), '\0');
+    // A byte more than the file holds, so that its end is read without growing (and copying) it.
+    std::string bytes(static_cast<size_t>(st.st_size) + 1, '\0');
     size_t got = 0;
     for (;;) {
         if (got == bytes.size()) bytes.resize(got + 4096);  // the file may have grown
@@ -125,13 +134,13 @@ Result<std::string> readFileBytes(const std::string& path) {
         if (n < 0) {
             int err = errno;
             ::close(fd);
-            return failure(std::string("cannot read the file: ") + std::strerror(err));
+            return failure(FileErrorKind::CannotRead, err);
         }
         if (n == 0) break;
         got += static_cast<size_t>(n);
         if (got > static_cast<size_t>(kMaxFileBytes)) {
             ::close(fd);
-            return failure("larger than 64 MiB; no stage or save file is that large");
+            return failure(FileErrorKind::TooLarge);
         }
     }
     ::close(fd);

@@ -1,23 +1,64 @@
-// What stopped the reading or writing of a stage or save file.
+// What stopped the reading or writing of a stage or save file, as values: each front end words it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <variant>
 
+#include "core/session.h"
+
 namespace tw {
 
-struct FileError {
-    std::string file;
-    int line = 0;        // 1-based line of the failing value, or where the file ended; 0: none
-    std::string value;   // the failing value as it stands in the file, in UTF-8 (may be shortened)
-    std::string reason;  // what is wrong, naming the field
+// No stage or save file comes near it; a larger file is refused unread.
+inline constexpr long long kMaxFileBytes = 64LL << 20;
 
-    // "FILE:LINE: reason", or "FILE: reason" when no line applies (the file could not be opened).
-    std::string message() const {
-        if (line > 0) return file + ":" + std::to_string(line) + ": " + reason;
-        return file + ": " + reason;
-    }
+enum class FileErrorKind : uint8_t {
+    // The file as a whole (no line).
+    NotRegular,     // not a regular file (a folder, FIFO, device or socket)
+    CannotOpen,     // with errorNumber
+    CannotRead,     // with errorNumber
+    TooLarge,       // larger than kMaxFileBytes
+    // A value of the file, at its line.
+    FileEnds,       // the file ends where field belongs
+    Unclosed,       // a quote not closed on its line
+    TextAfterQuote, // text after a closing quote
+    EmptyValue,     // an empty value where a number belongs
+    TextForNumber,  // text where a number belongs
+    OutOfRange,     // outside lo..hi
+    DoesNotFit,     // does not fit in a field of `bits` bits (range lo..hi)
+    OffStage,       // point is not a square of the boardWidth x boardHeight stage
+    TooLong,        // a text of `bytes` bytes of Shift-JIS, more than kMaxTextBytes
+    NotShiftJis,    // the bytes `bad` are not Shift-JIS
+    // A text that cannot be written.
+    LineBreak,      // a line break in the text
+    NoShiftJisCode, // the character `bad` has no Shift-JIS code
+    // Saving.
+    OthersLink,     // the link `path` is another user's, in a sticky folder that all may write
+    LinkLoop,       // too many levels of symbolic links
+    MayNotWrite,    // the file may not be written (errorNumber)
+    Busy,           // another save of the file is under way
+    CannotCreate,   // no new file can be made in the folder `path` (errorNumber)
+    CannotWrite,    // errorNumber
+    CannotSync,     // the bytes cannot be written to the disk (errorNumber)
+    CannotReplace,  // the rename over the old file failed (errorNumber)
+};
+
+struct FileError {
+    FileErrorKind kind = FileErrorKind::CannotOpen;
+    std::string file{};
+    int line = 0;          // 1-based line of the failing value, or where the file ended; 0: none
+    std::string value{};   // the failing value as it stands in the file, in UTF-8 (may be shortened)
+    Field field{};         // the failing value's field, for the kinds of a value or a text
+    bool saving = false;   // it stopped a save
+    long long lo = 0, hi = 0;  // OutOfRange, DoesNotFit: the field's range
+    int bits = 0;              // DoesNotFit
+    size_t bytes = 0;          // TooLong
+    GridPoint point{};         // OffStage
+    int16_t boardWidth = 0, boardHeight = 0;
+    std::string bad{};     // NotShiftJis: the bytes; NoShiftJisCode: the character (UTF-8)
+    std::string path{};    // OthersLink: the link; CannotCreate: the folder
+    int errorNumber = 0;   // errno of the system call that failed
 };
 
 // Either what was read or the error that stopped it.

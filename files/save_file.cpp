@@ -11,7 +11,6 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include "cp932.h"
 #include "field_reader.h"
@@ -28,15 +27,23 @@ public:
         auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
         out_.append(buf, end);
     }
-    bool text(std::string_view utf8, const std::string& name) {
-        if (utf8.find_first_of("\r\n") != std::string_view::npos)
-            return fail(utf8, name + ": a line break cannot be written in a save file");
+    bool text(std::string_view utf8, const Field& field) {
+        auto fail = [&](FileErrorKind kind) {
+            error_ = FileError{kind, {}, 0, std::string(utf8), field};
+            return false;
+        };
+        if (utf8.find_first_of("\r\n") != std::string_view::npos) return fail(FileErrorKind::LineBreak);
         Conversion c = utf8ToCp932(utf8);
         if (!c.ok()) {
-            std::string_view bad = utf8.substr(c.failedAt, charLength(utf8[c.failedAt]));
-            return fail(utf8, name + ": \"" + std::string(bad) + "\" has no Shift-JIS code");
+            fail(FileErrorKind::NoShiftJisCode);
+            error_.bad = utf8.substr(c.failedAt, charLength(utf8[c.failedAt]));
+            return false;
         }
-        if (c.text.size() > kMaxTextBytes) return fail(utf8, name + ": " + tooLongReason(c.text.size()));
+        if (c.text.size() > kMaxTextBytes) {
+            fail(FileErrorKind::TooLong);
+            error_.bytes = c.text.size();
+            return false;
+        }
         separate();
         out_ += '"';
         for (char ch : c.text) {
@@ -62,10 +69,6 @@ private:
         auto c = static_cast<unsigned char>(lead);
         return c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
     }
-    bool fail(std::string_view value, std::string reason) {
-        error_ = FileError{"", 0, std::string(value), std::move(reason)};
-        return false;
-    }
     std::string out_;
     bool lineStart_ = true;
     FileError error_;
@@ -75,7 +78,7 @@ bool writeStage(LineWriter& w, const Stage& s) {
     w.number(s.boardWidth);
     w.number(s.boardHeight);
     w.number(s.stageSeats);
-    if (!w.text(s.stageTitle, "stageTitle")) return false;
+    if (!w.text(s.stageTitle, {FieldName::StageTitle})) return false;
     for (const GridPoint& p : s.startPositions) {
         w.number(p.x);
         w.number(p.y);
@@ -115,7 +118,7 @@ bool writeGame(LineWriter& w, const GameSession& s) {
     w.endLine();
     for (int seat = 0; seat < 4; ++seat) {
         const Player& p = s.players[static_cast<size_t>(seat)];
-        if (!w.text(p.name, seatName(seat) + " name")) return false;
+        if (!w.text(p.name, {FieldName::SeatName, {}, seat})) return false;
         w.number(static_cast<int16_t>(p.controller));
         w.number(p.money);
         w.number(p.pos.x);
@@ -128,36 +131,34 @@ bool writeGame(LineWriter& w, const GameSession& s) {
     w.number(s.currentSeat);
     w.number(s.turnNumber);
     w.number(static_cast<int16_t>(s.phase));
-    if (!w.text(s.captionBase, "captionBase")) return false;
+    if (!w.text(s.captionBase, {FieldName::CaptionBase})) return false;
     w.endLine();
     return true;
 }
 
 bool readGameValues(FieldReader& r, GameSession& s) {
     RuleSettings& u = s.rules;
-    if (!r.int16(u.amountMode, named("amountMode")) || !r.int16(u.paymentMode, named("paymentMode")) ||
-        !r.int16(u.settleAmounts, named("settleAmounts")) || !r.int16(u.turnLimit, named("turnLimit")) ||
-        !r.int16(u.amountStep, named("amountStep")) || !r.int16(u.seatCount, named("seatCount"), 1, 4) ||
-        !r.int32(u.maxAmount, named("maxAmount")) || !r.int32(u.minAmount, named("minAmount")))
+    if (!r.int16(u.amountMode, {FieldName::AmountMode}) || !r.int16(u.paymentMode, {FieldName::PaymentMode}) ||
+        !r.int16(u.settleAmounts, {FieldName::SettleAmounts}) || !r.int16(u.turnLimit, {FieldName::TurnLimit}) ||
+        !r.int16(u.amountStep, {FieldName::AmountStep}) || !r.int16(u.seatCount, {FieldName::SeatCount}, 1, 4) ||
+        !r.int32(u.maxAmount, {FieldName::MaxAmount}) || !r.int32(u.minAmount, {FieldName::MinAmount}))
         return false;
     for (int seat = 0; seat < 4; ++seat) {
         Player& p = s.players[static_cast<size_t>(seat)];
-        auto field = [seat](const char* what) { return [=] { return seatName(seat) + " " + what; }; };
-        if (!r.text(p.name, field("name")) || !r.int16(p.controller, field("controller")) ||
-            !r.int32(p.money, field("money")) || !r.point(p.pos, field("pos")))
+        auto field = [seat](FieldName name) { return Field{name, {}, seat}; };
+        if (!r.text(p.name, field(FieldName::SeatName)) || !r.int16(p.controller, field(FieldName::Controller)) ||
+            !r.int32(p.money, field(FieldName::Money)) || !r.point(p.pos, field(FieldName::Pos)))
             return false;
-        if (seat < u.seatCount && !r.onStage(p.pos, s, field("pos"))) return false;
-        if (!r.point(p.prevPos, field("prevPos"))) return false;
-        if (seat < u.seatCount && !r.onStage(p.prevPos, s, field("prevPos"))) return false;
+        if (seat < u.seatCount && !r.onStage(p.pos, s, field(FieldName::Pos))) return false;
+        if (!r.point(p.prevPos, field(FieldName::PrevPos))) return false;
+        if (seat < u.seatCount && !r.onStage(p.prevPos, s, field(FieldName::PrevPos))) return false;
     }
-    if (!r.int16(s.movesLeft, named("movesLeft"), 0, 6)) return false;
+    if (!r.int16(s.movesLeft, {FieldName::MovesLeft}, 0, 6)) return false;
     int lowestSeat = s.movesLeft > 0 ? 0 : -1;  // -1: saved before the first GO
-    return r.int16(s.currentSeat, named("currentSeat"), lowestSeat, u.seatCount - 1) &&
-           r.int16(s.turnNumber, named("turnNumber")) && r.int16(s.phase, named("phase")) &&
-           r.text(s.captionBase, named("captionBase"));
+    return r.int16(s.currentSeat, {FieldName::CurrentSeat}, lowestSeat, u.seatCount - 1) &&
+           r.int16(s.turnNumber, {FieldName::TurnNumber}) && r.int16(s.phase, {FieldName::Phase}) &&
+           r.text(s.captionBase, {FieldName::CaptionBase});
 }
-
-std::string errnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
 bool writeAll(int fd, const std::string& bytes) {
     size_t done = 0;
@@ -194,20 +195,23 @@ bool protectedLink(const std::string& link, uid_t owner) {
 // The file a chain of symbolic links from path ends at (which need not exist yet); path itself
 // when it is no link.
 Result<std::string> followLinks(const std::string& path) {
-    auto failure = [&](std::string why) { return FileError{path, 0, "", "cannot save: " + why}; };
+    auto failure = [&](FileErrorKind kind) { return FileError{kind, path}; };
     std::string at = path;
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st {};
         if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
-        if (protectedLink(at, st.st_uid))
-            return failure("the link " + at + " is another user's, in a sticky folder that all may write");
+        if (protectedLink(at, st.st_uid)) {
+            FileError e = failure(FileErrorKind::OthersLink);
+            e.path = at;
+            return e;
+        }
         std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
         const ssize_t n = ::readlink(at.c_str(), target.data(), target.size());
         if (n < 0) return at;
         target.resize(static_cast<size_t>(n));
         at = target.starts_with('/') ? target : folderOf(at) + "/" + target;
     }
-    return failure("too many levels of symbolic links");
+    return failure(FileErrorKind::LinkLoop);
 }
 
 bool sameFile(int fd, const std::string& path) {
@@ -252,30 +256,43 @@ int createTemp(const std::string& temp, bool& busy) {
 
 // Writes bytes to path through the temporary file beside its target, renamed over it at the end.
 std::optional<FileError> replaceFile(const std::string& path, const std::string& bytes) {
-    auto failure = [&](std::string why) { return FileError{path, 0, "", std::move(why)}; };
-    const Result<std::string> followed = followLinks(path);
-    if (!followed) return followed.error();
+    auto failure = [&](FileErrorKind kind, int errorNumber = 0) {
+        FileError e{kind, path};
+        e.saving = true;
+        e.errorNumber = errorNumber;
+        return e;
+    };
+    Result<std::string> followed = followLinks(path);
+    if (!followed) {
+        FileError e = followed.error();
+        e.saving = true;
+        return e;
+    }
     const std::string& target = followed.value();
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (replacing && !S_ISREG(old.st_mode)) return failure("cannot save: not a regular file");
+    if (replacing && !S_ISREG(old.st_mode)) return failure(FileErrorKind::NotRegular);
     // The rename would replace a file its user may not write; the system knows who may (root).
     if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-        return failure(errnoText("cannot save: the file may not be written"));
+        return failure(FileErrorKind::MayNotWrite, errno);
 
     const std::string temp = tempFileFor(target);
     bool busy = false;
     const int fd = createTemp(temp, busy);
-    if (busy) return failure("cannot save: another save of this file is under way");
-    if (fd < 0) return failure(errnoText(("cannot create a new file in the folder " + folderOf(target)).c_str()));
-    std::string why;
+    if (busy) return failure(FileErrorKind::Busy);
+    if (fd < 0) {
+        FileError e = failure(FileErrorKind::CannotCreate, errno);
+        e.path = folderOf(target);
+        return e;
+    }
+    std::optional<FileError> why;
     if (replacing) ::fchmod(fd, old.st_mode & 07777);
-    if (!writeAll(fd, bytes)) why = errnoText("cannot write the file");
-    else if (::fsync(fd) != 0) why = errnoText("cannot write the file to the disk");
-    else if (::rename(temp.c_str(), target.c_str()) != 0) why = errnoText("cannot replace the file");
-    if (!why.empty()) ::unlink(temp.c_str());
+    if (!writeAll(fd, bytes)) why = failure(FileErrorKind::CannotWrite, errno);
+    else if (::fsync(fd) != 0) why = failure(FileErrorKind::CannotSync, errno);
+    else if (::rename(temp.c_str(), target.c_str()) != 0) why = failure(FileErrorKind::CannotReplace, errno);
+    if (why) ::unlink(temp.c_str());
     ::close(fd);  // only now: the lock keeps other saves off the temporary file till it is renamed
-    if (!why.empty()) return failure(why);
+    if (why) return why;
     syncFolderOf(target);
     return std::nullopt;
 }
@@ -283,7 +300,7 @@ std::optional<FileError> replaceFile(const std::string& path, const std::string&
 // A text that cannot be written, as a save's error.
 FileError unwritable(FileError e, const std::string& path) {
     e.file = path;
-    e.reason = "cannot save: " + e.reason;
+    e.saving = true;
     return e;
 }
 

@@ -7,23 +7,22 @@ namespace {
 
 bool readSquare(FieldReader& r, Stage& s, int16_t x, int16_t y, std::vector<int>* squareLines) {
     Cell& c = s.cell(x, y);
-    auto field = [x, y](const char* what) { return [=] { return squareName(x, y) + " " + what; }; };
-    if (!r.int16(c.kind, field("kind"))) return false;
+    const GridPoint at{x, y};
+    if (!r.int16(c.kind, {FieldName::Kind, at})) return false;
     if (squareLines) squareLines->push_back(r.line());
-    if (!r.int16(c.sign, field("sign")) ||
-        !r.int32(c.amount, field("amount")) || !r.int16(c.exitCount, field("exitCount"), 0, kSlots) ||
-        !r.int16(c.warpCount, field("warpCount"), 0, kSlots))
+    if (!r.int16(c.sign, {FieldName::Sign, at}) || !r.int32(c.amount, {FieldName::Amount, at}) ||
+        !r.int16(c.exitCount, {FieldName::ExitCount, at}, 0, kSlots) ||
+        !r.int16(c.warpCount, {FieldName::WarpCount, at}, 0, kSlots))
         return false;
     for (int k = 1; k <= kSlots; ++k) {
-        auto slot = [x, y, k](const char* what) {
-            return [=] { return squareName(x, y) + " " + what + " " + std::to_string(k); };
-        };
+        const Field exitField{FieldName::Exit, at, k};
+        const Field targetField{FieldName::WarpTarget, at, k};
         GridPoint& exit = c.exits[static_cast<size_t>(k - 1)];
         GridPoint& target = c.warpTargets[static_cast<size_t>(k - 1)];
-        if (!r.point(exit, slot("exit"))) return false;
-        if (exitInUse(c, k) && !r.onStage(exit, s, slot("exit"))) return false;
-        if (!r.point(target, slot("warp target"))) return false;
-        if (k == 1 && warpWorks(c) && !r.onStage(target, s, slot("warp target"))) return false;
+        if (!r.point(exit, exitField)) return false;
+        if (exitInUse(c, k) && !r.onStage(exit, s, exitField)) return false;
+        if (!r.point(target, targetField)) return false;
+        if (k == 1 && warpWorks(c) && !r.onStage(target, s, targetField)) return false;
     }
     return true;
 }
@@ -33,22 +32,22 @@ bool readSquare(FieldReader& r, Stage& s, int16_t x, int16_t y, std::vector<int>
 bool readStageValues(FieldReader& r, Stage& s, std::vector<int>* squareLines) {
     int16_t w = 0;
     int16_t h = 0;
-    if (!r.int16(w, named("boardWidth"), 1, kMaxBoardSide) ||
-        !r.int16(h, named("boardHeight"), 1, kMaxBoardSide) ||
-        !r.int16(s.stageSeats, named("stageSeats"), 1, 4) || !r.text(s.stageTitle, named("stageTitle")))
+    if (!r.int16(w, {FieldName::BoardWidth}, 1, kMaxBoardSide) ||
+        !r.int16(h, {FieldName::BoardHeight}, 1, kMaxBoardSide) ||
+        !r.int16(s.stageSeats, {FieldName::StageSeats}, 1, 4) || !r.text(s.stageTitle, {FieldName::StageTitle}))
         return false;
     s.boardWidth = w;
     s.boardHeight = h;
     for (int seat = 0; seat < 4; ++seat) {
-        auto name = [seat] { return "startPositions " + seatName(seat); };
+        const Field field{FieldName::StartPosition, {}, seat};
         GridPoint& p = s.startPositions[static_cast<size_t>(seat)];
-        if (!r.point(p, name)) return false;
-        if (seatInPlay(s, seat) && !r.onStage(p, s, name)) return false;
+        if (!r.point(p, field)) return false;
+        if (seatInPlay(s, seat) && !r.onStage(p, s, field)) return false;
     }
     for (int pair = 0; pair < 4; ++pair) {
         for (int i = 0; i < 2; ++i) {
-            auto name = [pair, i] { return "stagePairs " + std::to_string(pair) + " value " + std::to_string(i + 1); };
-            if (!r.int16(s.stagePairs[static_cast<size_t>(pair)][static_cast<size_t>(i)], name)) return false;
+            const Field field{FieldName::StagePair, {}, pair, i + 1};
+            if (!r.int16(s.stagePairs[static_cast<size_t>(pair)][static_cast<size_t>(i)], field)) return false;
         }
     }
     s.resetBoard(w, h);
@@ -94,11 +93,11 @@ std::optional<FileError> previewStageHeader(const std::string& path, Stage& s) {
         return ok;
     };
     int16_t v = 0;
-    if (note(r.int16(v, named("boardWidth"), 1, kMaxBoardSide))) s.boardWidth = v;
-    if (note(r.int16(v, named("boardHeight"), 1, kMaxBoardSide))) s.boardHeight = v;
-    if (note(r.int16(v, named("stageSeats"), 1, 4))) s.stageSeats = v;
+    if (note(r.int16(v, {FieldName::BoardWidth}, 1, kMaxBoardSide))) s.boardWidth = v;
+    if (note(r.int16(v, {FieldName::BoardHeight}, 1, kMaxBoardSide))) s.boardHeight = v;
+    if (note(r.int16(v, {FieldName::StageSeats}, 1, 4))) s.stageSeats = v;
     std::string title;
-    if (note(r.text(title, named("stageTitle")))) s.stageTitle = std::move(title);
+    if (note(r.text(title, {FieldName::StageTitle}))) s.stageTitle = std::move(title);
     return first;
 }
 

@@ -8,6 +8,7 @@
 #include "files/save_file.h"
 #include "files/stage_file.h"
 #include "files/value_reader.h"
+#include "tools/words.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ template <class Parse, class Format>
 void roundTrip(std::string_view bytes, Parse parse, Format format) {
     auto read = parse(bytes, "fuzz");
     if (!read) {
-        require(!read.error().message().empty());
+        require(!inEnglish(read.error()).empty());
         return;
     }
     tw::Result<std::string> written = format(read.value());

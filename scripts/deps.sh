@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsdl2-mixer-dev libasound2-dev
   qt6-l10n-tools qt6-tools-dev
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic qt6-translations-l10n
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(

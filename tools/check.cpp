@@ -3,6 +3,7 @@
 #include <string>
 
 #include "command.h"
+#include "words.h"
 #include "files/save_file.h"
 #include "files/stage_file.h"
 
@@ -33,7 +34,7 @@ int check(const Args& args) {
     for (const std::string& path : args) {
         const auto report = [&](const auto& read, auto seats) {
             if (!read) {
-                std::printf("%s\n", printable(read.error().message()).c_str());
+                std::printf("%s\n", printable(inEnglish(read.error())).c_str());
                 status = kExitBad;
                 return;
             }
@@ -69,11 +70,11 @@ int resave(const Args& args) {
     }
     Result<GameSession> r = readSave(args[0]);
     if (!r) {
-        std::fprintf(stderr, "%s\n", printable(r.error().message()).c_str());
+        std::fprintf(stderr, "%s\n", printable(inEnglish(r.error())).c_str());
         return kExitBad;
     }
     if (std::optional<FileError> e = saveGame(r.value(), args[1])) {
-        std::fprintf(stderr, "%s\n", printable(e->message()).c_str());
+        std::fprintf(stderr, "%s\n", printable(inEnglish(*e)).c_str());
         return kExitBad;
     }
     return kExitOk;

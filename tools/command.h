@@ -30,5 +30,6 @@ std::string printable(std::string_view text);
 constexpr int kExitOk = 0;
 constexpr int kExitBad = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitNoPictures = 4;  // the picture module is missing or cannot be opened
 
 }  // namespace tw::tool

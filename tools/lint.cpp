@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "command.h"
+#include "words.h"
 #include "core/lint.h"
 #include "files/stage_file.h"
 
@@ -40,14 +41,14 @@ int lint(const Args& args) {
         std::vector<int> lines;
         Result<Stage> read = readStageAndLines(path, lines);
         if (!read) {
-            std::printf("%s\n", printable(read.error().message()).c_str());
+            std::printf("%s\n", printable(inEnglish(read.error())).c_str());
             ++errors;
             continue;
         }
         const Stage& s = read.value();
         for (const StageWarning& w : stageWarnings(s)) {
             const int line = lines.at(static_cast<size_t>(w.square.y * s.boardWidth + w.square.x));
-            std::printf("%s:%d: warning: %s\n", printable(path).c_str(), line, w.reason.c_str());
+            std::printf("%s:%d: warning: %s\n", printable(path).c_str(), line, inEnglish(w).c_str());
             ++warnings;
         }
     }

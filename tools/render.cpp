@@ -7,11 +7,11 @@
 #include <string>
 
 #include "command.h"
+#include "words.h"
 #include "core/game.h"
 #include "files/save_file.h"
 #include "files/stage_file.h"
-#include "pictures.h"
-#include "view/board_renderer.h"
+#include "picture_module.h"
 
 namespace tw::tool {
 namespace {
@@ -30,18 +30,11 @@ const char* kHelp =
     "  --seed S    seed of the random source for --fixed (default: from the clock)\n"
     "\n"
     "Without --fixed a stage shows the amounts it holds; a save file follows its own rules.\n"
-    "Needs no display. Exit status: 0 written, 1 bad FILE or PNG not written, 2 usage error.\n";
-
-// Paints into a renderer and nothing else: no windows, no sound.
-class RenderFrontend : public BaseFrontend {
-public:
-    const GameSession* session = nullptr;
-    view::BoardRenderer renderer;
-    void paintBoard() override { renderer.drawBoard(*session); }
-};
+    "Needs no display. Exit status: 0 written, 1 bad FILE or PNG not written, 2 usage error,\n"
+    "4 the picture module (tallowin-pictures.so) missing.\n";
 
 int fail(const FileError& e) {
-    std::fprintf(stderr, "%s\n", printable(e.message()).c_str());
+    std::fprintf(stderr, "%s\n", printable(inEnglish(e)).c_str());
     return kExitBad;
 }
 
@@ -95,14 +88,15 @@ int render(const Args& args) {
         stage = std::move(read.value());
     }
 
-    startGui();
+    const Pictures* pictures = loadPictures();
+    if (!pictures) return kExitNoPictures;
 
-    RenderFrontend fe;
+    std::optional<std::string> failed;
     if (stage && !fixed) {
-        fe.renderer.drawBoard(*stage);  // the amounts it holds, as a random-amount game shows them
+        failed = pictures->board(*stage, false, out);  // the amounts it holds, as a random-amount game shows them
     } else {
+        BaseFrontend fe;  // no windows, no sound
         Game g(fe, seed);
-        fe.session = &g.session();
         if (game) {
             if (fixed) game->rules.amountMode = AmountMode::Fixed;
             g.restoreGame(std::move(*game), false);
@@ -112,9 +106,9 @@ int render(const Args& args) {
             setup.stage = std::move(*stage);
             g.startGame(std::move(setup));
         }
+        failed = pictures->board(g.session(), g.session().rules.amountMode == AmountMode::Fixed, out);
     }
-
-    if (const std::optional<std::string> failed = writePng(fe.renderer.surface(), out)) {
+    if (failed) {
         std::fprintf(stderr, "%s\n", printable(*failed).c_str());
         return kExitBad;
     }

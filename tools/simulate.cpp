@@ -5,9 +5,10 @@
 #include <string>
 
 #include "command.h"
+#include "words.h"
 #include "core/random_source.h"
 #include "files/stage_file.h"
-#include "pictures.h"
+#include "picture_module.h"
 #include "sim/simulation.h"
 
 namespace tw::tool {
@@ -43,7 +44,7 @@ const char* kHelp =
     "it ended richest (a tie counts for each seat in it), and the mean number of walks per game\n"
     "that ended on each kind of square.\n"
     "Exit status: 0 done, 1 bad STAGE (printed as FILE:LINE: message) or trace or picture not written,\n"
-    "2 usage error.\n";
+    "2 usage error, 4 the picture module (tallowin-pictures.so) missing for --heatmap or --plot.\n";
 
 const char* const kKindNames[10] = {"Ground", "OwnedCell 1", "OwnedCell 2", "OwnedCell 3", "OwnedCell 4",
                                     "PathCell", "WarpCell", "RestCell", "EventCell", "BlankCell"};
@@ -118,9 +119,12 @@ int simulateCommand(const Args& args) {
 
     Result<Stage> stage = readStage(stagePath);
     if (!stage) {
-        std::fprintf(stderr, "%s\n", printable(stage.error().message()).c_str());
+        std::fprintf(stderr, "%s\n", printable(inEnglish(stage.error())).c_str());
         return kExitBad;
     }
+    const bool drawing = !heatmapPath.empty() || !plotPath.empty();
+    const Pictures* pictures = drawing ? loadPictures() : nullptr;
+    if (drawing && !pictures) return kExitNoPictures;
     std::FILE* trace = nullptr;
     if (!tracePath.empty() && !(trace = std::fopen(tracePath.c_str(), "wb"))) {
         std::fprintf(stderr, "%s: cannot be written\n", printable(tracePath).c_str());
@@ -143,13 +147,12 @@ int simulateCommand(const Args& args) {
     }
 
     const Stage& s = stage.value();
-    if (!heatmapPath.empty() || !plotPath.empty()) {
-        startGui();
+    if (drawing) {
         const std::string caption = "\"" + s.stageTitle + "\": " + std::to_string(o.games) + " games of " +
                                     std::to_string(o.turns) + " rounds, seed " + std::to_string(o.seed);
         std::optional<std::string> unwritten;
-        if (!heatmapPath.empty()) unwritten = writePng(heatmap(s, r, o.games, caption), heatmapPath);
-        if (!unwritten && !plotPath.empty()) unwritten = writePng(moneyPlot(r, o.games, caption), plotPath);
+        if (!heatmapPath.empty()) unwritten = pictures->heatmap(s, r, o.games, caption, heatmapPath);
+        if (!unwritten && !plotPath.empty()) unwritten = pictures->moneyPlot(r, o.games, caption, plotPath);
         if (unwritten) {
             std::fprintf(stderr, "%s\n", printable(*unwritten).c_str());
             return kExitBad;

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "files/save_file.h"
+#include "ui/file_words.h"
 #include "ui/game_windows.h"
 #include "ui/layout.h"
 #include "view/file_dialogs.h"
@@ -10,10 +11,6 @@
 namespace tw::ui {
 
 QString saveFilter() { return QCoreApplication::translate("tw::ui::GameWindows", "Tallowin ｾｰﾌﾞﾌｧｲﾙ (*.TWV)"); }
-
-QString fileErrorText(const QString& what, const FileError& e) {
-    return what + "\n" + QString::fromStdString(e.message());
-}
 
 // Saves go where the player chooses; the first dialog opens in the home folder.
 QFileDialog& GameWindows::cdFile() {

@@ -14,7 +14,6 @@
 #include <optional>
 
 #include "core/game.h"
-#include "files/file_error.h"
 #include "sound/sound.h"
 #include "ui/main_window.h"
 
@@ -28,8 +27,6 @@ class ResultsForm;
 
 // The file dialogs' filter for save files.
 QString saveFilter();
-// A file that could not be read or written: what failed, then the file, line and reason.
-QString fileErrorText(const QString& what, const FileError& e);
 
 class GameWindows : public QObject, public Frontend {
     Q_OBJECT

@@ -4,11 +4,14 @@
 #include <QVBoxLayout>
 
 #include "assets/assets.h"
+#include "ui/language.h"
 #include "ui/layout.h"
 
 namespace tw::ui {
 
-const QUrl HelpViewer::kHelpFile("qrc:/help/Tallowin.hlp");
+QUrl HelpViewer::helpFile() {
+    return QUrl(spokenLanguage() == Language::English ? "qrc:/help/Tallowin_en.hlp" : "qrc:/help/Tallowin.hlp");
+}
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("help");
@@ -24,7 +27,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void HelpViewer::openContents() {
-    if (browser_->source() != kHelpFile) browser_->setSource(kHelpFile, QTextDocument::HtmlResource);
+    if (browser_->source() != helpFile()) browser_->setSource(helpFile(), QTextDocument::HtmlResource);
     browser_->verticalScrollBar()->setValue(0);
     if (!isVisible()) centreOnScreen(this);
     show();

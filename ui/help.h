@@ -1,4 +1,5 @@
-// The help viewer: the help file Tallowin.hlp (HTML, built into the program) in a window of its own.
+// The help viewer: the help file (HTML, built into the program) in a window of its own, in the
+// language the game speaks: Tallowin.hlp, or Tallowin_en.hlp in English.
 #pragma once
 
 #include <QTextBrowser>
@@ -16,7 +17,7 @@ public:
 
     QTextBrowser* browser() { return browser_; }
 
-    static const QUrl kHelpFile;
+    static QUrl helpFile();
 
 private:
     QTextBrowser* browser_;

@@ -12,6 +12,8 @@ namespace tw {
 
 namespace {
 
+Language spoken = Language::Japanese;
+
 bool isPlainLocale(std::string_view v) {
     return v.empty() || v == "C" || v == "POSIX" || v.starts_with("C.");
 }
@@ -49,6 +51,7 @@ Language desktopLanguage() {
 }
 
 void installTranslations(Language language) {
+    spoken = language;
     const bool english = language == Language::English;
     QLocale::setDefault(english ? QLocale(QLocale::English, QLocale::UnitedStates)
                                 : QLocale(QLocale::Japanese, QLocale::Japan));
@@ -63,5 +66,7 @@ void installTranslations(Language language) {
     else
         delete catalog;
 }
+
+Language spokenLanguage() { return spoken; }
 
 }  // namespace tw

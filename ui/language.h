@@ -17,5 +17,7 @@ Language desktopLanguage();
 // Makes the application speak `language`: the game's own texts from its catalog, and Qt's own
 // dialogs (file dialogs, Yes/No buttons) from Qt's translations. Call once, before any window.
 void installTranslations(Language language);
+// The language installTranslations made the application speak; Japanese before it.
+Language spokenLanguage();
 
 }  // namespace tw

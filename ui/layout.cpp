@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "view/board_renderer.h"
 
 namespace tw::ui {
@@ -93,6 +95,8 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, bool border
     }
     return l;
 }
+
+void widenToText(QWidget* w) { w->resize(std::max(w->width(), w->sizeHint().width()), w->height()); }
 
 void setDialogFrame(QWidget* dialog, bool closeBox) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;

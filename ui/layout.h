@@ -26,6 +26,8 @@ QFont pGothic(double points, bool bold = false);
 
 // A label as the windows use them: optionally with a single border and centred text.
 QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, bool bordered);
+// A control at its laid-out width, or wider where its text needs it.
+void widenToText(QWidget* w);
 void setBack(QWidget* w, Colour c);  // kButtonFace gives the system's button face
 QColor toQColor(Colour c);
 // X11 window managers such as openbox give a dialog minimise and maximise buttons whatever

@@ -6,8 +6,6 @@
 
 #include <QSignalBlocker>
 
-#include <algorithm>
-
 #include "core/settings.h"
 #include "ui/layout.h"
 
@@ -40,9 +38,6 @@ QLineEdit* makeText(QWidget* parent, const char* name, QRect place) {
     return t;
 }
 
-// A label at its laid-out width, or wider where its text needs it.
-void fitText(QLabel* l) { l->resize(std::max(l->width(), l->sizeHint().width()), l->height()); }
-
 }  // namespace
 
 SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
@@ -60,8 +55,8 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     makeLabel(frame1, tr("ｲﾝﾀｰﾊﾞﾙ"), twipsRect(555, 1080, 735, 195), false);
     txtInterval_ = makeText(frame1, "txtInterval", twipsRect(1380, 1020, 855, 270));
     txtInterval_->setEnabled(conf.unitMove);
-    makeLabel(frame1, tr("ﾐﾘ秒"), twipsRect(2280, 1080, 345, 180), false);
-    fitText(makeLabel(frame1, tr("(1000ﾐﾘ秒 = 1秒)"), twipsRect(1365, 1350, 1305, 180), false));
+    widenToText(makeLabel(frame1, tr("ﾐﾘ秒"), twipsRect(2280, 1080, 345, 180), false));
+    widenToText(makeLabel(frame1, tr("(1000ﾐﾘ秒 = 1秒)"), twipsRect(1365, 1350, 1305, 180), false));
 
     QGroupBox* frame2 = makeFrame(this, "Frame2", tr("CPU （ESCで一時停止)"), twipsRect(3240, 120, 2655, 1755));
     makeLabel(frame2, tr("思考速度"), twipsRect(180, 360, 720, 180), false);

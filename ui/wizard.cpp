@@ -16,6 +16,7 @@
 
 #include "files/cp932.h"
 #include "files/stage_file.h"
+#include "ui/file_words.h"
 #include "ui/game_windows.h"
 #include "ui/layout.h"
 #include "ui/paths.h"
@@ -240,6 +241,7 @@ void Wizard::buildStartPage() {
     }
     optNew = place(new QRadioButton(tr("はじめから"), page), 2340, 2280, 1155, 180);
     optContinue = place(new QRadioButton(tr("続き"), page), 2340, 2520, 675, 180);
+    for (QRadioButton* r : {optNew, optContinue}) widenToText(r);
     optNew->setChecked(true);
     for (QRadioButton* o : {optNew, optContinue})
         connect(o, &QRadioButton::toggled, this, [this] { showPage(page_); });
@@ -337,7 +339,7 @@ void Wizard::buildRulesPage() {
     chkTurn->setChecked(rules.turnLimit != -1);
     txtTurn = textBox(turns, number(rules.turnLimit), twipsRect(180, 660, 915, 270), 0xFFFFFF);
     connect(chkTurn, &QCheckBox::toggled, txtTurn, &QLineEdit::setEnabled);
-    label(turns, tr("ﾀｰﾝ"), 1200, 720);
+    label(turns, tr("ﾀｰﾝ", "after the number of rounds"), 1200, 720);
 }
 
 // The start page is on screen: the other pages can be built now.

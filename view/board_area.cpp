@@ -1,6 +1,5 @@
 #include "view/board_area.h"
 
-#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -234,26 +233,25 @@ QPointF BoardArea::handedOn(int seat, QPointF inImagePx) const {
 }
 
 QString squareToolTip(const GameSession& s, GridPoint square) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("BoardArea", text); };
     if (!s.onStage(square)) return {};
     const Cell& c = s.cell(square);
     switch (c.kind) {
     case Ground: return {};
-    case PathCell: return tr("Path square");
-    case WarpCell: return tr("Warp square");
-    case RestCell: return tr("Rest square");
-    case EventCell: return tr("Event square");
-    case BlankCell: return tr("Blank square");
+    case PathCell: return BoardArea::tr("道のマス");
+    case WarpCell: return BoardArea::tr("ﾜｰﾌﾟのマス");
+    case RestCell: return BoardArea::tr("一回休みのマス");
+    case EventCell: return BoardArea::tr("ｲﾍﾞﾝﾄのマス");
+    case BlankCell: return BoardArea::tr("空白のマス");
     default: break;
     }
-    if (!isOwnedKind(c.kind)) return tr("Square of kind %1").arg(c.kind);
+    if (!isOwnedKind(c.kind)) return BoardArea::tr("種類 %1 のマス").arg(c.kind);
     const std::string& name = s.players[static_cast<size_t>(c.kind - 1)].name;
-    const QString owner = name.empty() ? QStringLiteral("ﾌﾟﾚｲﾔｰ %1").arg(c.kind) : QString::fromStdString(name);
-    const QString sign = c.sign == 0 ? tr("Money square, plus: the lander receives the amount")
-                                     : tr("Money square, minus: the lander pays the amount");
-    const QString amount = c.amount > 0 ? tr("Amount: %1 Gold").arg(c.amount)
-                                        : tr("Amount: none yet, drawn when a walk ends here");
-    return sign + '\n' + tr("Owner: %1").arg(owner) + '\n' + amount;
+    const QString owner = name.empty() ? BoardArea::tr("ﾌﾟﾚｲﾔｰ %1").arg(c.kind) : QString::fromStdString(name);
+    const QString sign = c.sign == 0 ? BoardArea::tr("お金のマス(ﾌﾟﾗｽ）: 止まった人が金額を受け取ります")
+                                     : BoardArea::tr("お金のマス(ﾏｲﾅｽ）: 止まった人が金額を支払います");
+    const QString amount = c.amount > 0 ? BoardArea::tr("金額: %1 Gold").arg(c.amount)
+                                        : BoardArea::tr("金額: まだなし (ここで止まった時に決まります)");
+    return sign + '\n' + BoardArea::tr("持ち主: %1").arg(owner) + '\n' + amount;
 }
 
 void BoardArea::showSquareTip(double x, double y, QPoint global, QWidget* widget, const QRect& within) {

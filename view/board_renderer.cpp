@@ -2,6 +2,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <mutex>
 
 #include "assets/assets.h"
@@ -80,6 +83,7 @@ void BoardRenderer::drawBoard(const Stage& s, bool fixedAmounts) {
     const QSize size(s.boardWidth * kSquarePx, s.boardHeight * kSquarePx);
     if (surface_.size() != size) {
         surface_ = QImage(size, QImage::Format_RGB32);
+        preferHugePages(surface_);
         surface_.fill(kSurfaceBack);
     }
     if (!surface_.isNull()) {
@@ -121,6 +125,14 @@ void BoardRenderer::drawCellAmount(const Stage& s, int16_t x, int16_t y) {
         writeAmount(p, s.cell(x, y), x, y);
     }
     show(QRect(x * kSquarePx, y * kSquarePx, kSquarePx, kSquarePx));
+}
+
+void preferHugePages(QImage& image) {
+    constexpr uintptr_t kHuge = uintptr_t{2} << 20;  // only whole huge pages inside the image
+    const auto at = reinterpret_cast<uintptr_t>(image.bits());
+    const uintptr_t begin = (at + kHuge - 1) & ~(kHuge - 1);
+    const uintptr_t end = (at + static_cast<uintptr_t>(image.sizeInBytes())) & ~(kHuge - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
 QImage fieldBackground(const QImage& tiles) {

@@ -61,6 +61,10 @@ private:
     std::array<QImage, 11> glyphs_;  // '-' and the digits in the surface's font
 };
 
+// Asks for huge pages behind a large image not yet painted: a 68 x 68 board's surface is 19 MB,
+// thousands of page faults in small pages. Does nothing where the system has them off.
+void preferHugePages(QImage& image);
+
 // The board area's background: 101 x 76 copies of the tile strip's top-left 16 x 16 pixels.
 QImage fieldBackground(const QImage& tiles);
 

@@ -57,11 +57,17 @@
     </message>
     <message numerus="yes">
         <source>Cancelled after %n game(s).</source>
-        <translation><numerusform>Cancelled after %n game.</numerusform><numerusform>Cancelled after %n games.</numerusform></translation>
+        <translation>
+            <numerusform>Cancelled after %n game.</numerusform>
+            <numerusform>Cancelled after %n games.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n game(s) played.</source>
-        <translation><numerusform>%n game played.</numerusform><numerusform>%n games played.</numerusform></translation>
+        <translation>
+            <numerusform>%n game played.</numerusform>
+            <numerusform>%n games played.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -258,11 +264,17 @@ Makes and changes the stages of Tallowin.</source>
     </message>
     <message numerus="yes">
         <source>%n error(s)</source>
-        <translation><numerusform>%n error</numerusform><numerusform>%n errors</numerusform></translation>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errors</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n warning(s)</source>
-        <translation><numerusform>%n warning</numerusform><numerusform>%n warnings</numerusform></translation>
+        <translation>
+            <numerusform>%n warning</numerusform>
+            <numerusform>%n warnings</numerusform>
+        </translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -473,6 +485,295 @@ Makes and changes the stages of Tallowin.</source>
     </message>
     <message>
         <source>%1 targets: the warp does nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProblemWords</name>
+    <message>
+        <source>(%1, %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stage width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stage height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number of players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stage title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start square of player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>value %2 of pair %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number of exits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number of warp targets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warp target %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>payment mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>settled amounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>round limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>players in the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>highest amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lowest amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name of player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>controller of player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>money of player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>square of player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>previous square of player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>steps left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>player to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>window title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of square %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (x)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside the %3x%4 stage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3..%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB; no stage file is that large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file ends where the %1 belongs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: broken quote: %2 has no closing quote on its line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: broken quote: %2 has text after its closing quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: an empty value where a number belongs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is text where a number belongs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 does not fit in a %3-bit value (%4..%5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the text is too long: %2 bytes of Shift-JIS, at most %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the bytes %2 are not Shift-JIS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a line break cannot be written in a stage file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; has no Shift-JIS code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the link %1 is another user&apos;s, in a sticky folder that all may write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file may not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another save of this file is under way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create a new file in the folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the file to the disk: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot replace the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, line %2:
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square %1 is on the track, but no player&apos;s piece ever reaches it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square %1 offers no allowed step to a piece that came from %2, so a walk ends there early.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A piece starts here as if it came from (0, 0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The warp on square %1 sends pieces to %2, where a piece that came from the warp has no allowed step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The step from square %1 to %2 is a one-way join: a piece that takes it stays within %3 squares and can no longer reach %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The warp from square %1 to %2 is a one-way join: a piece that takes it stays within %3 squares and can no longer reach %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player %1 owns no money square.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player %1 owns %2 plus and %3 minus squares, lopsided by more than %4.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -57,11 +57,15 @@
     </message>
     <message numerus="yes">
         <source>Cancelled after %n game(s).</source>
-        <translation><numerusform>%n ゲームで中止しました。</numerusform></translation>
+        <translation>
+            <numerusform>%n ゲームで中止しました。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n game(s) played.</source>
-        <translation><numerusform>%n ゲームを終えました。</numerusform></translation>
+        <translation>
+            <numerusform>%n ゲームを終えました。</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -259,11 +263,15 @@ Tallowin のステージを作成・編集します。</translation>
     </message>
     <message numerus="yes">
         <source>%n error(s)</source>
-        <translation><numerusform>エラー %n 件</numerusform></translation>
+        <translation>
+            <numerusform>エラー %n 件</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n warning(s)</source>
-        <translation><numerusform>警告 %n 件</numerusform></translation>
+        <translation>
+            <numerusform>警告 %n 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -479,6 +487,297 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>%1 targets: the warp does nothing</source>
         <translation>行き先 %1 個: ワープしません</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemWords</name>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>stage width</source>
+        <translation>ステージの幅</translation>
+    </message>
+    <message>
+        <source>stage height</source>
+        <translation>ステージの高さ</translation>
+    </message>
+    <message>
+        <source>number of players</source>
+        <translation>プレイヤー数</translation>
+    </message>
+    <message>
+        <source>stage title</source>
+        <translation>ステージのタイトル</translation>
+    </message>
+    <message>
+        <source>start square of player %1</source>
+        <translation>プレイヤー %1 のスタートマス</translation>
+    </message>
+    <message>
+        <source>value %2 of pair %1</source>
+        <translation>ペア %1 の %2 番目の値</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>sign</source>
+        <translation>符号</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>number of exits</source>
+        <translation>出口の数</translation>
+    </message>
+    <message>
+        <source>number of warp targets</source>
+        <translation>ワープ先の数</translation>
+    </message>
+    <message>
+        <source>exit %1</source>
+        <translation>出口 %1</translation>
+    </message>
+    <message>
+        <source>warp target %1</source>
+        <translation>ワープ先 %1</translation>
+    </message>
+    <message>
+        <source>amount mode</source>
+        <translation>金額の決め方</translation>
+    </message>
+    <message>
+        <source>payment mode</source>
+        <translation>お金の授受</translation>
+    </message>
+    <message>
+        <source>settled amounts</source>
+        <translation>金額の定着</translation>
+    </message>
+    <message>
+        <source>round limit</source>
+        <translation>ターンの制限</translation>
+    </message>
+    <message>
+        <source>amount step</source>
+        <translation>金額の変化の割合</translation>
+    </message>
+    <message>
+        <source>players in the game</source>
+        <translation>ゲームのプレイヤー数</translation>
+    </message>
+    <message>
+        <source>highest amount</source>
+        <translation>最高額</translation>
+    </message>
+    <message>
+        <source>lowest amount</source>
+        <translation>最低額</translation>
+    </message>
+    <message>
+        <source>name of player %1</source>
+        <translation>プレイヤー %1 の名前</translation>
+    </message>
+    <message>
+        <source>controller of player %1</source>
+        <translation>プレイヤー %1 の担当</translation>
+    </message>
+    <message>
+        <source>money of player %1</source>
+        <translation>プレイヤー %1 の所持金</translation>
+    </message>
+    <message>
+        <source>square of player %1</source>
+        <translation>プレイヤー %1 のマス</translation>
+    </message>
+    <message>
+        <source>previous square of player %1</source>
+        <translation>プレイヤー %1 の前のマス</translation>
+    </message>
+    <message>
+        <source>steps left</source>
+        <translation>残りの歩数</translation>
+    </message>
+    <message>
+        <source>player to move</source>
+        <translation>手番のプレイヤー</translation>
+    </message>
+    <message>
+        <source>round</source>
+        <translation>ターン</translation>
+    </message>
+    <message>
+        <source>phase</source>
+        <translation>ターンの段階</translation>
+    </message>
+    <message>
+        <source>window title</source>
+        <translation>ウィンドウのタイトル</translation>
+    </message>
+    <message>
+        <source>%1 of square %2</source>
+        <translation>マス %2 の%1</translation>
+    </message>
+    <message>
+        <source>%1 (x)</source>
+        <translation>%1 (x)</translation>
+    </message>
+    <message>
+        <source>%1 (y)</source>
+        <translation>%1 (y)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside the %3x%4 stage</source>
+        <translation>%1: %2 は %3×%4 のステージの外です</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3..%4</source>
+        <translation>%1: %2 は %3 から %4 までの範囲にありません</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>cannot open the file: %1</source>
+        <translation>ファイルを開けません: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <translation>ファイルを読めません: %1</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB; no stage file is that large</source>
+        <translation>%1 MiB を超えています。そのように大きなステージファイルはありません</translation>
+    </message>
+    <message>
+        <source>the file ends where the %1 belongs</source>
+        <translation>%1 の前でファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>%1: broken quote: %2 has no closing quote on its line</source>
+        <translation>%1: 引用符が壊れています: %2 の引用符がその行で閉じていません</translation>
+    </message>
+    <message>
+        <source>%1: broken quote: %2 has text after its closing quote</source>
+        <translation>%1: 引用符が壊れています: %2 の閉じた引用符の後に文字があります</translation>
+    </message>
+    <message>
+        <source>%1: an empty value where a number belongs</source>
+        <translation>%1: 数値があるべき所が空です</translation>
+    </message>
+    <message>
+        <source>%1: %2 is text where a number belongs</source>
+        <translation>%1: %2 は数値ではありません</translation>
+    </message>
+    <message>
+        <source>%1: %2 does not fit in a %3-bit value (%4..%5)</source>
+        <translation>%1: %2 は %3 ビットの値に収まりません (%4 から %5 まで)</translation>
+    </message>
+    <message>
+        <source>%1: the text is too long: %2 bytes of Shift-JIS, at most %3</source>
+        <translation>%1: 文字が長すぎます。Shift-JIS で %2 バイトあり、%3 バイトまでです</translation>
+    </message>
+    <message>
+        <source>%1: the bytes %2 are not Shift-JIS</source>
+        <translation>%1: バイト %2 は Shift-JIS の文字ではありません</translation>
+    </message>
+    <message>
+        <source>%1: a line break cannot be written in a stage file</source>
+        <translation>%1: 改行はステージファイルに書けません</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; has no Shift-JIS code</source>
+        <translation>%1: 「%2」は Shift-JIS にない文字です</translation>
+    </message>
+    <message>
+        <source>the link %1 is another user&apos;s, in a sticky folder that all may write</source>
+        <translation>リンク %1 は、誰でも書き込めるスティッキーフォルダにある他のユーザーのリンクです</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>シンボリックリンクの段数が多すぎます</translation>
+    </message>
+    <message>
+        <source>the file may not be written: %1</source>
+        <translation>このファイルには書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>another save of this file is under way</source>
+        <translation>このファイルは別の保存の途中です</translation>
+    </message>
+    <message>
+        <source>cannot create a new file in the folder %1: %2</source>
+        <translation>フォルダ %1 に新しいファイルを作れません: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the file: %1</source>
+        <translation>ファイルに書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the file to the disk: %1</source>
+        <translation>ファイルをディスクに書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>cannot replace the file: %1</source>
+        <translation>ファイルを置き換えられません: %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2:
+%3</source>
+        <translation>%1 の %2 行目:
+%3</translation>
+    </message>
+    <message>
+        <source>%1:
+%2</source>
+        <translation>%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Square %1 is on the track, but no player&apos;s piece ever reaches it.</source>
+        <translation>マス %1 はコース上にありますが、どのプレイヤーのコマも来ることがありません。</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 または %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Square %1 offers no allowed step to a piece that came from %2, so a walk ends there early.</source>
+        <translation>%2 から来たコマはマス %1 から進めないため、そこで移動が早く終わります。</translation>
+    </message>
+    <message>
+        <source>A piece starts here as if it came from (0, 0).</source>
+        <translation>コマは (0, 0) から来たものとしてここからスタートします。</translation>
+    </message>
+    <message>
+        <source>The warp on square %1 sends pieces to %2, where a piece that came from the warp has no allowed step.</source>
+        <translation>マス %1 のワープはコマを %2 へ送りますが、そこではワープから来たコマが進めません。</translation>
+    </message>
+    <message>
+        <source>The step from square %1 to %2 is a one-way join: a piece that takes it stays within %3 squares and can no longer reach %4.</source>
+        <translation>マス %1 から %2 への移動は一方通行の合流です。そこを通ったコマは %3 マスの中にとどまり、%4 へはもう行けません。</translation>
+    </message>
+    <message>
+        <source>The warp from square %1 to %2 is a one-way join: a piece that takes it stays within %3 squares and can no longer reach %4.</source>
+        <translation>マス %1 から %2 へのワープは一方通行の合流です。そこを通ったコマは %3 マスの中にとどまり、%4 へはもう行けません。</translation>
+    </message>
+    <message>
+        <source>Player %1 owns no money square.</source>
+        <translation>プレイヤー %1 のお金のマスがありません。</translation>
+    </message>
+    <message>
+        <source>Player %1 owns %2 plus and %3 minus squares, lopsided by more than %4.</source>
+        <translation>プレイヤー %1 のマスはプラス %2 個、マイナス %3 個で、差が %4 を超えて偏っています。</translation>
     </message>
 </context>
 <context>

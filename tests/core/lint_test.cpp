@@ -7,6 +7,7 @@
 #include "core/headless.h"
 #include "core/lint.h"
 #include "support/stage_board.h"
+#include "tools/words.h"
 
 using namespace tw;
 using namespace tw::test;
@@ -21,7 +22,7 @@ std::vector<GridPoint> squares(const std::vector<StageWarning>& ws) {
 
 std::string all(const std::vector<StageWarning>& ws) {
     std::string out;
-    for (const StageWarning& w : ws) out += w.reason + "\n";
+    for (const StageWarning& w : ws) out += inEnglish(w) + "\n";
     return out;
 }
 
@@ -38,7 +39,7 @@ TEST(StageWarnings, TrackSquareNoPieceReaches) {
     const auto ws = stageWarnings(b.s);
     // (5, 3) is Ground though named as an exit: only the track squares count.
     ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{4, 4}, {5, 4}})) << all(ws);
-    EXPECT_EQ(ws[1].reason, "square (5, 4) is on the track but no piece of a seat in play ever reaches it");
+    EXPECT_EQ(inEnglish(ws[1]), "square (5, 4) is on the track but no piece of a seat in play ever reaches it");
 }
 
 TEST(StageWarnings, SeatsOutOfPlayReachNothing) {
@@ -68,7 +69,7 @@ TEST(StageWarnings, DeadEndNamesEachWayIn) {
     b.exitsOf({4, 0}, {{3, 0}});
     const auto ws = stageWarnings(b.s);
     ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{4, 0}})) << all(ws);
-    EXPECT_EQ(ws[0].reason,
+    EXPECT_EQ(inEnglish(ws[0]),
               "square (4, 0) offers no allowed step to a piece that came from (3, 0), so a walk ends there early");
 }
 
@@ -80,9 +81,9 @@ TEST(StageWarnings, StartSquareStuckOnTheFirstWalk) {
     b.s.startPositions[0] = {5, 0};
     const auto ws = stageWarnings(b.s);
     ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{5, 0}})) << all(ws);
-    EXPECT_NE(ws[0].reason.find("came from (0, 0) (a piece starts here as if it came from (0, 0))"),
+    EXPECT_NE(inEnglish(ws[0]).find("came from (0, 0) (a piece starts here as if it came from (0, 0))"),
               std::string::npos)
-        << ws[0].reason;
+        << inEnglish(ws[0]);
 }
 
 TEST(StageWarnings, WarpOntoASquareWithNoWayOn) {
@@ -91,9 +92,9 @@ TEST(StageWarnings, WarpOntoASquareWithNoWayOn) {
     b.exitsOf({4, 3}, {{3, 2}});  // the only way on is back onto the warp
     const auto ws = stageWarnings(b.s);
     ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{3, 2}, {4, 3}})) << all(ws);
-    EXPECT_EQ(ws[0].reason,
+    EXPECT_EQ(inEnglish(ws[0]),
               "warp square (3, 2) sends pieces to (4, 3), where a piece that came from the warp has no allowed step");
-    EXPECT_NE(ws[1].reason.find("square (4, 3) offers no allowed step to a piece that came from (3, 2)"),
+    EXPECT_NE(inEnglish(ws[1]).find("square (4, 3) offers no allowed step to a piece that came from (3, 2)"),
               std::string::npos);
 }
 
@@ -104,7 +105,7 @@ TEST(StageWarnings, OneWayJoinIntoASideLoop) {
     b.loop({{4, 2}, {5, 2}, {5, 3}, {4, 3}}, false);
     const auto ws = stageWarnings(b.s);
     ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{3, 2}})) << all(ws);
-    EXPECT_EQ(ws[0].reason,
+    EXPECT_EQ(inEnglish(ws[0]),
               "the step from square (3, 2) to (4, 2) is a one-way join: a piece that takes it stays within 4 "
               "squares and can no longer reach (0, 0)");
     // A way back from the side loop mends it.
@@ -118,7 +119,7 @@ TEST(StageWarnings, OneWayWarpIntoASideLoop) {
     b.loop({{4, 3}, {5, 3}, {5, 4}, {4, 4}}, false);
     const auto ws = stageWarnings(b.s);
     ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{3, 2}})) << all(ws);
-    EXPECT_EQ(ws[0].reason.rfind("the warp from square (3, 2) to (4, 3) is a one-way join", 0), 0u) << ws[0].reason;
+    EXPECT_EQ(inEnglish(ws[0]).rfind("the warp from square (3, 2) to (4, 3) is a one-way join", 0), 0u) << inEnglish(ws[0]);
 }
 
 TEST(StageWarnings, ForkAtTheStartIntoTwoSeparateLoops) {
@@ -132,8 +133,8 @@ TEST(StageWarnings, ForkAtTheStartIntoTwoSeparateLoops) {
     b.s.startPositions[0] = {2, 1};
     const auto ws = stageWarnings(b.s);
     ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{2, 1}, {2, 1}})) << all(ws);
-    EXPECT_NE(ws[0].reason.find("to (1, 1) is a one-way join"), std::string::npos);
-    EXPECT_NE(ws[1].reason.find("to (3, 1) is a one-way join"), std::string::npos);
+    EXPECT_NE(inEnglish(ws[0]).find("to (1, 1) is a one-way join"), std::string::npos);
+    EXPECT_NE(inEnglish(ws[1]).find("to (3, 1) is a one-way join"), std::string::npos);
 }
 
 TEST(StageWarnings, SeatMoneySquares) {
@@ -171,7 +172,7 @@ TEST(StageWarnings, SeatMoneySquares) {
         ASSERT_EQ(ws.size(), c.warned ? 1u : 0u) << all(ws);
         if (!c.warned) continue;
         EXPECT_EQ(ws[0].square, (GridPoint{1, 0}));  // seat 0's start square
-        EXPECT_EQ(ws[0].reason, c.plus + c.minus == 0
+        EXPECT_EQ(inEnglish(ws[0]), c.plus + c.minus == 0
                                     ? "seat 0 owns no money square (kind 1)"
                                     : "seat 0 owns " + std::to_string(c.plus) + " plus and " + std::to_string(c.minus) +
                                           " minus squares, lopsided by more than " + std::to_string(c.allowed));
@@ -214,7 +215,7 @@ TEST(StageWarnings, AgreeWithPlayedGames) {
         const std::vector<StageWarning> ws = stageWarnings(s);
         const auto warned = [&](GridPoint p, const char* what) {
             return std::any_of(ws.begin(), ws.end(), [&](const StageWarning& w) {
-                return w.square == p && w.reason.find(what) != std::string::npos;
+                return w.square == p && inEnglish(w).find(what) != std::string::npos;
             });
         };
         HeadlessGame h(static_cast<uint64_t>(round));

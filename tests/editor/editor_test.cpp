@@ -471,7 +471,8 @@ private slots:
         test::writeBytes(dir / "bad.TWS", "70,2,1,\"x\"\r\n");
         QVERIFY(!w->openFile(QString::fromStdString(dir / "bad.TWS")));
         QCOMPARE(reports.size(), 1);
-        QVERIFY(reports[0].contains("boardWidth"));
+        QCOMPARE(reports[0], QString::fromStdString("Could not open the stage:\n" + dir / "bad.TWS" +
+                                                    ", line 1:\nstage width: 70 is outside 1..68"));
         QCOMPARE(stage(), edited);
         QVERIFY(w->document().modified());
     }
@@ -484,7 +485,7 @@ private slots:
         QCOMPARE(w->problems().size(), size_t(1));
         QListWidget* panel = w->problemsPanel();
         QCOMPARE(panel->count(), 1);
-        QVERIFY(panel->item(0)->text().contains("exit 1"));
+        QCOMPARE(panel->item(0)->text(), QString("exit 1 of square (3, 2): (9, 2) is outside the 5x4 stage"));
         QVERIFY(counts().startsWith("1 error"));
         const QRect r = panel->visualItemRect(panel->item(0));
         QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, r.center());
@@ -510,7 +511,7 @@ private slots:
         s.stageTitle = "Ring \xF0\x9F\x8E\xB2";  // a die emoji
         use(s);
         QVERIFY(w->problems()[0].error);
-        QVERIFY(w->problems()[0].text.contains("stageTitle"));
+        QCOMPARE(w->problems()[0].text, QString("stage title: \"\xF0\x9F\x8E\xB2\" has no Shift-JIS code"));
         QVERIFY(!w->problems()[1].error);
         test::TempDir dir;
         QVERIFY(!w->saveTo(QString::fromStdString(dir / "emoji.TWS")));

@@ -13,6 +13,7 @@
 #include "stage_maker.h"
 #include "support/child.h"
 #include "support/temp_dir.h"
+#include "tools/words.h"
 
 namespace tw {
 namespace {
@@ -53,7 +54,7 @@ TEST(SaveFile, WritesAndReadsTheExampleLayout) {
     const std::string bytes = sjisLines(exampleSaveLines());
     EXPECT_EQ(formatSave(exampleGame()).value(), bytes);
     Result<GameSession> r = parseSave(bytes, "e.TWV");
-    ASSERT_TRUE(r) << r.error().message();
+    ASSERT_TRUE(r) << inEnglish(r.error());
     EXPECT_EQ(r.value(), exampleGame());
 }
 
@@ -67,7 +68,7 @@ TEST(SaveFile, WhatIsWrittenReadsBackTheSame) {
         game.movesLeft = moves;
         ASSERT_EQ(saveGame(game, dir / "g.TWV"), std::nullopt);
         Result<GameSession> r = readSave(dir / "g.TWV");
-        ASSERT_TRUE(r) << r.error().message();
+        ASSERT_TRUE(r) << inEnglish(r.error());
         EXPECT_EQ(r.value(), asRead(game));
     }
     // A save file read as a stage gives its stage, amounts and all.
@@ -84,7 +85,7 @@ TEST(SaveFile, ADoubleQuoteInATextIsWrittenDoubled) {
     EXPECT_NE(bytes.find("\r\n\"say \"\"hi\"\", \"\"\",0,0,0,0,0,0\r\n"), std::string::npos);
     EXPECT_EQ(bytes.find("2,2,2,\"\"\"\",0,0"), 0u);
     Result<GameSession> r = parseSave(bytes, "q.TWV");
-    ASSERT_TRUE(r) << r.error().message();
+    ASSERT_TRUE(r) << inEnglish(r.error());
     EXPECT_EQ(r.value(), s);
 }
 
@@ -135,7 +136,7 @@ TEST(SaveFile, AFailedWriteLeavesTheOldFileWhole) {
         e = saveGame(test::gridGame(10, 10), path);
     }
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->message(), path + ": cannot write the file: File too large");
+    EXPECT_EQ(inEnglish(*e), path + ": cannot write the file: File too large");
     EXPECT_EQ(test::readBytes(path), old);
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"g.TWV"});
 }
@@ -148,24 +149,24 @@ TEST(SaveFile, SavesThatCannotBeMadeAreReportedAndChangeNothing) {
 
     std::optional<FileError> e = saveGame(exampleGame(), dir / "g.TWV/x.TWV");  // under a file
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->message(), dir / "g.TWV/x.TWV" + ": cannot create a new file in the folder " + dir / "g.TWV" +
+    EXPECT_EQ(inEnglish(*e), dir / "g.TWV/x.TWV" + ": cannot create a new file in the folder " + dir / "g.TWV" +
                                 ": Not a directory");
 
     e = saveGame(exampleGame(), dir / "folder.TWV");
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->message(), dir / "folder.TWV" + ": cannot save: not a regular file");
+    EXPECT_EQ(inEnglish(*e), dir / "folder.TWV" + ": cannot save: not a regular file");
 
     GameSession emoji = exampleGame();
     emoji.players[1].name = "ab\xF0\x9F\x98\x80";
     e = saveGame(emoji, dir / "g.TWV");
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->message(), dir / "g.TWV" + ": cannot save: seat 1 name: \"\xF0\x9F\x98\x80\" has no Shift-JIS code");
+    EXPECT_EQ(inEnglish(*e), dir / "g.TWV" + ": cannot save: seat 1 name: \"\xF0\x9F\x98\x80\" has no Shift-JIS code");
 
     GameSession lineBreak = exampleGame();
     lineBreak.captionBase = "a\nb";
     e = saveGame(lineBreak, dir / "g.TWV");
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->message(), dir / "g.TWV" + ": cannot save: captionBase: a line break cannot be written in a save file");
+    EXPECT_EQ(inEnglish(*e), dir / "g.TWV" + ": cannot save: captionBase: a line break cannot be written in a save file");
 
     // What the reader would refuse: a text longer than the limit in Shift-JIS, not in UTF-8.
     GameSession longTitle = exampleGame();
@@ -174,10 +175,10 @@ TEST(SaveFile, SavesThatCannotBeMadeAreReportedAndChangeNothing) {
     const std::string tooLong = ": cannot save: stageTitle: the text is too long: 1026 bytes of Shift-JIS, at most 1024";
     e = saveGame(longTitle, dir / "g.TWV");
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->message(), dir / "g.TWV" + tooLong);
+    EXPECT_EQ(inEnglish(*e), dir / "g.TWV" + tooLong);
     e = saveStage(longTitle, dir / "g.TWV");
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->message(), dir / "g.TWV" + tooLong);
+    EXPECT_EQ(inEnglish(*e), dir / "g.TWV" + tooLong);
 
     EXPECT_EQ(test::readBytes(dir / "g.TWV"), old);
     EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"folder.TWV", "g.TWV"}));
@@ -237,7 +238,7 @@ TEST(SaveFile, ASaveWhileAnotherOfTheSameFileIsUnderWayIsRefused) {
     ASSERT_EQ(::flock(other, LOCK_EX), 0);
     std::optional<FileError> e = saveGame(exampleGame(), path);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->message(), path + ": cannot save: another save of this file is under way");
+    EXPECT_EQ(inEnglish(*e), path + ": cannot save: another save of this file is under way");
     EXPECT_EQ(test::readBytes(path), "old");
     EXPECT_TRUE(std::filesystem::exists(tempFileFor(path)));
     ::close(other);
@@ -264,7 +265,7 @@ TEST(SaveFile, AFileItsUserMayNotWriteIsLeftAsItIs) {
         const std::optional<std::string> got = test::inChild(
             [&] {
                 const std::optional<FileError> e = saveGame(exampleGame(), path);
-                return e ? e->message() : "saved";
+                return e ? inEnglish(*e) : "saved";
             },
             true);
         ASSERT_TRUE(got);
@@ -305,7 +306,7 @@ TEST(SaveFile, AnotherUsersLinkInASharedStickyFolderIsNotFollowed) {
         const std::optional<std::string> got = test::inChild(
             [&] {
                 const std::optional<FileError> e = saveGame(exampleGame(), link);
-                return e ? e->message() : "saved";
+                return e ? inEnglish(*e) : "saved";
             },
             true);
         ASSERT_TRUE(got);
@@ -342,7 +343,7 @@ TEST(SaveFile, ASaveThroughALinkReplacesItsTarget) {
     std::filesystem::create_symlink("loop.TWV", dir / "loop.TWV");
     std::optional<FileError> e = saveGame(exampleGame(), dir / "loop.TWV");
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->message(), dir / "loop.TWV" + ": cannot save: too many levels of symbolic links");
+    EXPECT_EQ(inEnglish(*e), dir / "loop.TWV" + ": cannot save: too many levels of symbolic links");
 }
 
 TEST(SaveFile, BadSavesAreRefusedWithTheirLine) {
@@ -377,11 +378,11 @@ TEST(SaveFile, BadSavesAreRefusedWithTheirLine) {
     for (const Case& c : cases) {
         Result<GameSession> r = parseSave(sjisLines(c.lines), "b.TWV");
         ASSERT_FALSE(r) << c.message;
-        EXPECT_EQ(r.error().message(), "b.TWV:" + c.message);
+        EXPECT_EQ(inEnglish(r.error()), "b.TWV:" + c.message);
     }
     // Seats not in play may stand anywhere; they never move.
     Result<GameSession> r = parseSave(sjisLines(with(good, 11, "\"ﾌﾟﾚｲﾔｰ 4\",0,0,-9,99,0,0")), "b.TWV");
-    ASSERT_TRUE(r) << r.error().message();
+    ASSERT_TRUE(r) << inEnglish(r.error());
     EXPECT_EQ(r.value().players[3].pos, (GridPoint{-9, 99}));
 }
 

@@ -14,6 +14,7 @@
 #include "support/child.h"
 #include "support/game_access.h"
 #include "support/temp_dir.h"
+#include "tools/words.h"
 
 namespace tw {
 namespace {
@@ -26,13 +27,13 @@ const std::string kSample = std::string(TALLOWIN_SOURCE_DIR) + "/stages/sample.T
 
 Stage parsed(const std::string& bytes) {
     Result<Stage> r = parseStage(bytes, "t.TWS");
-    if (!r) ADD_FAILURE() << r.error().message();
+    if (!r) ADD_FAILURE() << inEnglish(r.error());
     return r ? r.value() : Stage{};
 }
 
 TEST(StageFile, ReadsTheSampleStageAndWritesItBackUnchanged) {
     Result<Stage> r = readStage(kSample);
-    ASSERT_TRUE(r) << r.error().message();
+    ASSERT_TRUE(r) << inEnglish(r.error());
     const Stage& s = r.value();
     EXPECT_EQ(s.boardWidth, 12);
     EXPECT_EQ(s.boardHeight, 9);
@@ -183,7 +184,7 @@ TEST(StageFile, ATextAsLongAsTheLimitReads) {
         Stage s = parsed(sjisLines(exampleStageLines()));
         s.stageTitle = title;
         const Result<std::string> written = formatStage(s);
-        ASSERT_TRUE(written) << written.error().message();
+        ASSERT_TRUE(written) << inEnglish(written.error());
         EXPECT_EQ(parsed(written.value()).stageTitle, title);
     }
 }
@@ -246,7 +247,7 @@ TEST_F(LoadStageTest, AFailedLoadReportsWhyAndLeavesTheGameAsItWas) {
         std::string path = write("bad.TWS", sjisLines(c.lines));
         std::optional<FileError> e = load(path);
         ASSERT_TRUE(e) << c.what;
-        EXPECT_EQ(e->message(), path + ":" + c.message) << c.what;
+        EXPECT_EQ(inEnglish(*e), path + ":" + c.message) << c.what;
         EXPECT_EQ(h.game.session(), before) << c.what;
     }
     EXPECT_EQ(h.log.size(), logged);  // nothing painted
@@ -260,11 +261,11 @@ TEST_F(LoadStageTest, BytesThatAreNotShiftJisAndMissingFilesAreReported) {
     std::string path = write("bytes.TWS", bad);
     std::optional<FileError> e = load(path);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->message(), path + ":1: stageTitle: the bytes 85 40 are not Shift-JIS");
+    EXPECT_EQ(inEnglish(*e), path + ":1: stageTitle: the bytes 85 40 are not Shift-JIS");
     EXPECT_EQ(e->value, "\"\\x85@\xEF\xBE\x84\xEF\xBE\x99\"");  // "\x85@ﾄﾙ"
     e = load(dir / "none.TWS");
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->message(), dir / "none.TWS" + ": cannot open the file: No such file or directory");
+    EXPECT_EQ(inEnglish(*e), dir / "none.TWS" + ": cannot open the file: No such file or directory");
     EXPECT_EQ(h.game.session(), before);
 }
 
@@ -285,11 +286,11 @@ TEST(StageFile, WhatIsNotARegularFileIsRefusedAtOnce) {
     for (const std::string& path : {dir / "fifo.TWS", dir / "link.TWS", dir / "folder.TWS", socketPath,
                                     std::string("/dev/null")}) {
         const std::optional<std::string> got = test::inChild([&] {
-            const auto message = [](const auto& read) { return read ? std::string("read") : read.error().message(); };
+            const auto message = [](const auto& read) { return read ? std::string("read") : inEnglish(read.error()); };
             GameSession s;
             const std::optional<FileError> preview = previewStageHeader(path, s);
             return message(readStage(path)) + "\n" + message(readSave(path)) + "\n" +
-                   (preview ? preview->message() : "read");
+                   (preview ? inEnglish(*preview) : "read");
         });
         ASSERT_TRUE(got) << path << ": the read did not end";
         const std::string refused = path + ": not a regular file";
@@ -303,7 +304,7 @@ TEST(StageFile, AnUnusedWarpTargetOffTheStageIsCarried) {
     const std::vector<std::string> good = exampleStageLines();
     const std::string bytes = sjisLines(with(good, 6, square("5,0,0,0,1,0,0,0,-1")));
     Result<Stage> r = parseStage(bytes, "t.TWS");
-    ASSERT_TRUE(r) << r.error().message();
+    ASSERT_TRUE(r) << inEnglish(r.error());
     EXPECT_EQ(r.value().cell(1, 1).warpTargets[0], (GridPoint{0, -1}));
     EXPECT_TRUE(stageProblems(r.value()).empty());
     EXPECT_EQ(formatStage(r.value()).value(), bytes);
@@ -316,7 +317,7 @@ TEST(StageFile, AnOffStagePointIsReportedAtTheLineOfItsX) {
     lines[1] = "1,0,0,0,0,0,0,0,0,0";
     Result<Stage> r = parseStage(sjisLines(lines), "t.TWS");
     ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().message(), "t.TWS:1: startPositions seat 1: (7, 1) is outside the 2x2 stage");
+    EXPECT_EQ(inEnglish(r.error()), "t.TWS:1: startPositions seat 1: (7, 1) is outside the 2x2 stage");
 }
 
 // The checks of the reader, over a stage in memory: every problem, with its square.
@@ -334,21 +335,24 @@ TEST(StageProblems, ListsEveryProblemWithItsSquare) {
     s.cell(0, 1).warpTargets[0] = {9, 9};
     const std::vector<StageProblem> p = stageProblems(s);
     ASSERT_EQ(p.size(), 4u);
-    EXPECT_FALSE(p[0].square);
-    EXPECT_EQ(p[0].reason, "startPositions seat 1: (5, 5) is outside the 2x2 stage");
-    EXPECT_EQ(p[1].square, (GridPoint{0, 0}));
-    EXPECT_EQ(p[1].reason, "square (0, 0) exit 2: (2, 0) is outside the 2x2 stage");
-    EXPECT_EQ(p[2].square, (GridPoint{1, 0}));
-    EXPECT_EQ(p[2].reason, "square (1, 0) exitCount: 11 is outside 0..10");
-    EXPECT_EQ(p[3].square, (GridPoint{1, 1}));
-    EXPECT_EQ(p[3].field, "warp target 1");
+    EXPECT_FALSE(p[0].field.square);
+    EXPECT_EQ(inEnglish(p[0]), "startPositions seat 1: (5, 5) is outside the 2x2 stage");
+    EXPECT_EQ(p[1].field.square, (GridPoint{0, 0}));
+    EXPECT_EQ(inEnglish(p[1]), "square (0, 0) exit 2: (2, 0) is outside the 2x2 stage");
+    EXPECT_EQ(p[2].field.square, (GridPoint{1, 0}));
+    EXPECT_EQ(inEnglish(p[2]), "square (1, 0) exitCount: 11 is outside 0..10");
+    EXPECT_EQ(p[3].field.square, (GridPoint{1, 1}));
+    EXPECT_EQ(p[3].field, (Field{FieldName::WarpTarget, GridPoint{1, 1}, 1}));
 
-    // The reader stops at the first of them, with the same words.
+    // The reader stops at the first of them, with the same values and words.
     const Result<std::string> bytes = formatStage(s);
     ASSERT_TRUE(bytes);
     Result<Stage> r = parseStage(bytes.value(), "t.TWS");
     ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().reason, p[0].reason);
+    EXPECT_EQ(r.error().kind, FileErrorKind::OffStage);
+    EXPECT_EQ(r.error().field, p[0].field);
+    EXPECT_EQ(r.error().point, p[0].point);
+    EXPECT_EQ(inEnglish(r.error()), "t.TWS:1: " + inEnglish(p[0]));
 
     Stage bad;
     bad.boardWidth = 0;
@@ -381,7 +385,7 @@ TEST(StagePreview, AValueThatCannotBeReadKeepsItsOldValue) {
     test::writeBytes(path, "x,3,9,\"new\"\r\n");
     std::optional<FileError> e = previewStageHeader(path, s);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->message(), path + ":1: boardWidth: x is text where a number belongs");
+    EXPECT_EQ(inEnglish(*e), path + ":1: boardWidth: x is text where a number belongs");
     EXPECT_EQ(s.boardWidth, 7);
     EXPECT_EQ(s.boardHeight, 3);
     EXPECT_EQ(s.stageSeats, 2);  // 9 is outside 1..4

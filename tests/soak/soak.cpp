@@ -19,6 +19,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's
 #endif
 
 #include "files/stage_file.h"
+#include "tools/words.h"
 #include "ui/game_windows.h"
 
 using namespace tw;
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
     const int games = argc > 2 ? std::atoi(argv[2]) : 200;
     Result<Stage> stage = readStage(argv[1]);
     if (!stage) {
-        std::fprintf(stderr, "%s\n", stage.error().message().c_str());
+        std::fprintf(stderr, "%s\n", inEnglish(stage.error()).c_str());
         return 1;
     }
     NewGame setup = kWizardDefaults;

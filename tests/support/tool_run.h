@@ -23,12 +23,15 @@ inline std::string shellQuote(const std::string& s) {
     return q + "'";
 }
 
-// `unset` names environment variables the tool runs without (a display, say).
+// `unset` names environment variables the tool runs without (a display, say); `set` holds
+// NAME=VALUE words it runs with; `program` is the tool or a copy of it.
 inline ToolRun runTool(const TempDir& dir, const std::vector<std::string>& args,
-                       const std::vector<std::string>& unset = {}) {
+                       const std::vector<std::string>& unset = {}, const std::vector<std::string>& set = {},
+                       const std::string& program = TALLOWIN_TOOL) {
     std::string cmd = "env";
     for (const std::string& name : unset) cmd.append(" -u ").append(name);
-    cmd.append(" ").append(shellQuote(TALLOWIN_TOOL));
+    for (const std::string& word : set) cmd.append(" ").append(shellQuote(word));
+    cmd.append(" ").append(shellQuote(program));
     for (const std::string& a : args) cmd.append(" ").append(shellQuote(a));
     cmd += " >" + shellQuote(dir / "stdout") + " 2>" + shellQuote(dir / "stderr") + " </dev/null";
     const int raw = std::system(cmd.c_str());

@@ -7,6 +7,7 @@
 #include "files/save_file.h"
 #include "support/stage_board.h"
 #include "support/tool_run.h"
+#include "tools/words.h"
 
 using namespace tw;
 using namespace tw::test;
@@ -16,7 +17,7 @@ namespace {
 // The stage in the game's own layout, or one value to a line.
 std::string stageBytes(const Stage& s, bool onePerLine) {
     Result<std::string> text = formatStage(s);
-    if (!text) throw std::runtime_error(text.error().reason);
+    if (!text) throw std::runtime_error(inEnglish(text.error()));
     std::string out;
     for (char c : text.value()) {
         if (onePerLine && c == ',') out += "\r\n";

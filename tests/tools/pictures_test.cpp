@@ -8,7 +8,7 @@
 #include "files/stage_file.h"
 #include "sim/simulation.h"
 #include "support/tool_run.h"
-#include "tools/pictures.h"
+#include "tools/pictures/pictures.h"
 
 using namespace tw;
 

@@ -177,7 +177,7 @@ private slots:
         answerMessage(message);
         restore(path);
         QTRY_VERIFY(message.seen);
-        QVERIFY2(message.text.startsWith("ﾌｧｲﾙを読み込めません\n" + path + ":"), qPrintable(message.text));
+        QVERIFY2(message.text.startsWith("ﾌｧｲﾙを読み込めません\n" + path + " の "), qPrintable(message.text));
         QCOMPARE(message.title, QString("注意"));
         QVERIFY(session() == before);
         QCOMPARE(w->mainWindow().goButton()->text(), caption);
@@ -198,7 +198,7 @@ private slots:
         save(path);
         QTRY_VERIFY(!message.isEmpty());
         QVERIFY(confirm.contains("old.TWV"));
-        QVERIFY2(message.startsWith("ﾌｧｲﾙを保存できません\n" + path + ": cannot save: seat 0 name"), qPrintable(message));
+        QCOMPARE(message, "ﾌｧｲﾙを保存できません\n" + path + "\nﾌﾟﾚｲﾔｰ 1 の名前: 「😀」は Shift-JIS にない文字です");
         QCOMPARE(fileBytes(path), QByteArray("the old game\r\n"));
         QCOMPARE(QDir(dir.path()).entryList({"old.TWV*"}, QDir::Files), QStringList{"old.TWV"});  // no temporary file left
     }

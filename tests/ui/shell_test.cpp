@@ -360,7 +360,7 @@ private slots:
         QVERIFY(help);
         QVERIFY(help->isVisible());
         QVERIFY(help->isWindow());
-        QCOMPARE(help->browser()->source(), ui::HelpViewer::kHelpFile);
+        QCOMPARE(help->browser()->source(), ui::HelpViewer::helpFile());
         QVERIFY(!help->browser()->toPlainText().isEmpty());
         help->resize(300, 120);
         help->browser()->scrollToAnchor("stages");  // the stage makers' part, further down

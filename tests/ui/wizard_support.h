@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "files/save_file.h"
+#include "ui/file_words.h"
 #include "support/ring.h"
 
 namespace tw::test {
@@ -30,7 +31,7 @@ inline Stage ringStage(int16_t seats) {
 
 inline QString writeStage(const QTemporaryDir& dir, const QString& name, const Stage& s) {
     const QString path = dir.filePath(name);
-    if (std::optional<FileError> e = saveStage(s, path.toStdString())) qFatal("%s", e->message().c_str());
+    if (std::optional<FileError> e = saveStage(s, path.toStdString())) qFatal("%s", qPrintable(ui::fileErrorText("saveStage", *e)));
     return path;
 }
 

@@ -347,21 +347,22 @@ private slots:
         QCOMPARE(windows->game().session().rules.amountStep, int16_t(0));
     }
 
-    // A stage that cannot be read at completion: a message naming the file and the reason; the
-    // wizard stays open on page 4 and no game starts. Another choice then starts.
+    // A stage that cannot be read at completion: a message naming the file (a % in its name kept as
+    // it is), the line and the reason; the wizard stays open on page 4 and no game starts. Another
+    // choice then starts.
     void brokenStageAtCompletion() {
-        const QString path = writeStage(dir, "ring.TWS", ringStage(4));
+        const QString path = writeStage(dir, "ring %1.TWS", ringStage(4));
         toRulesPage(path);
         // The file changes after the preview: its squares are cut short.
         const QByteArray bytes = fileBytes(path);
         const qsizetype secondLine = bytes.indexOf("\r\n") + 2;
-        writeFile(dir, "ring.TWS", bytes.left(bytes.indexOf("\r\n", secondLine) + 2 + 40));
+        writeFile(dir, "ring %1.TWS", bytes.left(bytes.indexOf("\r\n", secondLine) + 2 + 40));
         SeenMessage seen;
         answerMessage(seen);
         next();
         QVERIFY(seen.seen);
-        QVERIFY2(seen.text.startsWith("ｽﾃｰｼﾞﾌｧｲﾙを読み込めません\n" + path + ":3: "), qPrintable(seen.text));
-        QVERIFY(seen.text.contains("square (0, 0)"));
+        QVERIFY2(seen.text.startsWith("ｽﾃｰｼﾞﾌｧｲﾙを読み込めません\n" + path + " の 3 行目\nﾏｽ (0, 0) の"), qPrintable(seen.text));
+        QVERIFY2(seen.text.endsWith(" の前でﾌｧｲﾙが終わっています"), qPrintable(seen.text));
         QCOMPARE(seen.title, QString("注意"));
         QCOMPARE(wizard->wizardPage(), 4);
         QVERIFY(wizard->isVisible());
@@ -413,7 +414,7 @@ private slots:
         answerMessage(seen);
         wizard->openOnStage(missing);
         QVERIFY(seen.seen);
-        QVERIFY2(seen.text.startsWith("ｽﾃｰｼﾞﾌｧｲﾙを読み込めません\n" + missing + ": "), qPrintable(seen.text));
+        QVERIFY2(seen.text.startsWith("ｽﾃｰｼﾞﾌｧｲﾙを読み込めません\n" + missing + "\nﾌｧｲﾙを開けません ("), qPrintable(seen.text));
         QCOMPARE(wizard->wizardPage(), 1);
         QCOMPARE(wizard->txtFileName->text(), QString("ﾌｧｲﾙ名"));
     }
@@ -458,8 +459,9 @@ private slots:
         answerMessage(message);
         next();
         QVERIFY(message.seen);
-        QVERIFY2(message.text.startsWith("ﾌｧｲﾙを読み込めません\n" + path + ":"), qPrintable(message.text));
-        QVERIFY(message.text.contains("movesLeft"));
+        const int lastLine = int(std::count(bytes.begin(), bytes.end(), '\n'));
+        QCOMPARE(message.text, "ﾌｧｲﾙを読み込めません\n" + path + QString(" の %1 行目\n").arg(lastLine) +
+                                   "残りの歩数: 9 は 0 から 6 までの範囲にありません");
         QCOMPARE(wizard->wizardPage(), 0);
         QVERIFY(wizard->isVisible());
         QVERIFY(!windows->mainWindow().isVisible());

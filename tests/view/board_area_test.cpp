@@ -151,16 +151,16 @@ private slots:
         QTest::addColumn<int>("amount");
         QTest::addColumn<QString>("tip");
         QTest::newRow("plus, with amount") << 2 << 0 << 150
-            << "Money square, plus: the lander receives the amount\nOwner: 太郎\nAmount: 150 Gold";
+            << "お金のマス(ﾌﾟﾗｽ）: 止まった人が金額を受け取ります\n持ち主: 太郎\n金額: 150 Gold";
         QTest::newRow("minus, none yet") << 4 << 1 << 0
-            << "Money square, minus: the lander pays the amount\nOwner: ﾌﾟﾚｲﾔｰ 4\n"
-               "Amount: none yet, drawn when a walk ends here";
+            << "お金のマス(ﾏｲﾅｽ）: 止まった人が金額を支払います\n持ち主: ﾌﾟﾚｲﾔｰ 4\n"
+               "金額: まだなし (ここで止まった時に決まります)";
         QTest::newRow("other sign is minus") << 1 << 7 << -5
-            << "Money square, minus: the lander pays the amount\nOwner: ﾌﾟﾚｲﾔｰ 1\n"
-               "Amount: none yet, drawn when a walk ends here";
-        QTest::newRow("warp") << 6 << 0 << 0 << "Warp square";
-        QTest::newRow("rest") << 7 << 0 << 0 << "Rest square";
-        QTest::newRow("no such kind") << 12 << 0 << 0 << "Square of kind 12";
+            << "お金のマス(ﾏｲﾅｽ）: 止まった人が金額を支払います\n持ち主: ﾌﾟﾚｲﾔｰ 1\n"
+               "金額: まだなし (ここで止まった時に決まります)";
+        QTest::newRow("warp") << 6 << 0 << 0 << "ﾜｰﾌﾟのマス";
+        QTest::newRow("rest") << 7 << 0 << 0 << "一回休みのマス";
+        QTest::newRow("no such kind") << 12 << 0 << 0 << "種類 12 のマス";
         QTest::newRow("grass: none") << 0 << 0 << 0 << "";
     }
     // The tooltip names the kind, and for a money square its sign, its owner and its amount.
@@ -185,14 +185,14 @@ private slots:
         session.cell(2, 3).kind = RestCell;
         QHelpEvent onBoard(QEvent::ToolTip, QPoint(3 * 32 + 5, 4 * 32 + 30), area->surface()->mapToGlobal(QPoint()));
         QCoreApplication::sendEvent(area->surface(), &onBoard);
-        QCOMPARE(QToolTip::text(), QString("Path square"));
+        QCOMPARE(QToolTip::text(), QString("道のマス"));
 
         session.players[1].pos = GridPoint{2, 3};
         state.pieces[1].square = GridPoint{2, 3};
         area->showState(session, state);
         QHelpEvent onPiece(QEvent::ToolTip, QPoint(10, 2), area->piece(1)->mapToGlobal(QPoint()));
         QCoreApplication::sendEvent(area->piece(1), &onPiece);
-        QCOMPARE(QToolTip::text(), QString("Rest square"));
+        QCOMPARE(QToolTip::text(), QString("一回休みのマス"));
 
         QHelpEvent onGrass(QEvent::ToolTip, QPoint(5, 5), area->surface()->mapToGlobal(QPoint()));
         QCoreApplication::sendEvent(area->surface(), &onGrass);
@@ -202,7 +202,7 @@ private slots:
         area->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(area.get()));
         QTest::mouseMove(window(), onSurface(QPoint(3 * 32 + 10, 4 * 32 + 10)));
-        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QString("Path square"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QString("道のマス"), 3000);
     }
 
     // Centring puts the square's middle at the area's middle, unrounded.

@@ -60,26 +60,33 @@ double niceStep(double rough) {
 
 QImage paletted(const QImage& picture) {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    const int width = rgb.width();
+    const int height = rgb.height();
     QImage out(rgb.size(), QImage::Format_Indexed8);
-    QList<QRgb> colours;
-    QRgb last = 0;
-    uchar lastIndex = 0;
-    for (int y = 0; y < rgb.height(); ++y) {
+    view::preferHugePages(out);
+    QList<QRgb> colours;  // in the order they first appear
+    // Colour to index, open-addressed: 1024 slots for at most 256 colours keep the probes short.
+    // A slot holds the colour above its index; an empty one, a value no colour makes.
+    constexpr int kSlotBits = 10;
+    constexpr uint64_t kEmpty = ~uint64_t{0};
+    std::array<uint64_t, 1 << kSlotBits> table;
+    table.fill(kEmpty);
+    for (int y = 0; y < height; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         uchar* line = out.scanLine(y);
-        for (int x = 0; x < rgb.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb c = in[x];
-            if (c != last || colours.isEmpty()) {
-                qsizetype i = colours.indexOf(c);
-                if (i < 0) {
+            uint32_t slot = (c * 0x9E3779B1u) >> (32 - kSlotBits);
+            while ((table[slot] >> 8) != c) {
+                if (table[slot] == kEmpty) {
                     if (colours.size() == 256) return {};
-                    i = colours.size();
+                    table[slot] = uint64_t{c} << 8 | uint64_t(colours.size());
                     colours.append(c);
+                    break;
                 }
-                last = c;
-                lastIndex = static_cast<uchar>(i);
+                slot = (slot + 1) & ((1u << kSlotBits) - 1);
             }
-            line[x] = lastIndex;
+            line[x] = static_cast<uchar>(table[slot]);
         }
     }
     out.setColorTable(colours);

@@ -1,0 +1,242 @@
+// The windows in the desktop's language: run once under LANG=C (the game's own Japanese, Qt's
+// dialogs in Japanese too) and once under LANG=en_US.UTF-8 (English throughout). Every control
+// shows its whole text, or as much as fits in whole characters with the whole text as its tooltip.
+#include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include "find_window.h"
+#include "support/game_access.h"
+#include "support/ring.h"
+#include "ui/about.h"
+#include "ui/game_windows.h"
+#include "ui/help.h"
+#include "ui/language.h"
+#include "ui/main_window.h"
+#include "ui/wizard.h"
+#include "view/board_area.h"
+
+using namespace tw;
+using tw::ui::GameWindows;
+
+namespace {
+
+bool english() { return desktopLanguage() == Language::English; }
+
+// The width a control's text needs and the room it has, in pixels; none for a control without a
+// text of one line.
+struct Fit {
+    int need = 0;
+    int room = 0;
+    QString text;
+};
+
+std::optional<Fit> fitOf(QWidget* w) {
+    const QFontMetrics fm(w->font());
+    const auto widest = [&fm](const QString& text) {
+        int most = 0;
+        for (const QString& line : text.split('\n')) most = std::max(most, fm.horizontalAdvance(line));
+        return most;
+    };
+    const auto caption = [](QString text) { return text.replace(QRegularExpression("&(.)"), "\\1"); };
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->text().isEmpty() || l->wordWrap()) return std::nullopt;
+        return Fit{widest(l->text()), l->contentsRect().width(), l->text()};
+    }
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        auto* b = static_cast<QAbstractButton*>(w);
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const auto contents = qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+        const int left = b->style()->subElementRect(contents, &opt, b).left();
+        return Fit{left + widest(caption(b->text())), b->width(), b->text()};
+    }
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        if (b->text().isEmpty()) return std::nullopt;
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        if (b->isDefault()) opt.features |= QStyleOptionButton::DefaultButton;
+        if (b->autoDefault()) opt.features |= QStyleOptionButton::AutoDefaultButton;
+        const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+        return Fit{widest(caption(b->text())), room, b->text()};
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return Fit{widest(caption(g->title())) + 16, g->width(), g->title()};
+    return std::nullopt;
+}
+
+// The controls of a window whose text is cut: too wide for its control, past the edge of what it
+// lies in, under another control, or shortened without a tooltip that holds the whole.
+QStringList cutTexts(QWidget* window) {
+    QStringList cut;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const std::optional<Fit> fit = fitOf(w);
+        if (!fit) continue;
+        const QWidget* parent = w->parentWidget();
+        if (!parent->rect().intersects(w->geometry())) continue;  // kept out of sight on purpose
+        const int right = w->x() + std::min(w->width(), fit->need);
+        // A bare caption runs on to the right of its place; a framed one or a button keeps inside.
+        const auto* label = qobject_cast<QLabel*>(w);
+        const bool bare = label ? label->frameShape() == QFrame::NoFrame : !qobject_cast<QPushButton*>(w) && !qobject_cast<QGroupBox*>(w);
+        const QRect shown(w->x(), w->y(), std::min(w->width(), fit->need), w->height());
+        bool covered = false;
+        for (QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const auto* shadow = qobject_cast<QLabel*>(other);
+            covered = covered || (bare && other != w && !other->isHidden() && other->geometry().intersects(shown) &&
+                                  !(shadow && shadow->text() == fit->text));
+        }
+        if (fit->need > fit->room || right > parent->width() || covered ||
+            (fit->text.endsWith(QChar(0x2026)) && w->toolTip().isEmpty()))
+            cut << QString("%1 \"%2\": needs %3 px, has %4").arg(w->metaObject()->className(), fit->text).arg(fit->need).arg(fit->room);
+    }
+    return cut;
+}
+
+void expectWhole(QWidget* window) {
+    const QStringList cut = cutTexts(window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+}
+
+// A one-way ring: a path square, seat 1's plus square, a rest square, an event square.
+void startOnRing(Game& g) {
+    NewGame setup = kWizardDefaults;
+    test::layRing(setup.stage, {PathCell, 1, RestCell, EventCell, PathCell, PathCell});
+    setup.stage.stageSeats = 2;
+    setup.stage.stageTitle = "輪";
+    for (size_t i = 0; i < 4; ++i) setup.seats[i].name = ui::defaultSeatName(int(i)).toStdString();
+    g.startGame(setup);
+}
+
+}  // namespace
+
+class TranslationTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameWindows> w;
+
+    QWidget* window(const char* name) { return test::findWindow(*w, name); }
+    template <class T = QLabel> T* in(const char* window, const char* name) { return test::findIn<T>(*w, window, name); }
+    // The current seat lands on square x of the ring.
+    void landOn(int16_t x) {
+        w->act([&](Game& g) {
+            test::sessionOf(g).currentSeat = 0;
+            test::sessionOf(g).phase = Phase::Moving;
+            test::sessionOf(g).players[0].pos = GridPoint{x, 0};
+            g.landOnCell();
+        });
+    }
+
+private slots:
+    void initTestCase() { installTranslations(desktopLanguage()); }
+    void init() {
+        w = std::make_unique<GameWindows>(7, GameWindows::Options{false, 0});
+        w->act(startOnRing);
+    }
+    void cleanup() { w.reset(); }
+
+    void wizard() {
+        ui::Wizard wiz(*w);
+        const bool en = english();
+        QCOMPARE(wiz.windowTitle(), en ? "Game Wizard" : "ｹﾞｰﾑｳｨｻﾞｰﾄﾞ");
+        QCOMPARE(wiz.cmdBack->text(), en ? "< &Back" : "< 戻る(&B)");
+        QCOMPARE(wiz.cmdNext->text(), en ? "&Next >" : "次へ(&N) >");
+        QCOMPARE(wiz.Command2->text(), en ? "Cancel" : "ｷｬﾝｾﾙ");
+        QCOMPARE(wiz.optContinue->text(), en ? "Continue" : "続き");
+        QCOMPARE(wiz.lblPlayer[1]->text(), en ? "Player 2" : "ﾌﾟﾚｲﾔｰ 2");
+        wiz.optContinue->setChecked(true);
+        QCOMPARE(wiz.cmdNext->text(), en ? "&Finish" : "完了(&F)");
+        expectWhole(&wiz);
+    }
+
+    void mainWindowAndGo() {
+        const bool en = english();
+        ui::MainWindow& main = w->mainWindow();
+        QCOMPARE(main.windowTitle(), en ? "Tallowin  <輪> Round 1" : "Tallowin  <輪> 第1ﾀｰﾝ");
+        QCOMPARE(main.goButton()->text(), en ? "Player 1" : "ﾌﾟﾚｲﾔｰ 1");  // the seat's name, as typed
+        QStringList menus;
+        for (QAction* a : main.findChildren<QAction*>(QRegularExpression("^mnu.*Item[0-9]$"))) menus << a->text();
+        const QStringList inEnglish{"&Load Game...", "&Save Game...", "Se&ttings...", "E&xit", "&Contents", "&About..."};
+        const QStringList inJapanese{"状態の復帰(&L)...", "状態の保存(&S)...", "環境設定(&C)...", "終了(&X)", "目次(&C)", "ｱﾊﾞｳﾄ(&A)..."};
+        QCOMPARE(menus, en ? inEnglish : inJapanese);
+        w->act([](Game& g) {
+            test::stateOf(g).goKind = GoKind::Finish;
+        });
+        QCOMPARE(main.goButton()->text(), "Finish");
+        w->act([](Game& g) {
+            test::stateOf(g).goKind = GoKind::Resume;
+            test::stateOf(g).pausedGoKind = GoKind::Turn;
+        });
+        QCOMPARE(main.goButton()->text(), en ? "Resume CPU" : "CPU の再開");
+        expectWhole(&main);
+    }
+
+    void landingPrompts() {
+        const bool en = english();
+        landOn(1);  // the seat's own square, no amount
+        QCOMPARE(window("frmMoney")->windowTitle(), en ? "Event" : "ｲﾍﾞﾝﾄ");
+        expectWhole(window("frmMoney"));
+        w->act([](Game& g) { g.confirmMoney(); });
+        landOn(2);
+        QCOMPARE(window("frmAbsence")->windowTitle(), en ? "Miss a Turn" : "一回休み");
+        QCOMPARE(in("frmAbsence", "Label1")->text(), en ? "misses a turn." : "ｻﾝは一回休みです");
+        expectWhole(window("frmAbsence"));
+        w->act([](Game& g) { g.confirmRest(); });
+        landOn(3);
+        const QString event = in("frmEvent", "txtEvent")->text();
+        QVERIFY2(en ? event.contains(" are reset.") : event.contains("初期化します｡"), qPrintable(event));
+    }
+
+    void settingsResultsAboutHelp() {
+        const bool en = english();
+        w->openSettings();
+        QCOMPARE(window("frmConf")->windowTitle(), en ? "Settings" : "環境設定");
+        QCOMPARE(in<QPushButton>("frmConf", "Command2")->text(), en ? "Show results, end game" : "結果を表示してｹﾞｰﾑを終了する");
+        expectWhole(window("frmConf"));
+        w->act([](Game& g) { g.showResults(); });
+        QCOMPARE(window("frmFinish")->windowTitle(), en ? "Results" : "結果発表");
+        expectWhole(window("frmFinish"));
+
+        ui::showAbout(&w->mainWindow());
+        QWidget* about = window("frmAbout");
+        QCOMPARE(about->windowTitle(), en ? "About" : "ｱﾊﾞｳﾄ");
+        expectWhole(about);
+
+        ui::HelpViewer help;
+        help.openContents();
+        QCOMPARE(help.windowTitle(), en ? "Tallowin Help" : "Tallowin ﾍﾙﾌﾟ");
+        const QString page = help.browser()->toPlainText();
+        QVERIFY(page.contains(en ? "\"Game Wizard\"" : "\"ｹﾞｰﾑｳｨｻﾞｰﾄﾞ\""));
+        QCOMPARE(page.contains("ｹﾞｰﾑｳｨｻﾞｰﾄﾞ"), !en);
+    }
+
+    // Qt's own dialogs speak the game's language: the file dialog's buttons, the quit question.
+    void qtsOwnDialogs() {
+        const bool en = english();
+        QFileDialog& files = w->cdFile();
+        QCOMPARE(files.findChild<QLabel*>("lookInLabel")->text(), en ? "Look in:" : "アドレス:");
+        QCOMPARE(files.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text(), en ? "Cancel" : "キャンセル");
+        w->mainWindow().close();
+        auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(question);
+        QCOMPARE(question->text(), en ? "The game will end.\nAre you sure?" : "終了します\nよろしいですか？");
+        QCOMPARE(question->button(QMessageBox::Cancel)->text(), en ? "Cancel" : "キャンセル");
+        question->reject();
+    }
+
+    void squareToolTip() {
+        w->act([](Game& g) { test::sessionOf(g).cell(1, 0).amount = 40; });
+        QCOMPARE(view::squareToolTip(w->game().session(), GridPoint{1, 0}),
+                 english() ? "Money square, plus: the lander receives the amount\nOwner: Player 1\nAmount: 40 Gold"
+                           : "お金のマス(ﾌﾟﾗｽ）: 止まった人が金額を受け取ります\n持ち主: ﾌﾟﾚｲﾔｰ 1\n金額: 40 Gold");
+    }
+};
+
+QTEST_MAIN(TranslationTest)
+#include "translation_test.moc"
