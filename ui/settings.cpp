@@ -72,6 +72,7 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
         cmb->setObjectName(QString("cmbMC%1").arg(i));
         cmb->setGeometry(twipsRect(1380, kComboTops[i], 1215, 300));
         fillControllers(cmb);
+        cmb->resize(cmb->width() + missingItemWidth(cmb), cmb->height());  // the frame has room
         QPalette pal = cmb->palette();
         for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base}) pal.setColor(role, toQColor(seatPaleColour(i)));
         cmb->setPalette(pal);

@@ -290,6 +290,12 @@ void Wizard::buildSeatPages() {
         SettingsDialog::fillControllers(cmbMC[i]);
         cmbMC[i]->setCurrentIndex(SettingsDialog::itemOf(seat.controller, seat.strength));
         cmbMC[i]->setGeometry(twipsRect(4260, kComboTops[i], 1215, 300));
+        // The page ends at the list's right edge: a list whose items need more room takes it
+        // from the name box.
+        if (const int more = missingItemWidth(cmbMC[i]); more > 0) {
+            txtName[i]->resize(txtName[i]->width() - more, txtName[i]->height());
+            cmbMC[i]->setGeometry(cmbMC[i]->geometry().adjusted(-more, 0, 0, 0));
+        }
         QPalette pal = cmbMC[i]->palette();
         pal.setColor(QPalette::Button, toQColor(seatPaleColour(k)));
         pal.setColor(QPalette::Base, toQColor(seatPaleColour(k)));
