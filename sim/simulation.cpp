@@ -100,6 +100,21 @@ NewGame newGame(const SimOptions& o) {
 
 }  // namespace
 
+const char* strengthName(Strength s) {
+    switch (s) {
+    case Strength::Normal: return "normal";
+    case Strength::Strong: return "strong";
+    case Strength::Random: break;
+    }
+    return "random";
+}
+
+std::optional<Strength> strengthNamed(std::string_view name) {
+    for (Strength s : {Strength::Random, Strength::Normal, Strength::Strong})
+        if (name == strengthName(s)) return s;
+    return std::nullopt;
+}
+
 std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, SimResult& result,
                                     std::FILE* trace, SimObserver* observer) {
     result = SimResult{};
@@ -161,6 +176,15 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
             for (size_t i = 0; i < 4; ++i) pos[i] = s.players[i].pos;
             lines += ",\"pos\":";
             addList(lines, pos);
+            if (!opts.strengths.empty()) {
+                lines += ",\"cpu\":[";
+                for (size_t i = 0; i < 4; ++i) {
+                    lines += i == 0 ? "\"" : ",\"";
+                    lines += strengthName(g.state().strengths[i]);
+                    lines += '"';
+                }
+                lines += ']';
+            }
             lines += "}\n";
         }
         if (!h.runUntilResults()) return "game " + std::to_string(game) + " did not reach the results";
