@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "files/save_file.h"
+#include "files/replace_file.h"
 #include "ui/display.h"
 #include "ui/game_windows.h"
 #include "ui/language.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     }
     if (!tw::ui::displayReachable("tallowin", argc, argv)) return 1;
     QApplication app(argc, argv);
+    tw::ui::displayReached();
     tw::ui::armStartupProbe();
     tw::installTranslations(tw::desktopLanguage());
     tw::view::installFontSubstitutions();

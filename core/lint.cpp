@@ -365,6 +365,27 @@ void seatSquares(const Stage& s, Findings& out) {
     }
 }
 
+void groundExits(const Stage& s, Findings& out) {
+    for (int16_t y = 0; y < s.boardHeight; ++y)
+        for (int16_t x = 0; x < s.boardWidth; ++x)
+            if (groundWithExits(s.cell(x, y))) {
+                StageWarning w{WarningKind::GroundExits, {x, y}};
+                w.count = std::min<int>(s.cell(x, y).exitCount, kSlots);
+                out.add(std::move(w));
+            }
+}
+
+void idleMoney(const Stage& s, Findings& out) {
+    for (int seat = 0; seat < 4; ++seat) {
+        StageWarning w{WarningKind::IdleMoney, {}};
+        w.seat = seat;
+        for (int16_t y = 0; y < s.boardHeight; ++y)
+            for (int16_t x = 0; x < s.boardWidth; ++x)
+                if (idleMoneySquare(s, s.cell(x, y)) && s.cell(x, y).kind == seat + 1 && w.count++ == 0) w.square = {x, y};
+        if (w.count > 0) out.add(std::move(w));
+    }
+}
+
 }  // namespace
 
 std::vector<StageWarning> stageWarnings(const Stage& s) {
@@ -377,6 +398,8 @@ std::vector<StageWarning> stageWarnings(const Stage& s) {
     deadWarps(s, out);
     oneWayJoins(s, play, out);
     seatSquares(s, out);
+    groundExits(s, out);
+    idleMoney(s, out);
     return out.sorted();
 }
 

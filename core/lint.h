@@ -17,6 +17,8 @@ enum class WarningKind : uint8_t {
     OneWayWarp,      // squares and can no longer reach `lost`; the same for the warp to `to`
     NoMoneySquares,  // seat owns no money square
     Lopsided,        // seat owns plus and minus squares that differ by more than allowed
+    GroundExits,     // a Ground square keeps `count` exits in use (groundWithExits)
+    IdleMoney,       // seat, not in play, owns `count` money squares; the first is `square`
 };
 
 struct StageWarning {
@@ -29,8 +31,14 @@ struct StageWarning {
     int squares = 0;                  // OneWayStep, OneWayWarp
     int seat = 0;                     // NoMoneySquares, Lopsided
     int plus = 0, minus = 0, allowed = 0;  // Lopsided
+    int count = 0;                    // GroundExits, IdleMoney
     friend bool operator==(const StageWarning&, const StageWarning&) = default;
 };
+
+// Ground is off the track, yet this square keeps exits.
+inline bool groundWithExits(const Cell& c) { return c.kind == Ground && c.exitCount > 0; }
+// A money square of a seat not in play: landing there moves money that no seat gives or takes.
+inline bool idleMoneySquare(const Stage& s, const Cell& c) { return isOwnedKind(c.kind) && !seatInPlay(s, c.kind - 1); }
 
 // The findings, in file order of their squares. A piece is followed as the rules move it: it
 // starts on its seat's start square as if it came from (0, 0); a step goes to an exit in use
@@ -44,7 +52,9 @@ struct StageWarning {
 //   ever lose some that it could circle before, while some circle still remains (falling into
 //   a dead end instead is the second finding);
 // - a seat in play that owns no money square, or whose plus and minus squares differ in number
-//   by more than max(1, a quarter of its squares).
+//   by more than max(1, a quarter of its squares);
+// - a Ground square with exits in use (groundWithExits);
+// - a seat not in play that owns money squares (idleMoneySquare), named at the first of them.
 // Empty for a stage with stageProblems: the reader refuses it before there is anything to play.
 std::vector<StageWarning> stageWarnings(const Stage& s);
 

@@ -52,7 +52,7 @@ void BoardCanvas::stageChanged() {
     if (!stage_) return;
     renderer_.drawBoard(*stage_);
     const SquareRect all{{0, 0}, stage_->boardWidth, stage_->boardHeight};
-    if (!all.contains(selection_.topLeft)) selection_ = SquareRect{{0, 0}, 1, 1};
+    if (!all.contains(selection_.topLeft)) selection_ = SquareRect{};
     selection_.width = static_cast<int16_t>(std::min<int>(selection_.width, stage_->boardWidth - selection_.topLeft.x));
     selection_.height = static_cast<int16_t>(std::min<int>(selection_.height, stage_->boardHeight - selection_.topLeft.y));
     if (heat_.size() != size_t(stage_->boardWidth) * size_t(stage_->boardHeight)) heat_.clear();
@@ -210,7 +210,8 @@ void BoardCanvas::paintOverlay(QPainter& p, const QRectF& shown) const {
     p.setPen(selPen);
     p.setBrush(Qt::NoBrush);
     const SquareRect r = selection_;
-    p.drawRect(QRectF(r.topLeft.x * kSquarePx, r.topLeft.y * kSquarePx, r.width * kSquarePx, r.height * kSquarePx));
+    if (!r.empty())
+        p.drawRect(QRectF(r.topLeft.x * kSquarePx, r.topLeft.y * kSquarePx, r.width * kSquarePx, r.height * kSquarePx));
     if (drag_ == Drag::Exit) {
         QPen band(QColor(20, 20, 20), 2, Qt::DashLine);
         band.setCosmetic(true);
@@ -308,7 +309,7 @@ void BoardCanvas::wheelEvent(QWheelEvent* e) {
         e->ignore();  // the scroll area scrolls
         return;
     }
-    emit zoomStep(e->angleDelta().y() > 0 ? 1 : -1);
+    emit zoomStep(e->angleDelta().y() > 0 ? 1 : -1, e->position().toPoint());
 }
 
 }  // namespace tw::editor

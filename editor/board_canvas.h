@@ -40,8 +40,10 @@ public:
     void setPicking(bool on);
     bool picking() const { return picking_; }
 
-    GridPoint chosen() const { return selection_.topLeft; }
+    // The selected squares; empty when nothing is selected. chosen() is the first of them.
     SquareRect selection() const { return selection_; }
+    bool hasSelection() const { return !selection_.empty(); }
+    GridPoint chosen() const { return selection_.topLeft; }
     void setSelection(SquareRect r);
 
     // Walks ended per square, row by row over the stage's squares; empty: no overlay.
@@ -62,7 +64,7 @@ signals:
     void warpPicked(GridPoint target);
     void startMoved(int seat, GridPoint to);  // a piece dragged with the pieces tool
     void selectionChanged();
-    void zoomStep(int steps);  // Ctrl and the wheel: + closer, - farther
+    void zoomStep(int steps, QPoint at);  // Ctrl and the wheel at a point: + closer, - farther
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -88,7 +90,7 @@ private:
     double zoom_ = 1;
     Tool tool_ = Tool::Paint;
     bool picking_ = false;
-    SquareRect selection_{{0, 0}, 1, 1};
+    SquareRect selection_;
     std::vector<int64_t> heat_;
     int64_t heatMax_ = 0;
 

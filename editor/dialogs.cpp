@@ -28,42 +28,89 @@ QDialogButtonBox* okCancel(QDialog* d) {
 
 }  // namespace
 
-StageDialog::StageDialog(const QString& caption, const Stage& s, QWidget* parent) : QDialog(parent) {
+StageDialog::StageDialog(const QString& caption, const Stage& s, QWidget* parent) : QDialog(parent), stage_(s) {
     setWindowTitle(caption);
     title_ = new QLineEdit(QString::fromStdString(s.stageTitle));
+    title_->setMinimumWidth(title_->fontMetrics().averageCharWidth() * 40);  // and room for the caption above
     width_ = spin(1, kMaxBoardSide, s.boardWidth);
     height_ = spin(1, kMaxBoardSide, s.boardHeight);
     seats_ = spin(1, 4, s.stageSeats);
-    // A title longer than a stage file holds stays in the box, to be shortened, and OK waits.
+    // A title a stage file cannot hold stays in the box, to be mended, and OK waits.
     titleNote_ = new QLabel;
     titleNote_->setObjectName("titleNote");
-    titleNote_->setStyleSheet("color: #c00000");
+    titleNote_->setWordWrap(true);
+    sizeNote_ = new QLabel;
+    sizeNote_->setObjectName("sizeNote");
+    sizeNote_->setWordWrap(true);
+    sizeNote_->setStyleSheet("color: #c00000");
     QDialogButtonBox* buttons = okCancel(this);
-    const auto checkTitle = [this, buttons] {
-        const size_t bytes = fileTextBytes(title_->text().toStdString());
-        const bool fits = bytes <= kMaxTextBytes;
-        titleNote_->setText(fits ? QString()
-                                 : tr("Too long: %1 bytes in Shift-JIS, at most %2.")
-                                       .arg(bytes)
-                                       .arg(kMaxTextBytes));
-        titleNote_->setVisible(!fits);
-        buttons->button(QDialogButtonBox::Ok)->setEnabled(fits);
-    };
-    connect(title_, &QLineEdit::textChanged, this, checkTitle);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    connect(title_, &QLineEdit::textChanged, this, &StageDialog::check);
+    for (QSpinBox* box : {width_, height_}) connect(box, &QSpinBox::valueChanged, this, &StageDialog::check);
     auto* form = new QFormLayout(this);
     form->addRow(tr("&Title:"), title_);
     form->addRow(titleNote_);
     form->addRow(tr("&Width:"), width_);
     form->addRow(tr("&Height:"), height_);
+    form->addRow(sizeNote_);
     form->addRow(tr("&Players:"), seats_);
     form->addRow(buttons);
-    checkTitle();
+    form->setSizeConstraint(QLayout::SetFixedSize);  // the notes come and go
+    check();
+    if (const auto fault = faultOf(title_->text())) {
+        title_->setFocus();
+        if (fault->at >= 0) title_->setSelection(fault->at, fault->length);
+    }
+}
+
+std::optional<StageDialog::TitleFault> StageDialog::faultOf(const QString& title) {
+    for (int i = 0; i < title.size(); ++i)
+        if (title[i] == '\n' || title[i] == '\r')
+            return TitleFault{tr("A stage file holds a title of one line: this one has a line break."), i, 1};
+    const std::string utf8 = title.toStdString();
+    const Conversion c = utf8ToCp932(utf8);
+    if (!c.ok()) {
+        const int at = int(QString::fromUtf8(utf8.data(), qsizetype(c.failedAt)).size());
+        const int length = title[at].isHighSurrogate() ? 2 : 1;
+        return TitleFault{tr("A stage file cannot hold \"%1\": Shift-JIS has no code for it.")
+                              .arg(title.mid(at, length)),
+                          at, length};
+    }
+    if (c.text.size() > kMaxTextBytes)
+        return TitleFault{tr("Too long: %1 bytes in Shift-JIS, at most %2.").arg(c.text.size()).arg(kMaxTextBytes)};
+    return std::nullopt;
+}
+
+void StageDialog::check() {
+    const std::optional<TitleFault> fault = faultOf(title_->text());
+    const std::string typed = title_->text().toStdString();
+    if (fault)
+        titleNote_->setText(fault->reason);
+    else if (title() != typed)
+        titleNote_->setText(tr("A stage file holds it as: %1").arg(QString::fromStdString(title())));
+    titleNote_->setStyleSheet(fault ? "color: #c00000" : "");
+    titleNote_->setVisible(fault || title() != typed);
+    ok_->setEnabled(!fault);
+
+    int dropped = 0;
+    for (int16_t y = 0; y < stage_.boardHeight; ++y)
+        for (int16_t x = 0; x < stage_.boardWidth; ++x)
+            if ((x >= width_->value() || y >= height_->value()) && stage_.cell(x, y).kind != Ground) ++dropped;
+    sizeNote_->setText(tr("%n track square(s) lie beyond the new size and will be dropped.", "", dropped));
+    sizeNote_->setVisible(dropped > 0);
 }
 
 int16_t StageDialog::boardWidth() const { return int16_t(width_->value()); }
 int16_t StageDialog::boardHeight() const { return int16_t(height_->value()); }
 int16_t StageDialog::seats() const { return int16_t(seats_->value()); }
-std::string StageDialog::title() const { return title_->text().toStdString(); }
+
+// What a stage file reads back: Shift-JIS has one code for characters that look alike (U+2212
+// and U+FF0D, say), and its 0x5C is both the yen sign and the backslash.
+std::string StageDialog::title() const {
+    const std::string typed = title_->text().toStdString();
+    const Conversion c = utf8ToCp932(typed);
+    return c.ok() ? cp932ToUtf8(c.text).text : typed;
+}
 
 SimulateDialog::SimulateDialog(int games, int rounds, QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Simulate"));

@@ -3,14 +3,20 @@
 
 #include <QDialog>
 
+#include <optional>
+
 #include "core/session.h"
 
 class QLabel;
+class QPushButton;
 class QLineEdit;
 class QSpinBox;
 
 namespace tw::editor {
 
+// The title box refuses a title that a stage file cannot hold, and tells how a stage file holds
+// one that it changes; title() is the title as it will be written. A smaller size tells how many
+// track squares it drops.
 class StageDialog : public QDialog {
     Q_OBJECT
 public:
@@ -21,11 +27,22 @@ public:
     std::string title() const;
 
 private:
+    struct TitleFault {
+        QString reason;
+        int at = -1;  // where it lies in the box's text; -1: the whole title
+        int length = 0;
+    };
+    static std::optional<TitleFault> faultOf(const QString& title);
+    void check();
+
+    const Stage& stage_;
     QLineEdit* title_;
     QLabel* titleNote_;
     QSpinBox* width_;
     QSpinBox* height_;
     QSpinBox* seats_;
+    QLabel* sizeNote_;
+    QPushButton* ok_;
 };
 
 class SimulateDialog : public QDialog {

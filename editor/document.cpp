@@ -80,6 +80,7 @@ void Document::reset(Stage s, const QString& path) {
     path_ = path;
     setStage(std::move(s));
     emit pathChanged();
+    emit replaced();
 }
 
 std::optional<FileError> Document::open(const QString& path) {

@@ -38,6 +38,8 @@ signals:
     // After every change of the stage, by an edit, undo, redo, open or new.
     void stageChanged();
     void pathChanged();
+    // After reset: another stage with a history of its own, from Open or New.
+    void replaced();
 
 private:
     friend class StageChange;

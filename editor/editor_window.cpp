@@ -6,26 +6,32 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "assets/assets.h"
 #include "core/game.h"
+#include "core/lint.h"
 #include "editor/dialogs.h"
 #include "editor/inspector.h"
 #include "editor/locations.h"
@@ -38,10 +44,23 @@ namespace tw::editor {
 namespace {
 
 constexpr int kMaxRecent = 8;
-const char* const kFilter = QT_TRANSLATE_NOOP("tw::editor::EditorWindow", "Tallowin stages (*.TWS *.tws)");
+const char* const kFilter = QT_TRANSLATE_NOOP("EditorWindow", "Tallowin stages (*.TWS *.tws)");  // as lupdate names it
 
 QIcon tileIcon(const QImage& tiles, int kind) {
     return QIcon(QPixmap::fromImage(tiles.copy(0, kind * kSquarePx, kSquarePx, kSquarePx)));
+}
+
+// The platform's keys for a standard action, or the usual one where the platform has none.
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, QKeySequence fallback) {
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    return keys.isEmpty() ? QList<QKeySequence>{fallback} : keys;
+}
+
+int countSquares(const Stage& s, const std::function<bool(const Cell&)>& is) {
+    int n = 0;
+    for (int16_t y = 0; y < s.boardHeight; ++y)
+        for (int16_t x = 0; x < s.boardWidth; ++x) n += is(s.cell(x, y)) ? 1 : 0;
+    return n;
 }
 
 }  // namespace
@@ -50,9 +69,12 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowIcon(assets::windowIcon());
     view::closeCompletionWithFileDialogs();
     ask = [this](const QString& question) {
-        return QMessageBox::question(this, tr("Unsaved Changes"), question,
-                                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                     QMessageBox::Save);
+        QMessageBox box(QMessageBox::Question, tr("Unsaved Changes"), question,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+        box.setDefaultButton(QMessageBox::Save);
+        box.button(QMessageBox::Save)->setText(tr("&Save"));
+        box.button(QMessageBox::Discard)->setText(tr("&Discard"));
+        return QMessageBox::StandardButton(box.exec());
     };
     report = [this](const QString& text) { QMessageBox::warning(this, tr("Tallowin Stage Editor"), text); };
 
@@ -66,6 +88,31 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(scroll_);
     inspector_ = new Inspector;
     problems_ = new ProblemsPanel;
+    // The offer floats over the board's top left corner, so that the board does not move.
+    offerBar_ = new QFrame(scroll_->viewport());
+    offerBar_->setObjectName("offer");
+    offerBar_->setFrameShape(QFrame::StyledPanel);
+    offerBar_->setAutoFillBackground(true);
+    offerBar_->setBackgroundRole(QPalette::ToolTipBase);
+    offerText_ = new QLabel;
+    offerText_->setForegroundRole(QPalette::ToolTipText);
+    offerButton_ = new QPushButton;
+    offerButton_->setObjectName("offerButton");
+    auto* dismiss = new QToolButton;
+    dismiss->setObjectName("offerDismiss");
+    dismiss->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    dismiss->setToolTip(tr("Leave them as they are"));
+    auto* offerRow = new QHBoxLayout(offerBar_);
+    offerRow->addWidget(offerText_);
+    offerRow->addWidget(offerButton_);
+    offerRow->addWidget(dismiss);
+    offerBar_->move(8, 8);
+    offerBar_->hide();
+    connect(offerButton_, &QPushButton::clicked, this, [this] {
+        if (offer_ == Offer::GroundExits) edit(tr("Clear Exits of Ground"), clearGroundExits);
+        else edit(tr("Money Squares to Path Squares"), freeIdleMoneySquares);
+    });
+    connect(dismiss, &QToolButton::clicked, this, [this] { offer(Offer::None); });
     counts_ = new QLabel;
     counts_->setObjectName("counts");
     statusBar()->addPermanentWidget(counts_);
@@ -77,20 +124,36 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     connect(&doc_, &Document::pathChanged, this, &EditorWindow::updateTitle);
     connect(&doc_.undoStack(), &QUndoStack::cleanChanged, this, &EditorWindow::updateTitle);
     connect(canvas_, &BoardCanvas::selectionChanged, this, &EditorWindow::showChosen);
+    connect(&doc_, &Document::replaced, this, [this] {
+        canvas_->setPicking(false);
+        canvas_->setSelection(SquareRect{});
+        offer(Offer::None);
+    });
     connect(canvas_, &BoardCanvas::painted, this, [this](GridPoint p, bool start) {
         if (start) ++stroke_;
         edit(tr("Paint"), [&](Stage& s) { paintSquare(s, p, brush_); }, stroke_);
+        if (groundWithExits(doc_.stage().cell(p))) offer(Offer::GroundExits);
     });
     connect(canvas_, &BoardCanvas::kindPicked, this, [this](GridPoint p) { setBrush(doc_.stage().cell(p).kind); });
+    // A refused exit is told beside the square where the drag ended: a full square always, one
+    // already there when nothing was added.
     connect(canvas_, &BoardCanvas::exitDrawn, this, [this](GridPoint a, GridPoint b, bool both) {
         Stage s = doc_.stage();
-        const bool added = addExit(s, a, b);
-        const bool back = both && addExit(s, b, a);
-        if (!added && !back) {
-            statusBar()->showMessage(tr("No exit added: it is there already, or the square has ten."), 4000);
-            return;
-        }
-        doc_.change(both ? tr("Draw Exits Both Ways") : tr("Draw Exit"), s);
+        QStringList full, there;
+        const auto add = [&](GridPoint from, GridPoint to) {
+            if (addExit(s, from, to)) return true;
+            if (s.cell(from).exitCount >= kSlots)
+                full << tr("(%1, %2) has ten exits, as many as a square holds.").arg(from.x).arg(from.y);
+            else
+                there << tr("(%1, %2) has an exit to (%3, %4) already.").arg(from.x).arg(from.y).arg(to.x).arg(to.y);
+            return false;
+        };
+        const bool added = add(a, b);
+        const bool back = both && add(b, a);
+        if (added || back) doc_.change(both ? tr("Draw Exits Both Ways") : tr("Draw Exit"), s);
+        else full << there;
+        if (!full.isEmpty())
+            QToolTip::showText(canvas_->mapToGlobal(canvas_->centreOf(b)), full.join('\n'), canvas_);
     });
     connect(canvas_, &BoardCanvas::warpPicked, this, [this](GridPoint target) {
         canvas_->setPicking(false);
@@ -120,17 +183,24 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     connect(inspector_, &Inspector::pickWarpTarget, this, &EditorWindow::pickWarpTarget);
     connect(problems_, &ProblemsPanel::squareChosen, this, [this](GridPoint p) {
         canvas_->setSelection(SquareRect{p, 1, 1});
-        const QPoint c = canvas_->centreOf(p);
-        scroll_->ensureVisible(c.x(), c.y(), 64, 64);
+        centreOn(p);
     });
-    connect(canvas_, &BoardCanvas::zoomStep, this, [this](int steps) {
+    connect(problems_, &ProblemsPanel::titleChosen, this, &EditorWindow::propertiesDialog);
+    // The point of the board under the wheel stays under it.
+    connect(canvas_, &BoardCanvas::zoomStep, this, [this](int steps, QPoint at) {
+        const QPoint inView = canvas_->mapTo(scroll_->viewport(), at);
+        const QPointF onBoard = QPointF(at) / zoom_;
         applyZoom(std::clamp(steps > 0 ? (zoom_ < 1 ? 1.0 : zoom_ * 2) : zoom_ / 2, 0.25, 4.0), false);
+        const QPoint now = (onBoard * zoom_).toPoint();
+        scroll_->horizontalScrollBar()->setValue(now.x() - inView.x());
+        scroll_->verticalScrollBar()->setValue(now.y() - inView.y());
     });
     connect(&sim_, &SimulationRun::updated, this, &EditorWindow::showSimulation);
     connect(&sim_, &SimulationRun::finished, this, [this](bool cancelled, const QString& error) {
         cancelSim_->setEnabled(false);
         if (!error.isEmpty()) report(error);
-        simStatus_->setText(cancelled ? tr("Cancelled after %n game(s).", "", int(sim_.figures().games))
+        if (simCurrent_)
+            simStatus_->setText(cancelled ? tr("Cancelled after %n game(s).", "", int(sim_.figures().games))
                                       : tr("%n game(s) played.", "", int(sim_.figures().games)));
     });
 
@@ -147,41 +217,47 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
 QAction* EditorWindow::action(const QString& name) const { return findChild<QAction*>(name); }
 
 void EditorWindow::buildActions() {
-    const auto make = [this](QMenu* menu, const QString& name, const QString& text, QKeySequence keys,
+    const auto make = [this](QMenu* menu, const QString& name, const QString& text, const QList<QKeySequence>& keys,
                              auto slot) {
         auto* a = new QAction(text, this);
         a->setObjectName(name);
-        a->setShortcut(keys);
+        a->setShortcuts(keys);
         connect(a, &QAction::triggered, this, slot);
         if (menu) menu->addAction(a);
         return a;
     };
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    make(file, "new", tr("&New..."), QKeySequence::New, [this] { newDialog(); });
-    make(file, "open", tr("&Open..."), QKeySequence::Open, [this] { openDialog(); });
+    make(file, "new", tr("&New..."), standardKeys(QKeySequence::New, Qt::CTRL | Qt::Key_N), [this] { newDialog(); });
+    make(file, "open", tr("&Open..."), standardKeys(QKeySequence::Open, Qt::CTRL | Qt::Key_O), [this] { openDialog(); });
     recentMenu_ = file->addMenu(tr("Open &Recent"));
-    make(file, "save", tr("&Save"), QKeySequence::Save, [this] { save(); });
-    make(file, "saveAs", tr("Save &As..."), QKeySequence::SaveAs, [this] { saveAsDialog(); });
+    recentMenu_->setToolTipsVisible(true);
+    make(file, "save", tr("&Save"), standardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S), [this] { save(); });
+    make(file, "saveAs", tr("Save &As..."), standardKeys(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+         [this] { saveAsDialog(); });
     file->addSeparator();
-    make(file, "quit", tr("&Quit"), QKeySequence::Quit, [this] { close(); });
+    make(file, "quit", tr("&Quit"), standardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q), [this] { close(); });
 
     QMenu* editMenu = menuBar()->addMenu(tr("&Edit"));
     QAction* undo = doc_.undoStack().createUndoAction(this, tr("&Undo"));
     undo->setObjectName("undo");
-    undo->setShortcut(QKeySequence::Undo);
+    undo->setShortcuts(standardKeys(QKeySequence::Undo, Qt::CTRL | Qt::Key_Z));
     QAction* redo = doc_.undoStack().createRedoAction(this, tr("&Redo"));
     redo->setObjectName("redo");
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     editMenu->addAction(undo);
     editMenu->addAction(redo);
     editMenu->addSeparator();
-    make(editMenu, "cut", tr("Cu&t"), QKeySequence::Cut, [this] { cut(); });
-    make(editMenu, "copy", tr("&Copy"), QKeySequence::Copy, [this] { copy(); });
-    make(editMenu, "paste", tr("&Paste"), QKeySequence::Paste, [this] { pasteClip(); });
-    make(editMenu, "delete", tr("&Delete"), QKeySequence::Delete, [this] {
+    make(editMenu, "cut", tr("Cu&t"), standardKeys(QKeySequence::Cut, Qt::CTRL | Qt::Key_X), [this] { cut(); });
+    make(editMenu, "copy", tr("&Copy"), standardKeys(QKeySequence::Copy, Qt::CTRL | Qt::Key_C), [this] { copy(); });
+    make(editMenu, "paste", tr("&Paste"), standardKeys(QKeySequence::Paste, Qt::CTRL | Qt::Key_V),
+         [this] { pasteClip(false); });
+    make(editMenu, "pasteKinds", tr("Paste &Kinds Only"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+         [this] { pasteClip(true); })
+        ->setToolTip(tr("Kinds, signs and amounts; the squares keep their exits and warps"));
+    make(editMenu, "delete", tr("&Delete"), standardKeys(QKeySequence::Delete, Qt::Key_Delete), [this] {
         edit(tr("Delete"), [&](Stage& s) { clearRect(s, canvas_->selection()); });
     });
-    make(editMenu, "selectAll", tr("Select &All"), QKeySequence::SelectAll, [this] {
+    make(editMenu, "selectAll", tr("Select &All"), standardKeys(QKeySequence::SelectAll, Qt::CTRL | Qt::Key_A), [this] {
         canvas_->setSelection(SquareRect{{0, 0}, doc_.stage().boardWidth, doc_.stage().boardHeight});
     });
 
@@ -190,9 +266,9 @@ void EditorWindow::buildActions() {
          {std::tuple{"zoom1", tr("Zoom &1x"), QKeySequence(Qt::CTRL | Qt::Key_1), 1.0},
           std::tuple{"zoom2", tr("Zoom &2x"), QKeySequence(Qt::CTRL | Qt::Key_2), 2.0},
           std::tuple{"zoom4", tr("Zoom &4x"), QKeySequence(Qt::CTRL | Qt::Key_4), 4.0}})
-        make(view, name, text, keys, [this, z = zoom] { applyZoom(z, false); });
-    make(view, "fit", tr("&Fit to Window"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] { applyZoom(zoom_, true); });
-    QAction* heat = make(view, "heatmap", tr("Show &Walk Ends"), QKeySequence(Qt::CTRL | Qt::Key_H), [this] {
+        make(view, name, text, {keys}, [this, z = zoom] { applyZoom(z, false); });
+    make(view, "fit", tr("&Fit to Window"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { applyZoom(zoom_, true); });
+    QAction* heat = make(view, "heatmap", tr("Show &Walk Ends"), {QKeySequence(Qt::CTRL | Qt::Key_H)}, [this] {
         showSimulation();
     });
     heat->setCheckable(true);
@@ -208,7 +284,7 @@ void EditorWindow::buildActions() {
           std::tuple{"toolExits", tr("Draw &Exits"), Qt::Key_E, Tool::Exits},
           std::tuple{"toolSelect", tr("&Select"), Qt::Key_S, Tool::Select},
           std::tuple{"toolPieces", tr("&Move Start Squares"), Qt::Key_M, Tool::Pieces}}) {
-        QAction* a = make(tools, name, text, QKeySequence(key), [this, tool = t] { canvas_->setTool(tool); });
+        QAction* a = make(tools, name, text, {QKeySequence(key)}, [this, tool = t] { canvas_->setTool(tool); });
         a->setCheckable(true);
         a->setChecked(t == Tool::Paint);
         group->addAction(a);
@@ -224,7 +300,7 @@ void EditorWindow::buildActions() {
         addAction(a);
     }
     tools->addSeparator();
-    make(tools, "pickWarp", tr("Pick &Warp Target"), QKeySequence(Qt::Key_W), [this] { pickWarpTarget(); });
+    make(tools, "pickWarp", tr("Pick &Warp Target"), {QKeySequence(Qt::Key_W)}, [this] { pickWarpTarget(); });
     auto* escape = new QAction(this);
     escape->setShortcut(Qt::Key_Escape);
     connect(escape, &QAction::triggered, this, [this] {
@@ -234,15 +310,15 @@ void EditorWindow::buildActions() {
     addAction(escape);
 
     QMenu* stage = menuBar()->addMenu(tr("&Stage"));
-    make(stage, "properties", tr("&Properties..."), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { propertiesDialog(); });
+    make(stage, "properties", tr("&Properties..."), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { propertiesDialog(); });
     stage->addSeparator();
     bar->addSeparator();
-    bar->addAction(make(stage, "play", tr("P&lay"), QKeySequence(Qt::Key_F5), [this] { play(); }));
-    bar->addAction(make(stage, "simulate", tr("Si&mulate..."), QKeySequence(Qt::Key_F6), [this] { simulateDialog(); }));
+    bar->addAction(make(stage, "play", tr("P&lay"), {QKeySequence(Qt::Key_F5)}, [this] { play(); }));
+    bar->addAction(make(stage, "simulate", tr("Si&mulate..."), {QKeySequence(Qt::Key_F6)}, [this] { simulateDialog(); }));
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
-    make(help, "help", tr("&Making Stages"), QKeySequence::HelpContents, [this] { showHelp(); });
-    make(help, "about", tr("&About"), QKeySequence(), [this] {
+    make(help, "help", tr("&Making Stages"), standardKeys(QKeySequence::HelpContents, Qt::Key_F1), [this] { showHelp(); });
+    make(help, "about", tr("&About"), {}, [this] {
         QMessageBox::about(this, tr("About Tallowin Stage Editor"),
                            tr("Tallowin Stage Editor\nMakes and changes the stages of Tallowin."));
     });
@@ -289,7 +365,9 @@ void EditorWindow::buildDocks() {
     cancelSim_->setEnabled(false);
     connect(cancelSim_, &QPushButton::clicked, &sim_, &SimulationRun::cancel);
     simStatus_ = new QLabel(tr("Stage > Simulate plays CPU games on this stage."));
+    simStatus_->setObjectName("simStatus");
     meanTable_ = new QTableWidget;
+    meanTable_->setObjectName("meanMoney");
     meanTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* row = new QHBoxLayout;
     row->addWidget(progress_, 1);
@@ -326,7 +404,14 @@ void EditorWindow::edit(const QString& text, const std::function<void(Stage&)>& 
 void EditorWindow::stageChanged() {
     // The figures of a run describe the stage it started from.
     sim_.cancel();
-    simCurrent_ = false;
+    if (simCurrent_) {
+        simCurrent_ = false;
+        meanTable_->setRowCount(0);
+        meanTable_->setColumnCount(0);
+        chart_->show(SimFigures{}, 0);
+        progress_->reset();
+        simStatus_->setText(tr("The stage changed, and the last run's figures are gone: Stage > Simulate plays it again."));
+    }
     canvas_->setHeat({});
     canvas_->setStage(&doc_.stage());
     if (fit_) applyZoom(zoom_, true);
@@ -336,9 +421,34 @@ void EditorWindow::stageChanged() {
     counts_->setText(tr("%n error(s)", "", int(errors)) + ", " +
                      tr("%n warning(s)", "", int(found_.size() - size_t(errors))));
     showChosen();
+    showOffer();
 }
 
-void EditorWindow::showChosen() { inspector_->show(doc_.stage(), canvas_->chosen()); }
+void EditorWindow::showChosen() {
+    inspector_->show(doc_.stage(), canvas_->hasSelection() ? std::optional(canvas_->chosen()) : std::nullopt);
+}
+
+void EditorWindow::offer(Offer o) {
+    offer_ = o;
+    showOffer();
+}
+
+void EditorWindow::showOffer() {
+    int n = 0;
+    if (offer_ == Offer::GroundExits) {
+        n = countSquares(doc_.stage(), groundWithExits);
+        offerText_->setText(tr("%n Ground square(s) keep their exits, though Ground is off the track.", "", n));
+        offerButton_->setText(tr("&Clear Their Exits"));
+    } else if (offer_ == Offer::IdleMoney) {
+        n = countSquares(doc_.stage(), [this](const Cell& c) { return idleMoneySquare(doc_.stage(), c); });
+        offerText_->setText(tr("%n money square(s) belong to seats not in play.", "", n));
+        offerButton_->setText(tr("&Make Them Path Squares"));
+    }
+    if (n == 0) offer_ = Offer::None;
+    offerBar_->setVisible(offer_ != Offer::None);
+    offerBar_->adjustSize();
+    offerBar_->raise();
+}
 
 void EditorWindow::updateTitle() {
     const QString name = doc_.path().isEmpty() ? tr("Untitled") : QFileInfo(doc_.path()).fileName();
@@ -350,6 +460,12 @@ void EditorWindow::applyZoom(double zoom, bool fit) {
     fit_ = fit;
     zoom_ = fit ? canvas_->fitZoom(scroll_->viewport()->size()) : zoom;
     canvas_->setZoom(zoom_);
+}
+
+void EditorWindow::centreOn(GridPoint p) {
+    const QPoint c = canvas_->centreOf(p);
+    scroll_->horizontalScrollBar()->setValue(c.x() - scroll_->viewport()->width() / 2);
+    scroll_->verticalScrollBar()->setValue(c.y() - scroll_->viewport()->height() / 2);
 }
 
 void EditorWindow::resizeEvent(QResizeEvent* e) {
@@ -375,8 +491,11 @@ bool EditorWindow::openFile(const QString& path) {
 bool EditorWindow::saveTo(const QString& path) {
     const auto error = std::find_if(found_.begin(), found_.end(), [](const Problem& p) { return p.error; });
     if (error != found_.end()) {
-        report(tr("The stage is not saved: the game could not load it. Mend the errors in the Problems panel "
-                  "first.\n\n%1").arg(error->text));
+        report((error->title ? tr("The stage is not saved: a stage file cannot hold its title. Mend it in "
+                                  "Stage > Properties.\n\n%1")
+                             : tr("The stage is not saved: the game could not load it. Mend the errors in the "
+                                  "Problems panel first.\n\n%1"))
+                   .arg(error->text));
         return false;
     }
     if (auto failed = doc_.saveAs(path)) {
@@ -429,8 +548,10 @@ void EditorWindow::newDialog() {
 void EditorWindow::propertiesDialog() {
     StageDialog d(tr("Stage Properties"), doc_.stage(), this);
     if (d.exec() != QDialog::Accepted) return;
+    const int16_t seats = doc_.stage().stageSeats;
     edit(tr("Change Stage Properties"),
          [&](Stage& s) { setHeader(s, d.boardWidth(), d.boardHeight(), d.seats(), d.title()); });
+    if (d.seats() < seats) offer(Offer::IdleMoney);
 }
 
 void EditorWindow::addRecent(const QString& path) {
@@ -447,9 +568,16 @@ void EditorWindow::addRecent(const QString& path) {
 void EditorWindow::fillRecentMenu() {
     recentMenu_->clear();
     const QStringList recent = QSettings().value("recentFiles").toStringList();
+    const QString home = QDir::homePath();
     for (int i = 0; i < recent.size(); ++i) {
         const QString path = recent[i];
-        QAction* a = recentMenu_->addAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        // The folder tells apart files of the same name; the home folder is ~.
+        QString folder = QFileInfo(path).absolutePath();
+        if (folder == home || folder.startsWith(home + '/')) folder = '~' + folder.mid(home.size());
+        folder = recentMenu_->fontMetrics().elidedText(QDir::toNativeSeparators(folder), Qt::ElideMiddle, 360);
+        const QString name = QFileInfo(path).fileName();
+        QAction* a = recentMenu_->addAction(
+            QString("&%1 %2  (%3)").arg(i + 1).arg(QString(name).replace('&', "&&"), folder.replace('&', "&&")));
         a->setToolTip(path);
         connect(a, &QAction::triggered, this, [this, path] {
             if (settleChanges()) openFile(path);
@@ -459,7 +587,7 @@ void EditorWindow::fillRecentMenu() {
 }
 
 void EditorWindow::pickWarpTarget() {
-    if (doc_.stage().cell(canvas_->chosen()).kind != WarpCell) {
+    if (!canvas_->hasSelection() || doc_.stage().cell(canvas_->chosen()).kind != WarpCell) {
         statusBar()->showMessage(tr("Choose a warp square first."), 4000);
         return;
     }
@@ -468,6 +596,7 @@ void EditorWindow::pickWarpTarget() {
 }
 
 void EditorWindow::cut() {
+    if (!canvas_->hasSelection()) return;
     clip_ = copyRect(doc_.stage(), canvas_->selection());
     clip_.cut = true;
     hasClip_ = true;
@@ -475,14 +604,20 @@ void EditorWindow::cut() {
 }
 
 void EditorWindow::copy() {
+    if (!canvas_->hasSelection()) return;
     clip_ = copyRect(doc_.stage(), canvas_->selection());
     hasClip_ = true;
 }
 
-void EditorWindow::pasteClip() {
+// At the chosen square; with none, at the first square in view.
+void EditorWindow::pasteClip(bool kindsOnly) {
     if (!hasClip_) return;
+    const GridPoint at = canvas_->hasSelection()
+                             ? canvas_->chosen()
+                             : canvas_->squareAt(canvas_->mapFrom(scroll_->viewport(), QPoint(0, 0))).value_or(GridPoint{});
     SquareRect placed;
-    edit(tr("Paste"), [&](Stage& s) { placed = paste(s, clip_, canvas_->chosen()); });
+    edit(kindsOnly ? tr("Paste Kinds Only") : tr("Paste"),
+         [&](Stage& s) { placed = kindsOnly ? pasteKinds(s, clip_, at) : paste(s, clip_, at); });
     canvas_->setSelection(placed);
 }
 

@@ -16,6 +16,7 @@
 
 class QAction;
 class QButtonGroup;
+class QFrame;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -66,6 +67,8 @@ private:
     void showChosen();
     void updateTitle();
     void applyZoom(double zoom, bool fit);
+    // Scrolls the view so that square p is in its middle.
+    void centreOn(GridPoint p);
     // True when nothing unsaved is lost: saved, discarded or nothing to save.
     bool settleChanges();
     bool save();
@@ -81,8 +84,12 @@ private:
     void pickWarpTarget();
     void cut();
     void copy();
-    void pasteClip();
+    void pasteClip(bool kindsOnly);
     void showSimulation();
+    // Offers to mend what an edit left behind; refreshed after every change, gone when mended.
+    enum class Offer { None, GroundExits, IdleMoney };
+    void offer(Offer o);
+    void showOffer();
 
     Document doc_;
     BoardCanvas* canvas_;
@@ -92,6 +99,10 @@ private:
     QButtonGroup* palette_ = nullptr;
     QLabel* counts_;
     QMenu* recentMenu_ = nullptr;
+    QFrame* offerBar_;
+    QLabel* offerText_;
+    QPushButton* offerButton_;
+    Offer offer_ = Offer::None;
     QProgressBar* progress_ = nullptr;
     QPushButton* cancelSim_ = nullptr;
     QLabel* simStatus_ = nullptr;

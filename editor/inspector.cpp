@@ -45,7 +45,10 @@ Inspector::Inspector(QWidget* parent) : QWidget(parent) {
     exits_ = new QListWidget;
     exits_->setObjectName("exits");
     removeExit_ = new QPushButton(tr("Remove Exit"));
+    // Its texts differ in length: they wrap, and never widen the panel.
     warp_ = new QLabel;
+    warp_->setWordWrap(true);
+    warp_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     pickWarp_ = new QPushButton(tr("Pick Target"));
     pickWarp_->setToolTip(tr("Then click the square the warp leads to"));
     clearWarp_ = new QPushButton(tr("No Target"));
@@ -55,11 +58,12 @@ Inspector::Inspector(QWidget* parent) : QWidget(parent) {
     form->addRow(tr("Kind:"), kind_);
     form->addRow(tr("Sign:"), sign_);
     form->addRow(tr("Amount:"), amount_);
+    form->addRow(tr("Warp to:"), warp_);
     auto* warpRow = new QHBoxLayout;
-    warpRow->addWidget(warp_, 1);
     warpRow->addWidget(pickWarp_);
     warpRow->addWidget(clearWarp_);
-    form->addRow(tr("Warp to:"), warpRow);
+    warpRow->addStretch(1);
+    form->addRow(QString(), warpRow);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(new QLabel(tr("Exits:")));
@@ -78,12 +82,14 @@ Inspector::Inspector(QWidget* parent) : QWidget(parent) {
     connect(clearWarp_, &QPushButton::clicked, this, &Inspector::warpCleared);
 }
 
-void Inspector::show(const Stage& s, GridPoint p) {
+void Inspector::show(const Stage& s, std::optional<GridPoint> chosen) {
     showing_ = true;
-    const Cell& c = s.cell(p);
-    square_->setText(tr("(%1, %2)").arg(p.x).arg(p.y));
+    const GridPoint p = chosen.value_or(GridPoint{});
+    const Cell& c = chosen ? s.cell(p) : Cell{};
+    setEnabled(chosen.has_value());
+    square_->setText(chosen ? tr("(%1, %2)").arg(p.x).arg(p.y) : tr("none chosen"));
     const int kindIndex = kind_->findData(int(c.kind));
-    if (kindIndex < 0) kind_->setCurrentIndex(-1);
+    if (kindIndex < 0 || !chosen) kind_->setCurrentIndex(-1);
     else kind_->setCurrentIndex(kindIndex);
     const bool money = isOwnedKind(c.kind);
     sign_->setEnabled(money);
@@ -99,7 +105,8 @@ void Inspector::show(const Stage& s, GridPoint p) {
     const bool warp = c.kind == WarpCell;
     pickWarp_->setEnabled(warp);
     clearWarp_->setEnabled(warp && c.warpCount > 0);
-    if (!warp) warp_->setText(tr("(not a warp square)"));
+    if (!chosen) warp_->clear();
+    else if (!warp) warp_->setText(tr("(not a warp square)"));
     else if (warpWorks(c)) warp_->setText(tr("(%1, %2)").arg(c.warpTargets[0].x).arg(c.warpTargets[0].y));
     else if (c.warpCount == 0) warp_->setText(tr("none: the warp does nothing"));
     else warp_->setText(tr("%1 targets: the warp does nothing").arg(c.warpCount));

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 #include "core/session.h"
 
 class QComboBox;
@@ -18,8 +20,8 @@ class Inspector : public QWidget {
 public:
     explicit Inspector(QWidget* parent = nullptr);
 
-    // Shows square p of s.
-    void show(const Stage& s, GridPoint p);
+    // Shows square p of s; none: nothing is chosen, and nothing can be changed.
+    void show(const Stage& s, std::optional<GridPoint> p);
     static QString kindName(int kind);
     static QString shortKindName(int kind);  // for the palette
 

@@ -5,7 +5,7 @@
 #include <QTranslator>
 
 #include "editor/editor_window.h"
-#include "files/save_file.h"
+#include "files/replace_file.h"
 #include "ui/display.h"
 #include "ui/startup_probe.h"
 #include "view/board_renderer.h"
@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     tw::ignoreFileSizeSignal();
     if (!tw::ui::displayReachable("tallowin-editor", argc, argv)) return 1;
     QApplication app(argc, argv);
+    tw::ui::displayReached();
     tw::ui::armStartupProbe();
     QApplication::setOrganizationName("Tallowin");
     QApplication::setApplicationName("tallowin-editor");

@@ -156,6 +156,10 @@ public:
                 .arg(w.plus)
                 .arg(w.minus)
                 .arg(w.allowed);
+        case WarningKind::GroundExits:
+            return tr("Square %1 is Ground, off the track, but keeps %n exit(s).", "", w.count).arg(square);
+        case WarningKind::IdleMoney:
+            return tr("Player %1 is not in play but owns %n money square(s).", "", w.count).arg(w.seat + 1);
         }
         return {};
     }

@@ -15,6 +15,7 @@ struct Problem {
     bool error = false;
     std::optional<GridPoint> square;
     QString text;
+    bool title = false;  // the title cannot be written: Stage > Properties mends it
 };
 
 // Errors first: those the reader refuses, then what the writer cannot write; then warnings.
@@ -28,6 +29,7 @@ public:
 
 signals:
     void squareChosen(GridPoint p);
+    void titleChosen();
 };
 
 }  // namespace tw::editor

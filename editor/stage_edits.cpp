@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/lint.h"
+
 namespace tw::editor {
 namespace {
 
@@ -36,6 +38,20 @@ void dropOffStage(Stage& s) {
                 if (!s.onStage(c.warpTargets[size_t(k)])) removeSlot(c.warpTargets, c.warpCount, k);
         }
     }
+}
+
+// Where a clip of `size` goes with its top-left at `at`: moved up and left as needed to fit.
+SquareRect placed(const Stage& s, const SquareRect& size, GridPoint at) {
+    const auto fit = [](int a, int side, int board) { return static_cast<int16_t>(std::max(0, std::min(a, board - side))); };
+    return SquareRect{GridPoint{fit(at.x, size.width, s.boardWidth), fit(at.y, size.height, s.boardHeight)},
+                      size.width, size.height};
+}
+
+// The part of r on the stage.
+SquareRect onStage(const Stage& s, SquareRect r) {
+    r.width = static_cast<int16_t>(std::min<int>(r.width, s.boardWidth - r.topLeft.x));
+    r.height = static_cast<int16_t>(std::min<int>(r.height, s.boardHeight - r.topLeft.y));
+    return r;
 }
 
 }  // namespace
@@ -93,13 +109,11 @@ void clearRect(Stage& s, SquareRect r) {
 }
 
 SquareRect paste(Stage& s, Clip& clip, GridPoint at) {
-    const auto fit = [](int a, int size, int side) { return std::max(0, std::min(a, side - size)); };
-    SquareRect to{GridPoint{static_cast<int16_t>(fit(at.x, clip.from.width, s.boardWidth)),
-                            static_cast<int16_t>(fit(at.y, clip.from.height, s.boardHeight))},
-                  clip.from.width, clip.from.height};
+    const SquareRect to = placed(s, clip.from, at);
     const int dx = to.topLeft.x - clip.from.topLeft.x;
     const int dy = to.topLeft.y - clip.from.topLeft.y;
-    if (clip.cut) {
+    const bool moved = clip.cut;
+    if (moved) {
         for (int16_t y = 0; y < s.boardHeight; ++y)
             for (int16_t x = 0; x < s.boardWidth; ++x)
                 if (!to.contains(GridPoint{x, y})) retarget(s.cell(x, y), clip.from, dx, dy);
@@ -114,14 +128,41 @@ SquareRect paste(Stage& s, Clip& clip, GridPoint at) {
             const GridPoint p = shifted(to.topLeft, i, j);
             if (!s.onStage(p)) continue;
             Cell c = clip.cells[size_t(j * clip.from.width + i)];
+            if (!moved)
+                for (int k = std::min<int>(c.exitCount, kSlots) - 1; k >= 0; --k)
+                    if (!clip.from.contains(c.exits[size_t(k)])) removeSlot(c.exits, c.exitCount, k);
             retarget(c, clip.from, dx, dy);
             s.cell(p) = c;
         }
     }
     dropOffStage(s);
-    to.width = static_cast<int16_t>(std::min<int>(to.width, s.boardWidth - to.topLeft.x));
-    to.height = static_cast<int16_t>(std::min<int>(to.height, s.boardHeight - to.topLeft.y));
+    return onStage(s, to);
+}
+
+SquareRect pasteKinds(Stage& s, const Clip& clip, GridPoint at) {
+    const SquareRect to = onStage(s, placed(s, clip.from, at));
+    for (int j = 0; j < to.height; ++j) {
+        for (int i = 0; i < to.width; ++i) {
+            const Cell& from = clip.cells[size_t(j * clip.from.width + i)];
+            Cell& c = s.cell(shifted(to.topLeft, i, j));
+            c.kind = from.kind;
+            c.sign = from.sign;
+            c.amount = from.amount;
+        }
+    }
     return to;
+}
+
+void clearGroundExits(Stage& s) {
+    for (int16_t y = 0; y < s.boardHeight; ++y)
+        for (int16_t x = 0; x < s.boardWidth; ++x)
+            if (groundWithExits(s.cell(x, y))) s.cell(x, y).exitCount = 0;
+}
+
+void freeIdleMoneySquares(Stage& s) {
+    for (int16_t y = 0; y < s.boardHeight; ++y)
+        for (int16_t x = 0; x < s.boardWidth; ++x)
+            if (idleMoneySquare(s, s.cell(x, y))) s.cell(x, y).kind = PathCell;
 }
 
 void setHeader(Stage& s, int16_t width, int16_t height, int16_t seats, const std::string& title) {

@@ -54,9 +54,17 @@ Clip copyRect(const Stage& s, SquareRect r);
 // Puts empty Ground squares in the rectangle.
 void clearRect(Stage& s, SquareRect r);
 // Pastes with its top-left at `at`, moved up and left as needed to fit the stage. Exits and
-// warps that led inside the clip lead to the same squares of the pasted copy. Returns where the
-// clip was put.
+// warps that led inside the clip lead to the same squares of the pasted copy; other exits are
+// dropped, but those of a cut's first paste stay, as the squares only moved. Warp targets
+// outside the clip stay where they are. Returns where the clip was put.
 SquareRect paste(Stage& s, Clip& clip, GridPoint at);
+// The same, but only kinds, signs and amounts change: the squares keep their exits and warps.
+SquareRect pasteKinds(Stage& s, const Clip& clip, GridPoint at);
+
+// Ground squares with exits in use lose them.
+void clearGroundExits(Stage& s);
+// Money squares of seats not in play become path squares.
+void freeIdleMoneySquares(Stage& s);
 
 // Changes the size, seat count and title. The squares that still fit keep everything; exits and
 // warp targets in use that leave the stage are dropped; start squares of the seats in play that

@@ -17,29 +17,11 @@
 
 namespace tw {
 
-// The stage part alone: a stage file in its line layout.
-Result<std::string> formatStage(const Stage& s);
-// The whole save file. Errors name the text that cannot be written; their file is empty.
+// The whole save file: the stage as formatStage writes it, then the game. Errors name the text
+// that cannot be written; their file is empty.
 Result<std::string> formatSave(const GameSession& s);
-
-// Writes the game to path, replacing a regular file of that name that its user may write: the
-// bytes go to the temporary file tempFileFor(path), which is flushed to the disk and then renamed
-// over the old one, so a save that fails leaves any old file whole; the old file's mode is kept.
-// A symbolic link is followed, but not one that the kernel's protection of links would not
-// follow (in a sticky folder that all may write, a link owned by neither the user nor the
-// folder's owner): the file it points to is replaced and the link stays. Returns what failed.
+// Writes the game as replaceFile (replace_file.h) writes: whole or not at all.
 std::optional<FileError> saveGame(const GameSession& s, const std::string& path);
-// The same for a stage file.
-std::optional<FileError> saveStage(const Stage& s, const std::string& path);
-
-// The temporary file of a save to target (the file at the end of any links), beside it: a short
-// hidden name made from target's name, so that it fits beside any name and a save that was cut
-// short leaves only this one behind, which the next save of target removes.
-std::string tempFileFor(const std::string& target);
-
-// Makes a write past the file size limit (ulimit -f) an error that a save reports, where the
-// system would end the program: each program calls it first thing.
-void ignoreFileSizeSignal();
 
 // True when the name ends in ".TWV" in any case: the tools read such a file as a save file.
 bool isSaveFileName(std::string_view path);

@@ -1,6 +1,8 @@
 #include "stage_file.h"
 
 #include "field_reader.h"
+#include "line_writer.h"
+#include "replace_file.h"
 
 namespace tw {
 namespace {
@@ -99,6 +101,52 @@ std::optional<FileError> previewStageHeader(const std::string& path, Stage& s) {
     std::string title;
     if (note(r.text(title, {FieldName::StageTitle}))) s.stageTitle = std::move(title);
     return first;
+}
+
+bool writeStageValues(LineWriter& w, const Stage& s) {
+    w.number(s.boardWidth);
+    w.number(s.boardHeight);
+    w.number(s.stageSeats);
+    if (!w.text(s.stageTitle, {FieldName::StageTitle})) return false;
+    for (const GridPoint& p : s.startPositions) {
+        w.number(p.x);
+        w.number(p.y);
+    }
+    w.endLine();
+    for (const auto& pair : s.stagePairs) {
+        w.number(pair[0]);
+        w.number(pair[1]);
+    }
+    w.endLine();
+    for (int y = 0; y < s.boardHeight; ++y) {
+        for (int x = 0; x < s.boardWidth; ++x) {
+            const Cell& c = s.cell(x, y);
+            w.number(c.kind);
+            w.number(c.sign);
+            w.number(c.amount);
+            w.number(c.exitCount);
+            w.number(c.warpCount);
+            for (size_t k = 0; k < kSlots; ++k) {
+                w.number(c.exits[k].x);
+                w.number(c.exits[k].y);
+                w.number(c.warpTargets[k].x);
+                w.number(c.warpTargets[k].y);
+            }
+            w.endLine();
+        }
+    }
+    return true;
+}
+
+
+Result<std::string> formatStage(const Stage& s) {
+    LineWriter w;
+    if (!writeStageValues(w, s)) return w.error();
+    return std::move(w.bytes());
+}
+
+std::optional<FileError> saveStage(const Stage& s, const std::string& path) {
+    return saveBytes(formatStage(s), path);
 }
 
 }  // namespace tw

@@ -1,4 +1,4 @@
-// Stage files (.TWS): the stage header and the squares, read only.
+// Stage files (.TWS): the stage header and the squares, read and written.
 #pragma once
 
 #include <optional>
@@ -26,5 +26,11 @@ Result<Stage> readStageAndLines(const std::string& path, std::vector<int>& squar
 // stageTitle of s, each on its own; a value that cannot be read keeps the value it had.
 // Returns the first failure, if any.
 std::optional<FileError> previewStageHeader(const std::string& path, Stage& s);
+
+// The stage file's bytes, in the layout the reader reads: one line for the header, one for the
+// pairs, one a square; Shift-JIS with CR LF. Errors name the text that cannot be written.
+Result<std::string> formatStage(const Stage& s);
+// Writes a stage file as replaceFile (replace_file.h) writes: whole or not at all.
+std::optional<FileError> saveStage(const Stage& s, const std::string& path);
 
 }  // namespace tw

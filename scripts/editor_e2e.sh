@@ -2,14 +2,15 @@
 # Drives the stage editor like a user, under Xvfb and openbox with xdotool: a new 4-seat stage,
 # a ring with a fork, money, rest, warp and event squares, saved, simulated, and played.
 # Screenshots go to docs/screenshots/editor-*.png. Usage: scripts/editor_e2e.sh [BUILD_DIR]
+# (EDITOR_E2E_DISPLAY: the X display to start, :57 unless set).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 shots=docs/screenshots
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME=$work/config LANG=C.UTF-8 DISPLAY=:57
-Xvfb :57 -screen 0 1280x1024x24 -nolisten tcp &
+export XDG_CONFIG_HOME=$work/config LANG=C.UTF-8 DISPLAY=${EDITOR_E2E_DISPLAY:-:57}
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp &
 sleep 1
 openbox &
 sleep 1
@@ -33,7 +34,8 @@ sleep 0.5
 xdotool key ctrl+2
 sleep 0.5
 
-# The chosen square (0, 0) has a yellow frame: its corner gives the board's place on the screen.
+# The selection has a yellow frame: with all selected, its corner gives the board's place on the
+# screen (a new stage starts with nothing selected).
 # The panels beside the board may widen as they fill, so it is found again before each step.
 locate() {
   /usr/bin/import -window root "$work/find.png"
@@ -42,6 +44,7 @@ locate() {
   ox=$(( ${corner%,*} + 380 + 1 )); oy=$(( ${corner#*,} + 60 + 1 ))
 }
 relocate() { xdotool key s; click 0 0; sleep 0.3; locate; }
+xdotool key ctrl+a; sleep 0.3
 locate
 at() { echo $(( ox + 64 * $1 + 32 )) $(( oy + 64 * $2 + 32 )); }
 click() { xdotool mousemove $(at "$1" "$2") click 1; sleep 0.1; }

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "command.h"
-#include "files/save_file.h"
+#include "files/replace_file.h"
 
 namespace tw::tool {
 std::vector<Command>& commands() {

@@ -166,6 +166,11 @@ std::string inEnglish(const StageWarning& w) {
     case WarningKind::Lopsided:
         return seatName(w.seat) + " owns " + std::to_string(w.plus) + " plus and " + std::to_string(w.minus) +
                " minus squares, lopsided by more than " + std::to_string(w.allowed);
+    case WarningKind::GroundExits:
+        return square + " is Ground, off the track, but keeps " + std::to_string(w.count) + (w.count == 1 ? " exit" : " exits");
+    case WarningKind::IdleMoney:
+        return seatName(w.seat) + " is not in play but owns " + std::to_string(w.count) +
+               (w.count == 1 ? " money square" : " money squares") + " (kind " + std::to_string(w.seat + 1) + ")";
     }
     return {};
 }

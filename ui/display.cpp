@@ -1,6 +1,6 @@
 #include "ui/display.h"
 
-#include <dlfcn.h>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,25 +10,19 @@ namespace tw::ui {
 
 namespace {
 
-// Connects to the X display as Qt's X11 platform does, through the same library, loaded here so
-// that the programs need nothing more to build or to install.
-bool xConnects(const char* display) {
-    void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
-    if (!xcb) return true;  // then Qt cannot use X11 either, and says why
-    using Connect = void* (*)(const char*, int*);
-    using HasError = int (*)(void*);
-    using Disconnect = void (*)(void*);
-    const auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
-    const auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
-    const auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
-    bool connects = true;
-    if (connect && hasError && disconnect) {
-        void* c = connect(display, nullptr);  // never null: a failed connection reports an error
-        connects = hasError(c) == 0;
-        disconnect(c);
+const char* gProgram = "";
+const char* gDisplay = "";
+QtMessageHandler gQtHandler = nullptr;  // Qt's own, while the application is made
+
+// Qt reports a display it cannot open with warnings of its platform categories, then a fatal
+// message and an abort: here the one line and exit status 1 instead.
+void whileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: needs a display, and the X display %s cannot be reached\n", gProgram, gDisplay);
+        std::_Exit(1);
     }
-    dlclose(xcb);
-    return connects;
+    const std::string_view category = context.category ? context.category : "";
+    if (category != "qt.qpa.xcb" && category != "qt.qpa.plugin" && gQtHandler) gQtHandler(type, context, text);
 }
 
 }  // namespace
@@ -36,7 +30,7 @@ bool xConnects(const char* display) {
 bool displayReachable(const char* program, int argc, char** argv) {
     const char* platformVar = std::getenv("QT_QPA_PLATFORM");
     std::string_view platform = platformVar ? platformVar : "";
-    const char* display = nullptr;  // the DISPLAY variable's
+    const char* display = nullptr;  // named by -display, else by DISPLAY
     for (int i = 1; i + 1 < argc; ++i) {
         const std::string_view a = argv[i];
         if (a == "-platform" || a == "--platform") platform = argv[i + 1];
@@ -47,13 +41,20 @@ bool displayReachable(const char* program, int argc, char** argv) {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (platform.empty() && wayland && *wayland) return true;
     if (!platform.empty() && platform != "xcb") return true;
-    if (xConnects(display)) return true;
     if (!display) display = std::getenv("DISPLAY");
-    if (display && *display)
-        std::fprintf(stderr, "%s: needs a display, and the X display %s cannot be reached\n", program, display);
-    else
+    if (!display || !*display) {
         std::fprintf(stderr, "%s: needs a display, and DISPLAY is not set\n", program);
-    return false;
+        return false;
+    }
+    gProgram = program;
+    gDisplay = display;
+    gQtHandler = qInstallMessageHandler(whileOpening);
+    return true;
+}
+
+void displayReached() {
+    if (gQtHandler) qInstallMessageHandler(gQtHandler);
+    gQtHandler = nullptr;
 }
 
 }  // namespace tw::ui

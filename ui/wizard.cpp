@@ -10,6 +10,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <tuple>
 #include <utility>
@@ -110,6 +111,12 @@ QString range(const QString& name, int64_t lo, int64_t hi) {
 
 QString notNumber(const QString& name) { return QCoreApplication::translate("tw::ui::Wizard", "%1は数値で入力して下さい").arg(name); }
 
+// Gives each control its name; one of a row carries its index too (txtName0 to txtName3).
+void name(std::initializer_list<std::pair<QWidget*, QString>> controls) {
+    for (const auto& [w, n] : controls) w->setObjectName(n);
+}
+QString name(const char* row, int i) { return row + QString::number(i); }
+
 void setText(QWidget* w, Colour c) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, toQColor(c));
@@ -178,11 +185,12 @@ Wizard::Wizard(std::function<GameWindows&()> windows, bool pagesLater) : windows
     connect(cmdBack, &QPushButton::clicked, this, &Wizard::back);
     connect(Command2, &QPushButton::clicked, this, &Wizard::cancelled);
     for (QPushButton* b : {cmdBack, cmdNext, Command2}) b->installEventFilter(this);
+    name({{cmdBack, "cmdBack"}, {cmdNext, "cmdNext"}, {Command2, "Command2"}});
 
     const char* headings[5] = {nullptr, QT_TR_NOOP("ｽﾃｰｼﾞﾌｧｲﾙの選択"), QT_TR_NOOP("各ﾌﾟﾚｲﾔｰの名前"), QT_TR_NOOP("ｹﾞｰﾑ開始時の各ﾌﾟﾚｲﾔｰの所持金"), QT_TR_NOOP("ﾙｰﾙの設定")};
     for (int i = 0; i < 5; ++i) {
         Pal[size_t(i)] = place(new QWidget(this), 120, 120, 5535, 2715);
-        Pal[size_t(i)]->setObjectName(QString("Pal%1").arg(i));
+        Pal[size_t(i)]->setObjectName(name("Pal", i));
         if (headings[i]) place(new QLabel(tr(headings[i]), Pal[size_t(i)]), 420, 120, 3495, 195);
         Pal[size_t(i)]->setVisible(i == 0);
     }
@@ -203,7 +211,7 @@ void Wizard::buildPages() {
 QFileDialog& Wizard::cdFile() {
     if (!cdFile_) {
         view::closeCompletionWithFileDialogs();
-        cdFile_ = std::make_unique<QFileDialog>(this);
+        cdFile_ = new QFileDialog(this);
         cdFile_->setOption(QFileDialog::DontUseNativeDialog);
         cdFile_->setWindowTitle(tr(kTitleChoose));
         cdFile_->setDirectory(stagesFolder());
@@ -242,6 +250,7 @@ void Wizard::buildStartPage() {
     optNew = place(new QRadioButton(tr("はじめから"), page), 2340, 2280, 1155, 180);
     optContinue = place(new QRadioButton(tr("続き"), page), 2340, 2520, 675, 180);
     for (QRadioButton* r : {optNew, optContinue}) widenToText(r);
+    name({{optNew, "optNew"}, {optContinue, "optContinue"}});
     optNew->setChecked(true);
     for (QRadioButton* o : {optNew, optContinue})
         connect(o, &QRadioButton::toggled, this, [this] { showPage(page_); });
@@ -262,6 +271,8 @@ void Wizard::buildStagePage() {
     txtHeight = valueBox(page, "10", twipsRect(1980, 2040, 915, 240), true);
     txtMany = valueBox(page, "4", twipsRect(3660, 1800, 915, 240), true);
     label(page, tr("人用"), 4620, 1860);
+    name({{txtFileName, "txtFileName"}, {Command1, "Command1"}, {txtTitle, "txtTitle"}, {txtWidth, "txtWidth"},
+          {txtHeight, "txtHeight"}, {txtMany, "txtMany"}});
     preview_.boardWidth = 15;
     preview_.boardHeight = 10;
     preview_.stageSeats = 4;
@@ -309,6 +320,8 @@ void Wizard::buildSeatPages() {
         scrlMoney[i]->setPageStep(10);
         // The bar gives 0 to 10000 in steps of 100; typing in the box leaves the bar alone.
         connect(scrlMoney[i], &QScrollBar::valueChanged, this, [this, i](int v) { txtMoney[i]->setText(number(v * 100)); });
+        name({{lblPlayer[i], name("lblPlayer", k)}, {txtName[i], name("txtName", k)}, {cmbMC[i], name("cmbMC", k)},
+              {lblPlayer2[i], name("lblPlayer2", k)}, {txtMoney[i], name("txtMoney", k)}, {scrlMoney[i], name("scrlMoney", k)}});
     }
 }
 
@@ -346,6 +359,9 @@ void Wizard::buildRulesPage() {
     txtTurn = textBox(turns, number(rules.turnLimit), twipsRect(180, 660, 915, 270), 0xFFFFFF);
     connect(chkTurn, &QCheckBox::toggled, txtTurn, &QLineEdit::setEnabled);
     label(turns, tr("ﾀｰﾝ", "after the number of rounds"), 1200, 720);
+    name({{optRand[0], "optRand0"}, {optRand[1], "optRand1"}, {chkNoAgain, "chkNoAgain"}, {txtMax, "txtMax"},
+          {txtMin, "txtMin"}, {txtPer, "txtPer"}, {optGive[0], "optGive0"}, {optGive[1], "optGive1"},
+          {chkTurn, "chkTurn"}, {txtTurn, "txtTurn"}});
 }
 
 // The start page is on screen: the other pages can be built now.

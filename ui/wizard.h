@@ -8,7 +8,6 @@
 #include <QFileDialog>
 
 #include <functional>
-#include <memory>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +60,20 @@ public:
 
     int wizardPage() const { return page_; }
 
+signals:
+    // ｷｬﾝｾﾙ, or the window manager's close: the program ends.
+    void cancelled();
+
+public slots:
+    void reject() override {}  // Esc does nothing
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    // The controls, by the names they carry (objectName; a row's carry its index, txtName0 on).
     QPushButton* cmdBack;
     QPushButton* cmdNext;
     QPushButton* Command2;  // ｷｬﾝｾﾙ
@@ -94,21 +107,8 @@ public:
     // The wizard's one file dialog: the stage browse and the continue path. Made at its first
     // use, so the wizard shows sooner.
     QFileDialog& cdFile();
+    QFileDialog* cdFile_ = nullptr;
 
-signals:
-    // ｷｬﾝｾﾙ, or the window manager's close: the program ends.
-    void cancelled();
-
-public slots:
-    void reject() override {}  // Esc does nothing
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    std::unique_ptr<QFileDialog> cdFile_;
     void buildPages();
     bool pagesBuilt_ = false;
     void buildStartPage();

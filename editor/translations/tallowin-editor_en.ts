@@ -16,10 +16,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No exit added: it is there already, or the square has ten.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Draw Exits Both Ways</source>
         <translation type="unfinished"></translation>
     </message>
@@ -376,6 +372,78 @@ Makes and changes the stages of Tallowin.</source>
         <source>Making Stages - Tallowin Help</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tallowin stages (*.TWS *.tws)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave them as they are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Exits of Ground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money Squares to Path Squares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1, %2) has ten exits, as many as a square holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1, %2) has an exit to (%3, %4) already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste &amp;Kinds Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinds, signs and amounts; the squares keep their exits and warps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stage changed, and the last run&apos;s figures are gone: Stage &gt; Simulate plays it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Ground square(s) keep their exits, though Ground is off the track.</source>
+        <translation>
+            <numerusform>%n Ground square keeps its exits, though Ground is off the track.</numerusform>
+            <numerusform>%n Ground squares keep their exits, though Ground is off the track.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Clear Their Exits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n money square(s) belong to seats not in play.</source>
+        <translation>
+            <numerusform>%n money square belongs to a seat not in play.</numerusform>
+            <numerusform>%n money squares belong to seats not in play.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Make Them Path Squares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stage is not saved: a stage file cannot hold its title. Mend it in Stage &gt; Properties.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Kinds Only</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::Inspector</name>
@@ -485,6 +553,10 @@ Makes and changes the stages of Tallowin.</source>
     </message>
     <message>
         <source>%1 targets: the warp does nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none chosen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -776,6 +848,20 @@ Makes and changes the stages of Tallowin.</source>
         <source>Player %1 owns %2 plus and %3 minus squares, lopsided by more than %4.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>Square %1 is Ground, off the track, but keeps %n exit(s).</source>
+        <translation>
+            <numerusform>Square %1 is Ground, off the track, but keeps %n exit.</numerusform>
+            <numerusform>Square %1 is Ground, off the track, but keeps %n exits.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Player %1 is not in play but owns %n money square(s).</source>
+        <translation>
+            <numerusform>Player %1 is not in play but owns %n money square.</numerusform>
+            <numerusform>Player %1 is not in play but owns %n money squares.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::SimulateDialog</name>
@@ -814,12 +900,24 @@ Makes and changes the stages of Tallowin.</source>
         <source>Too long: %1 bytes in Shift-JIS, at most %2.</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>tw::editor::EditorWindow</name>
     <message>
-        <source>Tallowin stages (*.TWS *.tws)</source>
+        <source>A stage file holds a title of one line: this one has a line break.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A stage file cannot hold &quot;%1&quot;: Shift-JIS has no code for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A stage file holds it as: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track square(s) lie beyond the new size and will be dropped.</source>
+        <translation>
+            <numerusform>%n track square lies beyond the new size and will be dropped.</numerusform>
+            <numerusform>%n track squares lie beyond the new size and will be dropped.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

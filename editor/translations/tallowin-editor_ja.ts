@@ -16,10 +16,6 @@
         <translation>塗る</translation>
     </message>
     <message>
-        <source>No exit added: it is there already, or the square has ten.</source>
-        <translation>出口は追加されませんでした。すでにあるか、マスの出口が10個あります。</translation>
-    </message>
-    <message>
         <source>Draw Exits Both Ways</source>
         <translation>出口を双方向に引く</translation>
     </message>
@@ -377,6 +373,78 @@ Tallowin のステージを作成・編集します。</translation>
         <source>Making Stages - Tallowin Help</source>
         <translation>ステージの作り方 - Tallowin ヘルプ</translation>
     </message>
+    <message>
+        <source>Tallowin stages (*.TWS *.tws)</source>
+        <translation>Tallowin ステージ (*.TWS *.tws)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>破棄(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Leave them as they are</source>
+        <translation>このままにする</translation>
+    </message>
+    <message>
+        <source>Clear Exits of Ground</source>
+        <translation>地面の出口を消す</translation>
+    </message>
+    <message>
+        <source>Money Squares to Path Squares</source>
+        <translation>お金マスを道にする</translation>
+    </message>
+    <message>
+        <source>(%1, %2) has ten exits, as many as a square holds.</source>
+        <translation>(%1, %2) の出口は 10 個で、これ以上は置けません。</translation>
+    </message>
+    <message>
+        <source>(%1, %2) has an exit to (%3, %4) already.</source>
+        <translation>(%1, %2) にはすでに (%3, %4) への出口があります。</translation>
+    </message>
+    <message>
+        <source>Paste &amp;Kinds Only</source>
+        <translation>種類だけ貼り付け(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Kinds, signs and amounts; the squares keep their exits and warps</source>
+        <translation>種類・符号・金額だけを貼り付け、マスの出口とワープはそのまま残します</translation>
+    </message>
+    <message>
+        <source>The stage changed, and the last run&apos;s figures are gone: Stage &gt; Simulate plays it again.</source>
+        <translation>ステージが変わったので、前回の結果は消しました。ステージ &gt; シミュレーション でもう一度行えます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Ground square(s) keep their exits, though Ground is off the track.</source>
+        <translation>
+            <numerusform>地面のマス %n 個に出口が残っています (地面はコースの外です)。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Clear Their Exits</source>
+        <translation>出口を消す(&amp;C)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n money square(s) belong to seats not in play.</source>
+        <translation>
+            <numerusform>参加していないプレイヤーのお金マスが %n 個あります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Make Them Path Squares</source>
+        <translation>道マスにする(&amp;M)</translation>
+    </message>
+    <message>
+        <source>The stage is not saved: a stage file cannot hold its title. Mend it in Stage &gt; Properties.
+
+%1</source>
+        <translation>ステージは保存されていません。このタイトルはステージファイルに書けません。ステージ &gt; プロパティ で直してください。
+
+%1</translation>
+    </message>
+    <message>
+        <source>Paste Kinds Only</source>
+        <translation>種類だけ貼り付け</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::Inspector</name>
@@ -487,6 +555,10 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>%1 targets: the warp does nothing</source>
         <translation>行き先 %1 個: ワープしません</translation>
+    </message>
+    <message>
+        <source>none chosen</source>
+        <translation>選択なし</translation>
     </message>
 </context>
 <context>
@@ -779,6 +851,18 @@ Tallowin のステージを作成・編集します。</translation>
         <source>Player %1 owns %2 plus and %3 minus squares, lopsided by more than %4.</source>
         <translation>プレイヤー %1 のマスはプラス %2 個、マイナス %3 個で、差が %4 を超えて偏っています。</translation>
     </message>
+    <message numerus="yes">
+        <source>Square %1 is Ground, off the track, but keeps %n exit(s).</source>
+        <translation>
+            <numerusform>マス %1 は地面 (コースの外) ですが、出口が %n 個残っています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Player %1 is not in play but owns %n money square(s).</source>
+        <translation>
+            <numerusform>プレイヤー %1 は参加していませんが、お金マスを %n 個持っています。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::SimulateDialog</name>
@@ -817,12 +901,23 @@ Tallowin のステージを作成・編集します。</translation>
         <source>Too long: %1 bytes in Shift-JIS, at most %2.</source>
         <translation>長すぎます: Shift-JIS で %1 バイト (%2 バイトまで)</translation>
     </message>
-</context>
-<context>
-    <name>tw::editor::EditorWindow</name>
     <message>
-        <source>Tallowin stages (*.TWS *.tws)</source>
-        <translation>Tallowin ステージ (*.TWS *.tws)</translation>
+        <source>A stage file holds a title of one line: this one has a line break.</source>
+        <translation>ステージファイルのタイトルは 1 行です。このタイトルには改行があります。</translation>
+    </message>
+    <message>
+        <source>A stage file cannot hold &quot;%1&quot;: Shift-JIS has no code for it.</source>
+        <translation>「%1」は Shift-JIS にないため、ステージファイルに書けません。</translation>
+    </message>
+    <message>
+        <source>A stage file holds it as: %1</source>
+        <translation>ステージファイルには次のように書かれます: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track square(s) lie beyond the new size and will be dropped.</source>
+        <translation>
+            <numerusform>新しい大きさの外にあるコースのマス %n 個が削除されます。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

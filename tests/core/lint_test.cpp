@@ -179,6 +179,20 @@ TEST(StageWarnings, SeatMoneySquares) {
     }
 }
 
+// What an edit leaves behind: Ground painted over a track square keeps its exits, and a stage cut
+// down to two seats keeps the money squares of seats 2 and 3.
+TEST(StageWarnings, LeftoversOfAnEdit) {
+    Board b = soundBoard();
+    b.s.cell(3, 0).kind = Ground;
+    b.own({0, 2}, 3, 1);
+    b.own({3, 2}, 2, 0);
+    b.own({0, 1}, 3, 0);
+    EXPECT_EQ(all(stageWarnings(b.s)),
+              "square (3, 0) is Ground, off the track, but keeps 2 exits\n"
+              "seat 3 is not in play but owns 2 money squares (kind 4)\n"
+              "seat 2 is not in play but owns 1 money square (kind 3)\n");
+}
+
 TEST(StageWarnings, NoneForAStageTheReaderRefuses) {
     Board b = soundBoard();
     b.exitsOf({4, 4}, {{9, 9}});

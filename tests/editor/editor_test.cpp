@@ -15,8 +15,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolTip>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -61,6 +64,7 @@ class EditorTest : public QObject {
     QStringList reports;
     QMessageBox::StandardButton answer = QMessageBox::Cancel;
     int asked = 0;
+    std::function<QMessageBox::StandardButton(const QString&)> ownAsk;  // the window's own question
 
     BoardCanvas* canvas() { return w->canvas(); }
     const Stage& stage() { return w->document().stage(); }
@@ -91,12 +95,33 @@ class EditorTest : public QObject {
         QVERIFY(stage() == after);
     }
 
+    // Runs f on the stage dialog that `opening` opens, then closes it with OK, or Cancel when f
+    // failed.
+    void withStageDialog(const std::function<void()>& opening, const std::function<void(StageDialog*)>& f) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<StageDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            const auto closed = qScopeGuard([d] { if (d->isVisible()) d->reject(); });
+            f(d);
+            if (!QTest::currentTestFailed()) d->accept();
+            ran = true;
+        });
+        opening();
+        QVERIFY(ran);
+    }
+    void clickProblem(int row) {
+        QListWidget* panel = w->problemsPanel();
+        QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, panel->visualItemRect(panel->item(row)).center());
+    }
+
 private slots:
     void init() {
         QSettings().clear();  // each test starts as a first run; some look at what is kept
         w = std::make_unique<EditorWindow>();
         reports.clear();
         asked = 0;
+        ownAsk = w->ask;
         w->report = [this](const QString& text) { reports << text; };
         w->ask = [this](const QString&) {
             ++asked;
@@ -336,16 +361,18 @@ private slots:
             struct Case {
                 QString text;
                 bool fits;
+                QString says = QString::number(kMaxTextBytes);  // the note, when it does not fit
             };
             const QString wide(512, QChar(0x3042));  // あ: 2 bytes
             for (const Case& c : {Case{QString(40000, 'x'), false}, Case{wide + QChar(0x3042), false},
-                                  Case{narrow, true}, Case{narrow + "x", false}, Case{wide, true}}) {
+                                  Case{narrow, true}, Case{narrow + "x", false}, Case{"Ring \U0001F3B2", false, "no code"},
+                                  Case{"Two\nLines", false, "line break"}, Case{wide, true}}) {
                 title->selectAll();
                 title->insert(c.text);  // as a paste does
                 QCOMPARE(ok->isEnabled(), c.fits);
                 QCOMPARE(note->isVisible(), !c.fits);
                 if (c.fits) continue;
-                QVERIFY2(note->text().contains(QString::number(kMaxTextBytes)), qPrintable(note->text()));
+                QVERIFY2(note->text().contains(c.says), qPrintable(note->text()));
                 QTest::keyClick(title, Qt::Key_Return);  // OK is the default button, and disabled
                 QVERIFY(d->isVisible());
             }
@@ -616,17 +643,27 @@ private slots:
         QVERIFY(again.close());
     }
 
+    // Two files of one name in two folders: each entry names its folder, its tooltip the path.
     void recentFilesAreListed() {
         test::TempDir dir;
-        const QString path = QString::fromStdString(dir / "recent.TWS");
-        use(ringStage());
-        QVERIFY(w->saveTo(path));
+        QStringList paths;
+        for (const char* folder : {"north", "south"}) {
+            QVERIFY(QDir().mkpath(QString::fromStdString(dir / folder)));
+            paths.prepend(QString::fromStdString(dir / folder) + "/duo.TWS");
+            use(ringStage());
+            QVERIFY(w->saveTo(paths.front()));
+        }
         EditorWindow other;  // reads the list afresh
         QMenu* recent = nullptr;
         for (QMenu* m : other.findChildren<QMenu*>())
             if (m->title() == "Open &Recent") recent = m;
-        QVERIFY(recent && !recent->actions().isEmpty());
-        QCOMPARE(recent->actions()[0]->toolTip(), QFileInfo(path).absoluteFilePath());
+        QVERIFY(recent && recent->actions().size() == 2);
+        QVERIFY(recent->toolTipsVisible());
+        for (int i = 0; i < 2; ++i) {
+            QAction* a = recent->actions()[i];
+            QCOMPARE(a->toolTip(), QFileInfo(paths[i]).absoluteFilePath());
+            QVERIFY2(a->text().contains("duo.TWS") && a->text().contains(i == 0 ? "south" : "north"), qPrintable(a->text()));
+        }
     }
 
     // 1,000 games on a 68x68 stage: the heatmap comes in while they run, off the GUI thread.
@@ -695,6 +732,306 @@ private slots:
         QCOMPARE(finished[0][0].toBool(), true);
         QVERIFY(w->simulation().figures().games < 1000000);
     }
+
+    // A run's figures belong to the stage it played: Open or an edit takes them away.
+    void simulationFiguresGoWithTheirStage() {
+        auto* table = w->findChild<QTableWidget*>("meanMoney");
+        auto* status = w->findChild<QLabel*>("simStatus");
+        test::TempDir dir;
+        Stage duo = ringStage();
+        duo.stageSeats = 2;
+        test::writeBytes(dir / "duo.TWS", formatStage(duo).value());
+        for (const char* change : {"open", "edit"}) {
+            use(ringStage());
+            QSignalSpy finished(&w->simulation(), &SimulationRun::finished);
+            w->startSimulation(20, 5);
+            QVERIFY(finished.wait(10000));
+            QCOMPARE(table->columnCount(), 4);
+            QCOMPARE(table->rowCount(), 5);
+            if (QByteArray(change) == "open") {
+                QVERIFY(w->openFile(QString::fromStdString(dir / "duo.TWS")));
+            } else {
+                w->setBrush(RestCell);
+                press(at(4, 3));
+                release(at(4, 3));
+            }
+            QVERIFY2(table->columnCount() == 0 && table->rowCount() == 0, change);
+            QVERIFY(!canvas()->hasHeat());
+            QVERIFY2(status->text().contains("changed"), qPrintable(status->text()));
+        }
+    }
+
+    // The panels beside the board keep their width whatever the inspector says, so the board
+    // stays under the mouse.
+    void choosingASquareKeepsTheBoardInPlace() {
+        Stage s = ringStage();
+        paintSquare(s, at(1, 0), WarpCell);  // no target
+        paintSquare(s, at(2, 2), WarpCell);
+        s.cell(2, 2).warpCount = 3;  // too many targets
+        use(s);
+        trigger("toolSelect");
+        const auto choose = [&](GridPoint p) {
+            press(p);
+            release(p);
+            QApplication::processEvents();
+        };
+        choose(at(4, 3));
+        auto* dock = w->findChild<QDockWidget*>("inspectorDock");
+        const int width = dock->width();
+        const QPoint board = canvas()->mapTo(w.get(), QPoint(0, 0));
+        for (GridPoint p : {at(1, 0), at(2, 2), at(0, 0)}) {
+            choose(p);
+            QCOMPARE(dock->width(), width);
+            QCOMPARE(canvas()->mapTo(w.get(), QPoint(0, 0)), board);
+        }
+    }
+
+    // A copy's exits that lead out of it are dropped; Paste Kinds Only leaves the exits alone.
+    void pasteKeepsExitsInsideTheClip() {
+        Stage s = editor::newStage(8, 4, 2, "");
+        paintSquare(s, at(0, 0), PathCell);
+        paintSquare(s, at(1, 0), 2);
+        s.cell(1, 0).sign = 1;
+        s.cell(1, 0).amount = 300;
+        addExit(s, at(0, 0), at(1, 0));
+        addExit(s, at(1, 0), at(7, 3));  // leaves the clip
+        addExit(s, at(1, 0), at(0, 0));
+        addExit(s, at(4, 3), at(5, 3));  // the target of Paste Kinds Only
+        use(s);
+        trigger("toolSelect");
+        drag(at(0, 0), at(1, 0));
+        trigger("copy");
+        press(at(4, 2));
+        release(at(4, 2));
+        const Stage before = stage();
+        trigger("paste");
+        QCOMPARE(stage().cell(4, 2).exitCount, int16_t(1));
+        QCOMPARE(stage().cell(4, 2).exits[0], at(5, 2));
+        QCOMPARE(stage().cell(5, 2).exitCount, int16_t(1));
+        QCOMPARE(stage().cell(5, 2).exits[0], at(4, 2));
+        QCOMPARE(stage().cell(5, 2).amount, 300);
+        undoRedo(before, stage());
+
+        press(at(4, 3));
+        release(at(4, 3));
+        const Stage pasted = stage();
+        trigger("pasteKinds");
+        QCOMPARE(canvas()->selection(), (SquareRect{at(4, 3), 2, 1}));
+        Cell expected = pasted.cell(5, 3);
+        expected.kind = 2;
+        expected.sign = 1;
+        expected.amount = 300;
+        QCOMPARE(stage().cell(5, 3), expected);
+        QCOMPARE(stage().cell(4, 3).kind, int16_t(PathCell));
+        QCOMPARE(stage().cell(4, 3).exits[0], at(5, 3));
+        QCOMPARE(stage().cell(4, 3).exitCount, int16_t(1));
+        undoRedo(pasted, stage());
+    }
+
+    // Ground painted over the track, and seats taken out of play, leave what lint warns about;
+    // the board offers to mend it in one step.
+    void leftoversOfAnEditAreOffered_data() {
+        QTest::addColumn<bool>("ground");
+        QTest::newRow("Ground over exits") << true;
+        QTest::newRow("fewer seats") << false;
+    }
+    void leftoversOfAnEditAreOffered() {
+        QFETCH(bool, ground);
+        Stage s = ringStage();
+        paintSquare(s, at(1, 2), 3);
+        paintSquare(s, at(0, 1), 4);
+        paintSquare(s, at(2, 1), 1);
+        use(s);
+        auto* bar = w->findChild<QWidget*>("offer");
+        QVERIFY(!bar->isVisible());
+        if (ground) {
+            w->setBrush(Ground);
+            press(at(1, 0));
+            release(at(1, 0));
+        } else {
+            withStageDialog([&] { trigger("properties"); },
+                            [](StageDialog* d) { d->findChildren<QSpinBox*>()[2]->setValue(2); });
+        }
+        QVERIFY(bar->isVisible());
+        const char* warning = ground ? "Ground" : "not in play";
+        QVERIFY(std::any_of(w->problems().begin(), w->problems().end(),
+                            [&](const Problem& p) { return p.text.contains(warning); }));
+        const Stage before = stage();
+        w->findChild<QPushButton*>("offerButton")->click();
+        QVERIFY(!bar->isVisible());
+        QVERIFY(std::none_of(w->problems().begin(), w->problems().end(),
+                             [&](const Problem& p) { return p.text.contains(warning); }));
+        if (ground) {
+            QCOMPARE(stage().cell(1, 0).exitCount, int16_t(0));
+        } else {
+            QCOMPARE(stage().cell(1, 2).kind, int16_t(PathCell));
+            QCOMPARE(stage().cell(0, 1).kind, int16_t(PathCell));
+            QCOMPARE(stage().cell(2, 1).kind, int16_t(1));
+        }
+        undoRedo(before, stage());
+    }
+
+    // What Shift-JIS holds of a title is shown before it is written, and is what is written.
+    void aTitleIsShownAsAStageFileHoldsIt() {
+        use(ringStage());
+        const QString typed = QString::fromUtf8("Mix \u2212\u301C\u00A5 ~");
+        const QString held = QString::fromUtf8("Mix \uFF0D\uFF5E\\ ~");
+        withStageDialog([&] { trigger("properties"); }, [&](StageDialog* d) {
+            auto* note = d->findChild<QLabel*>("titleNote");
+            d->findChild<QLineEdit*>()->setText(typed);
+            QVERIFY(note->isVisible());
+            QVERIFY2(note->text().contains(held), qPrintable(note->text()));
+            QVERIFY(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+        });
+        QCOMPARE(QString::fromStdString(stage().stageTitle), held);
+        test::TempDir dir;
+        QVERIFY(w->saveTo(QString::fromStdString(dir / "mix.TWS")));
+        QCOMPARE(readStage(dir / "mix.TWS").value(), stage());
+    }
+
+    // A title a stage file cannot hold is refused as a stage file's problem, and its problem
+    // opens the title with the line break selected.
+    void aTitleWithALineBreakIsMendedFromItsProblem() {
+        Stage s = ringStage();
+        s.stageTitle = "Two\nLines";
+        use(s);
+        QVERIFY(w->problems()[0].error);
+        test::TempDir dir;
+        QVERIFY(!w->saveTo(QString::fromStdString(dir / "two.TWS")));
+        QVERIFY2(reports[0].contains("stage file") && !reports[0].contains("could not load") &&
+                     !reports[0].contains("save file"),
+                 qPrintable(reports[0]));
+        withStageDialog([&] { clickProblem(0); }, [](StageDialog* d) {
+            auto* title = d->findChild<QLineEdit*>();
+            QCOMPARE(d->focusWidget(), title);
+            QCOMPARE(title->selectionStart(), 3);
+            QCOMPARE(title->selectedText(), QString("\n"));
+            QVERIFY(d->findChild<QLabel*>("titleNote")->text().contains("line break"));
+            QVERIFY(!d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+            title->insert(" ");
+        });
+        QCOMPARE(stage().stageTitle, std::string("Two Lines"));
+        QVERIFY(w->saveTo(QString::fromStdString(dir / "two.TWS")));
+    }
+
+    // Open and New start with nothing selected: Delete does nothing, the inspector shows nothing.
+    void aNewDocumentHasNothingSelected_data() {
+        QTest::addColumn<bool>("open");
+        QTest::newRow("open") << true;
+        QTest::newRow("new") << false;
+    }
+    void aNewDocumentHasNothingSelected() {
+        QFETCH(bool, open);
+        test::TempDir dir;
+        test::writeBytes(dir / "ring.TWS", formatStage(ringStage()).value());
+        use(ringStage());
+        trigger("toolSelect");
+        drag(at(0, 0), at(2, 2));
+        if (open) QVERIFY(w->openFile(QString::fromStdString(dir / "ring.TWS")));
+        else w->newStage(5, 4, 2, "");
+        QVERIFY(!canvas()->hasSelection());
+        QVERIFY(!w->inspector()->isEnabled());
+        const Stage before = stage();
+        trigger("delete");
+        trigger("cut");
+        QCOMPARE(stage(), before);
+        QCOMPARE(w->document().undoStack().count(), 0);
+    }
+
+    // A problem's square comes to the middle of the view; Ctrl and the wheel zoom about the point
+    // under the mouse.
+    void theViewKeepsItsPoint() {
+        Stage s = editor::newStage(60, 40, 1, "");
+        paintSquare(s, at(40, 25), RestCell);  // nothing leads there: a warning
+        use(s);
+        trigger("zoom1");
+        auto* scroll = w->findChild<QScrollArea*>();
+        QWidget* view = scroll->viewport();
+        const auto inView = [&] { return canvas()->mapTo(view, canvas()->centreOf(at(40, 25))); };
+        const auto row = std::find_if(w->problems().begin(), w->problems().end(),
+                                      [](const Problem& p) { return p.square && *p.square == at(40, 25); });
+        QVERIFY(row != w->problems().end());
+        clickProblem(int(row - w->problems().begin()));
+        QCOMPARE(canvas()->chosen(), at(40, 25));
+        QVERIFY2((inView() - view->rect().center()).manhattanLength() <= 2, qPrintable(QString("%1, %2").arg(inView().x()).arg(inView().y())));
+        scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->value() + 100);  // off the middle
+        const QPoint before = inView();
+        for (int delta : {120, 120, -120}) {
+            const QPointF at = canvas()->mapFrom(view, before);
+            QWheelEvent e(at, canvas()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::ControlModifier,
+                          Qt::NoScrollPhase, false);
+            QApplication::sendEvent(canvas(), &e);
+            QVERIFY2((inView() - before).manhattanLength() <= 2, qPrintable(QString("zoom %1").arg(canvas()->zoom())));
+        }
+        QCOMPARE(canvas()->zoom(), 2.0);
+    }
+
+    // Every standard action has keys, the usual ones where the platform gives none; the question
+    // about unsaved changes answers to Alt and a letter.
+    void everyStandardActionHasKeys() {
+        for (const char* name : {"new", "open", "save", "saveAs", "quit", "undo", "redo", "cut", "copy", "paste",
+                                 "pasteKinds", "delete", "selectAll", "help"})
+            QVERIFY2(!w->action(name)->shortcut().isEmpty(), name);
+        const QList<QKeySequence> platform = QKeySequence::keyBindings(QKeySequence::SaveAs);
+        QCOMPARE(w->action("saveAs")->shortcuts(),
+                 platform.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)} : platform);
+        QTimer::singleShot(0, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            const auto closed = qScopeGuard([box] { if (box->isVisible()) box->reject(); });
+            QCOMPARE(QKeySequence::mnemonic(box->button(QMessageBox::Save)->text()), QKeySequence(Qt::ALT | Qt::Key_S));
+            QCOMPARE(QKeySequence::mnemonic(box->button(QMessageBox::Discard)->text()), QKeySequence(Qt::ALT | Qt::Key_D));
+            box->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            box->button(QMessageBox::Discard)->click();
+        });
+        QCOMPARE(ownAsk("Save them?"), QMessageBox::Discard);
+    }
+
+    // A refused exit is told beside the square the drag ended on, and stays until the next click.
+    void aRefusedExitIsToldAtTheSquare_data() {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("there already") << false;
+        QTest::newRow("ten exits") << true;
+    }
+    void aRefusedExitIsToldAtTheSquare() {
+        QFETCH(bool, full);
+        Stage s = ringStage();
+        for (int k = 0; full && k < 9; ++k) addExit(s, at(1, 0), at(k % 5, 1 + k / 5));
+        use(s);
+        QToolTip::hideText();
+        trigger("toolExits");
+        if (full) drag(at(1, 1), at(1, 0), Qt::ShiftModifier);  // the way there added, the way back refused
+        else drag(at(0, 0), at(1, 0));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().contains(full ? "ten exits" : "already"), qPrintable(QToolTip::text()));
+        QCOMPARE(w->document().undoStack().count(), full ? 1 : 0);
+        const QPoint near = canvas()->mapToGlobal(canvas()->centreOf(at(1, 0)));
+        QWidget* tip = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->inherits("QTipLabel")) tip = top;
+        QVERIFY(tip);
+        QVERIFY2((tip->geometry().center() - near).manhattanLength() < 200, "the note is by the square");
+    }
+
+    // The stage dialog tells what a smaller size drops, and has room for a title and its caption.
+    void shrinkingTellsWhatIsDropped() {
+        use(ringStage());
+        withStageDialog([&] { trigger("properties"); }, [](StageDialog* d) {
+            auto* note = d->findChild<QLabel*>("sizeNote");
+            auto* title = d->findChild<QLineEdit*>();
+            QVERIFY(title->width() >= 40 * title->fontMetrics().averageCharWidth());
+            QVERIFY(d->width() > d->fontMetrics().horizontalAdvance(d->windowTitle()) + 150);
+            QVERIFY(!note->isVisible());
+            QSpinBox* width = d->findChildren<QSpinBox*>()[0];
+            width->setValue(2);  // column 2 holds three ring squares
+            QVERIFY(note->isVisible());
+            QVERIFY2(note->text().startsWith("3 track square"), qPrintable(note->text()));
+            width->setValue(5);
+            QVERIFY(!note->isVisible());
+        });
+    }
+
 };
 
 QTEST_MAIN(EditorTest)

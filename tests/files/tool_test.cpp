@@ -8,6 +8,7 @@
 
 #include "file_fixtures.h"
 #include "files/save_file.h"
+#include "files/stage_file.h"
 #include "stage_maker.h"
 #include "support/child.h"
 #include "support/tool_run.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "files/save_file.h"
+#include "files/stage_file.h"
 #include "support/stage_board.h"
 #include "support/tool_run.h"
 #include "tools/words.h"

@@ -7,7 +7,8 @@
 #include <filesystem>
 
 #include "files/file_fixtures.h"
-#include "files/save_file.h"
+#include "files/replace_file.h"
+#include "files/stage_file.h"
 #include "support/stage_board.h"
 #include "support/tool_run.h"
 
@@ -184,6 +185,10 @@ TEST(ProblemLines, LintWordsEveryKindOfWarning) {
     b.own({0, 2}, 0, 0);
     b.own({1, 2}, 0, 0);
     stages.push_back({"seats.TWS", b});
+    b = soundBoard();
+    b.s.cell(3, 0).kind = Ground;  // on the ring, its exits kept
+    b.own({0, 2}, 2, 0);           // seat 2's, in a two-seat stage
+    stages.push_back({"leftovers.TWS", b});
     std::vector<std::string> args{"lint"};
     for (const auto& [name, board] : stages) {
         writeBytes(dir / name, formatStage(board.s).value());
@@ -201,7 +206,9 @@ TEST(ProblemLines, LintWordsEveryKindOfWarning) {
               "warp.TWS:18: warning: the warp from square (3, 2) to (4, 3) is a one-way join: a piece that takes it stays within 4 squares and can no longer reach (0, 0)\n"
               "seats.TWS:4: warning: seat 0 owns 3 plus and 1 minus squares, lopsided by more than 1\n"
               "seats.TWS:4: warning: seat 1 owns no money square (kind 2)\n"
-              "9 warnings, 0 errors in 6 files\n");
+              "leftovers.TWS:6: warning: square (3, 0) is Ground, off the track, but keeps 2 exits\n"
+              "leftovers.TWS:15: warning: seat 2 is not in play but owns 1 money square (kind 3)\n"
+              "11 warnings, 0 errors in 7 files\n");
 }
 
 }  // namespace

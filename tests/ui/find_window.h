@@ -10,6 +10,15 @@
 
 namespace tw::test {
 
+// A control under root by its objectName; the test stops when there is none. One of a row is
+// found by its name and index: find<QLineEdit>(wizard, "txtName", 0) for txtName0.
+template <class W> W* find(QObject* root, const QString& name) {
+    W* w = root->findChild<W*>(name);
+    if (!w) qFatal("no %s %s under %s", W::staticMetaObject.className(), qPrintable(name), qPrintable(root->objectName()));
+    return w;
+}
+template <class W> W* find(QObject* root, const char* row, size_t i) { return find<W>(root, row + QString::number(i)); }
+
 // A window of the game by its objectName: the one shown now, when there are two.
 inline QWidget* findWindow(ui::GameWindows& w, const char* name) {
     if (w.mainWindow().objectName() == name) return &w.mainWindow();
@@ -22,9 +31,7 @@ inline QWidget* findWindow(ui::GameWindows& w, const char* name) {
 
 // A control of that window by its objectName.
 template <class T = QLabel> T* findIn(ui::GameWindows& w, const char* window, const char* name) {
-    T* c = findWindow(w, window)->findChild<T*>(name);
-    if (!c) qFatal("no %s in %s", name, window);
-    return c;
+    return find<T>(findWindow(w, window), name);
 }
 
 }  // namespace tw::test

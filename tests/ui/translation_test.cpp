@@ -145,13 +145,13 @@ private slots:
         ui::Wizard wiz(*w);
         const bool en = english();
         QCOMPARE(wiz.windowTitle(), en ? "Game Wizard" : "ｹﾞｰﾑｳｨｻﾞｰﾄﾞ");
-        QCOMPARE(wiz.cmdBack->text(), en ? "< &Back" : "< 戻る(&B)");
-        QCOMPARE(wiz.cmdNext->text(), en ? "&Next >" : "次へ(&N) >");
-        QCOMPARE(wiz.Command2->text(), en ? "Cancel" : "ｷｬﾝｾﾙ");
-        QCOMPARE(wiz.optContinue->text(), en ? "Continue" : "続き");
-        QCOMPARE(wiz.lblPlayer[1]->text(), en ? "Player 2" : "ﾌﾟﾚｲﾔｰ 2");
-        wiz.optContinue->setChecked(true);
-        QCOMPARE(wiz.cmdNext->text(), en ? "&Finish" : "完了(&F)");
+        QCOMPARE(test::find<QPushButton>(&wiz, "cmdBack")->text(), en ? "< &Back" : "< 戻る(&B)");
+        QCOMPARE(test::find<QPushButton>(&wiz, "cmdNext")->text(), en ? "&Next >" : "次へ(&N) >");
+        QCOMPARE(test::find<QPushButton>(&wiz, "Command2")->text(), en ? "Cancel" : "ｷｬﾝｾﾙ");
+        QCOMPARE(test::find<QRadioButton>(&wiz, "optContinue")->text(), en ? "Continue" : "続き");
+        QCOMPARE(test::find<QLabel>(&wiz, "lblPlayer", 1)->text(), en ? "Player 2" : "ﾌﾟﾚｲﾔｰ 2");
+        test::find<QRadioButton>(&wiz, "optContinue")->setChecked(true);
+        QCOMPARE(test::find<QPushButton>(&wiz, "cmdNext")->text(), en ? "&Finish" : "完了(&F)");
         expectWhole(&wiz);
     }
 

@@ -84,23 +84,24 @@ private slots:
         Wizard wizard(w);
         wizard.show();
         QVERIFY(QTest::qWaitForWindowExposed(&wizard));
-        QTest::mouseClick(wizard.cmdNext, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(&wizard, "cmdNext"), Qt::LeftButton);
         SeenDialog browse;
         answerFileDialog(browse, QString(TALLOWIN_SOURCE_DIR) + "/stages/sample.TWS");
-        QTest::mouseClick(wizard.Command1, Qt::LeftButton);
-        QCOMPARE(wizard.txtMany->text(), QString("4"));
-        QTest::mouseClick(wizard.cmdNext, Qt::LeftButton);
-        for (QComboBox* mc : wizard.cmbMC) {
+        QTest::mouseClick(find<QPushButton>(&wizard, "Command1"), Qt::LeftButton);
+        QCOMPARE(find<QLabel>(&wizard, "txtMany")->text(), QString("4"));
+        QTest::mouseClick(find<QPushButton>(&wizard, "cmdNext"), Qt::LeftButton);
+        for (size_t i = 0; i < 4; ++i) {
+            QComboBox* mc = find<QComboBox>(&wizard, "cmbMC", i);
             mc->setFocus();
             QTest::keyClick(mc, Qt::Key_Down);
             QCOMPARE(mc->currentText(), QString("CPU"));
         }
-        wizard.txtName[3]->setText("みどり");
-        QTest::mouseClick(wizard.cmdNext, Qt::LeftButton);
-        wizard.scrlMoney[1]->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        QTest::mouseClick(wizard.cmdNext, Qt::LeftButton);
-        wizard.txtTurn->setText("1");
-        QTest::mouseClick(wizard.cmdNext, Qt::LeftButton);
+        find<QLineEdit>(&wizard, "txtName", 3)->setText("みどり");
+        QTest::mouseClick(find<QPushButton>(&wizard, "cmdNext"), Qt::LeftButton);
+        find<QScrollBar>(&wizard, "scrlMoney", 1)->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QTest::mouseClick(find<QPushButton>(&wizard, "cmdNext"), Qt::LeftButton);
+        find<QLineEdit>(&wizard, "txtTurn")->setText("1");
+        QTest::mouseClick(find<QPushButton>(&wizard, "cmdNext"), Qt::LeftButton);
         QVERIFY(!wizard.isVisible());
         QVERIFY(w.mainWindow().isVisible());
         QCOMPARE(w.game().session().players[1].money, 1000);
@@ -141,10 +142,10 @@ private slots:
         Wizard wizard(second);
         wizard.show();
         QVERIFY(QTest::qWaitForWindowExposed(&wizard));
-        wizard.optContinue->click();
+        find<QRadioButton>(&wizard, "optContinue")->click();
         SeenDialog open;
         answerFileDialog(open, path);
-        QTest::mouseClick(wizard.cmdNext, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(&wizard, "cmdNext"), Qt::LeftButton);
         QVERIFY(!wizard.isVisible());
         QVERIFY(second.mainWindow().isVisible());
         const GameSession& s = second.game().session();

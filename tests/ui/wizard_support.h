@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "files/save_file.h"
+#include "files/stage_file.h"
 #include "ui/file_words.h"
 #include "support/ring.h"
 

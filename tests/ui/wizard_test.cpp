@@ -10,6 +10,7 @@
 
 #include "ui/game_windows.h"
 #include "ui/wizard.h"
+#include "find_window.h"
 #include "wizard_support.h"
 
 using namespace tw;
@@ -24,12 +25,16 @@ class WizardTest : public QObject {
     std::unique_ptr<GameWindows> windows;
     std::unique_ptr<Wizard> wizard;
 
-    void next() { QTest::mouseClick(wizard->cmdNext, Qt::LeftButton); }
+    // A control of the wizard by its name; one of a row by its name and index.
+    template <class W, class... Index> W* control(const char* name, Index... i) {
+        return find<W>(wizard.get(), name, size_t(i)...);
+    }
+    void next() { QTest::mouseClick(control<QPushButton>("cmdNext"), Qt::LeftButton); }
     // A key that types a character QTest has no key for.
     static void typeChar(QWidget* w, const QString& c) {
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, c, Qt::NoModifier);
     }
-    void back() { QTest::mouseClick(wizard->cmdBack, Qt::LeftButton); }
+    void back() { QTest::mouseClick(control<QPushButton>("cmdBack"), Qt::LeftButton); }
     // Through the pages to the rules page with the stage at path.
     void toRulesPage(const QString& path) {
         wizard->openOnStage(path);
@@ -46,11 +51,24 @@ private slots:
         wizard = std::make_unique<Wizard>([this]() -> GameWindows& { return *windows; }, true);
         wizard->show();
         QVERIFY(QTest::qWaitForWindowExposed(wizard.get()));
-        QTRY_VERIFY(wizard->Pal[1]->findChild<QPushButton*>());
+        QTRY_VERIFY(control<QWidget>("Pal", 1)->findChild<QPushButton*>());
     }
     void cleanup() {
         wizard.reset();
         windows.reset();
+    }
+
+    // Tests and checks find the controls by name: no two share one.
+    void controlsHaveNamesOfTheirOwn() {
+        std::map<QString, int> seen;
+        for (const QWidget* w : wizard->findChildren<QWidget*>())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) ++seen[w->objectName()];
+        for (const auto& [name, times] : seen) QVERIFY2(times == 1, qPrintable(name));
+        for (const char* name : {"cmdBack", "cmdNext", "Command1", "Command2", "optNew", "optContinue", "txtFileName",
+                                 "txtTitle", "txtWidth", "txtHeight", "txtMany", "chkNoAgain", "txtMax", "txtMin",
+                                 "txtPer", "chkTurn", "txtTurn", "txtName3", "cmbMC3", "txtMoney3", "scrlMoney3",
+                                 "lblPlayer3", "lblPlayer23", "optRand1", "optGive1", "Pal4"})
+            QVERIFY2(seen.count(name), name);
     }
 
     void opensOnItsStartPage() {
@@ -59,12 +77,12 @@ private slots:
         QVERIFY(!(wizard->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                                            Qt::WindowCloseButtonHint)));
         QCOMPARE(wizard->wizardPage(), 0);
-        QVERIFY(wizard->Pal[0]->isVisible());
-        for (int i = 1; i < 5; ++i) QVERIFY(!wizard->Pal[size_t(i)]->isVisible());
-        QVERIFY(wizard->optNew->isChecked());
-        QVERIFY(!wizard->cmdBack->isEnabled());
-        QCOMPARE(wizard->cmdNext->text(), QString("次へ(&N) >"));
-        QVERIFY(wizard->cmdNext->isDefault());
+        QVERIFY(control<QWidget>("Pal", 0)->isVisible());
+        for (int i = 1; i < 5; ++i) QVERIFY(!control<QWidget>("Pal", i)->isVisible());
+        QVERIFY(control<QRadioButton>("optNew")->isChecked());
+        QVERIFY(!control<QPushButton>("cmdBack")->isEnabled());
+        QCOMPARE(control<QPushButton>("cmdNext")->text(), QString("次へ(&N) >"));
+        QVERIFY(control<QPushButton>("cmdNext")->isDefault());
     }
 
     // Page 1 refuses to go on until a stage is chosen.
@@ -86,29 +104,29 @@ private slots:
     }
 
     void captionsFollowThePages() {
-        QTest::mouseClick(wizard->optContinue, Qt::LeftButton);
-        QCOMPARE(wizard->cmdNext->text(), QString("完了(&F)"));
-        QTest::mouseClick(wizard->optNew, Qt::LeftButton);
-        QCOMPARE(wizard->cmdNext->text(), QString("次へ(&N) >"));
+        QTest::mouseClick(control<QRadioButton>("optContinue"), Qt::LeftButton);
+        QCOMPARE(control<QPushButton>("cmdNext")->text(), QString("完了(&F)"));
+        QTest::mouseClick(control<QRadioButton>("optNew"), Qt::LeftButton);
+        QCOMPARE(control<QPushButton>("cmdNext")->text(), QString("次へ(&N) >"));
         wizard->openOnStage(writeStage(dir, "ring.TWS", ringStage(4)));
         next();
         next();
         QCOMPARE(wizard->wizardPage(), 3);
-        QCOMPARE(wizard->cmdNext->text(), QString("次へ(&N) >"));
+        QCOMPARE(control<QPushButton>("cmdNext")->text(), QString("次へ(&N) >"));
         next();
-        QCOMPARE(wizard->cmdNext->text(), QString("完了(&F)"));
+        QCOMPARE(control<QPushButton>("cmdNext")->text(), QString("完了(&F)"));
         back();
         QCOMPARE(wizard->wizardPage(), 3);
-        QVERIFY(wizard->Pal[3]->isVisible() && !wizard->Pal[4]->isVisible());
-        QCOMPARE(wizard->cmdNext->text(), QString("次へ(&N) >"));
+        QVERIFY(control<QWidget>("Pal", 3)->isVisible() && !control<QWidget>("Pal", 4)->isVisible());
+        QCOMPARE(control<QPushButton>("cmdNext")->text(), QString("次へ(&N) >"));
         next();
-        QCOMPARE(wizard->cmdNext->text(), QString("完了(&F)"));
+        QCOMPARE(control<QPushButton>("cmdNext")->text(), QString("完了(&F)"));
         for (int page = 3; page >= 0; --page) {
             back();
             QCOMPARE(wizard->wizardPage(), page);
         }
-        QVERIFY(!wizard->cmdBack->isEnabled());
-        QCOMPARE(wizard->cmdNext->text(), QString("次へ(&N) >"));
+        QVERIFY(!control<QPushButton>("cmdBack")->isEnabled());
+        QCOMPARE(control<QPushButton>("cmdNext")->text(), QString("次へ(&N) >"));
     }
 
     // 参照: the stage dialog's title and filter, its first folder, and the header preview.
@@ -119,25 +137,25 @@ private slots:
         const QString path = writeStage(dir, "two.TWS", two);
         SeenDialog seen;
         answerFileDialog(seen, path);
-        QTest::mouseClick(wizard->Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
         QVERIFY(seen.seen);
         QCOMPARE(seen.title, QString("ﾌｧｲﾙの選択"));
         QCOMPARE(seen.filters, QStringList{"TallowinStageﾌｧｲﾙ (*.TWS)"});
         QCOMPARE(seen.directory, ui::stagesFolder());
         QVERIFY(!QDir(seen.directory).entryList({"*.TWS"}, QDir::Files).isEmpty());  // the sample stages
-        QCOMPARE(wizard->txtFileName->text(), path);
-        QCOMPARE(wizard->txtTitle->text(), QString("二人, 用"));
-        QCOMPARE(wizard->txtWidth->text(), QString("8"));
-        QCOMPARE(wizard->txtHeight->text(), QString("1"));
-        QCOMPARE(wizard->txtMany->text(), QString("2"));
+        QCOMPARE(control<QLabel>("txtFileName")->text(), path);
+        QCOMPARE(control<QLabel>("txtTitle")->text(), QString("二人, 用"));
+        QCOMPARE(control<QLabel>("txtWidth")->text(), QString("8"));
+        QCOMPARE(control<QLabel>("txtHeight")->text(), QString("1"));
+        QCOMPARE(control<QLabel>("txtMany")->text(), QString("2"));
 
         // Cancelling leaves all as it was.
         SeenDialog cancelled;
         answerFileDialog(cancelled, "");
-        QTest::mouseClick(wizard->Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
         QVERIFY(cancelled.seen);
-        QCOMPARE(wizard->txtFileName->text(), path);
-        QCOMPARE(wizard->txtMany->text(), QString("2"));
+        QCOMPARE(control<QLabel>("txtFileName")->text(), path);
+        QCOMPARE(control<QLabel>("txtMany")->text(), QString("2"));
     }
 
     // A 2-seat stage hides rows 2 and 3 on pages 2 and 3; a 4-seat one shows them again.
@@ -146,20 +164,20 @@ private slots:
         next();
         for (size_t i = 0; i < 4; ++i) {
             const bool shown = i < 2;
-            QCOMPARE(wizard->txtName[i]->isVisible(), shown);
-            QCOMPARE(wizard->cmbMC[i]->isVisible(), shown);
-            QCOMPARE(wizard->lblPlayer[i]->isVisible(), shown);
+            QCOMPARE(control<QLineEdit>("txtName", i)->isVisible(), shown);
+            QCOMPARE(control<QComboBox>("cmbMC", i)->isVisible(), shown);
+            QCOMPARE(control<QLabel>("lblPlayer", i)->isVisible(), shown);
         }
         next();
         for (size_t i = 0; i < 4; ++i) {
-            QCOMPARE(wizard->txtMoney[i]->isVisible(), i < 2);
-            QCOMPARE(wizard->scrlMoney[i]->isVisible(), i < 2);
-            QCOMPARE(wizard->lblPlayer2[i]->isVisible(), i < 2);
+            QCOMPARE(control<QLineEdit>("txtMoney", i)->isVisible(), i < 2);
+            QCOMPARE(control<QScrollBar>("scrlMoney", i)->isVisible(), i < 2);
+            QCOMPARE(control<QLabel>("lblPlayer2", i)->isVisible(), i < 2);
         }
         wizard->openOnStage(writeStage(dir, "four.TWS", ringStage(4)));
         next();
         next();
-        for (size_t i = 0; i < 4; ++i) QVERIFY(wizard->scrlMoney[i]->isVisible());
+        for (size_t i = 0; i < 4; ++i) QVERIFY(control<QScrollBar>("scrlMoney", i)->isVisible());
     }
 
     // The bar gives 100 a step: dragged to its end 10000, one large step 1000; typing in the
@@ -168,7 +186,7 @@ private slots:
         wizard->openOnStage(writeStage(dir, "ring.TWS", ringStage(4)));
         next();
         next();
-        QScrollBar* bar = wizard->scrlMoney[0];
+        QScrollBar* bar = control<QScrollBar>("scrlMoney", 0);
         QStyleOptionSlider opt;
         opt.initFrom(bar);
         opt.orientation = Qt::Horizontal;
@@ -184,44 +202,44 @@ private slots:
         QTest::mouseMove(bar, QPoint(bar->width() + 50, handle.center().y()));
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() + 50, handle.center().y()));
         QCOMPARE(bar->value(), 100);
-        QCOMPARE(wizard->txtMoney[0]->text(), QString("10000"));
+        QCOMPARE(control<QLineEdit>("txtMoney", 0)->text(), QString("10000"));
 
-        QScrollBar* other = wizard->scrlMoney[1];
+        QScrollBar* other = control<QScrollBar>("scrlMoney", 1);
         QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(other->width() - 30, other->height() / 2));
         QCOMPARE(other->value(), 10);
-        QCOMPARE(wizard->txtMoney[1]->text(), QString("1000"));
+        QCOMPARE(control<QLineEdit>("txtMoney", 1)->text(), QString("1000"));
 
-        wizard->txtMoney[1]->setText("");
-        QTest::keyClicks(wizard->txtMoney[1], "2345");
+        control<QLineEdit>("txtMoney", 1)->setText("");
+        QTest::keyClicks(control<QLineEdit>("txtMoney", 1), "2345");
         QCOMPARE(other->value(), 10);
         QCOMPARE(wizard->setup().seats[1].money, 2345);
     }
 
     void turnLimitOffGivesMinusOne() {
         QCOMPARE(wizard->setup().rules.turnLimit, int16_t(25));
-        wizard->chkTurn->click();
-        QVERIFY(!wizard->txtTurn->isEnabled());
-        wizard->txtTurn->setText("40");
+        control<QCheckBox>("chkTurn")->click();
+        QVERIFY(!control<QLineEdit>("txtTurn")->isEnabled());
+        control<QLineEdit>("txtTurn")->setText("40");
         QCOMPARE(wizard->setup().rules.turnLimit, int16_t(-1));
-        wizard->chkTurn->click();
-        QVERIFY(wizard->txtTurn->isEnabled());
+        control<QCheckBox>("chkTurn")->click();
+        QVERIFY(control<QLineEdit>("txtTurn")->isEnabled());
         QCOMPARE(wizard->setup().rules.turnLimit, int16_t(40));
     }
 
     // 定額制 disables 金額の定着 and keeps its tick; ﾗﾝﾀﾞﾑ enables it again.
     void fixedAmountsKeepTheSettleTick() {
-        wizard->optRand[0]->click();
-        QVERIFY(!wizard->chkNoAgain->isEnabled());
-        QVERIFY(wizard->chkNoAgain->isChecked());
+        control<QRadioButton>("optRand", 0)->click();
+        QVERIFY(!control<QCheckBox>("chkNoAgain")->isEnabled());
+        QVERIFY(control<QCheckBox>("chkNoAgain")->isChecked());
         NewGame g = wizard->setup();
         QCOMPARE(g.rules.amountMode, AmountMode::Fixed);
         QCOMPARE(g.rules.settleAmounts, int16_t(1));
-        wizard->optRand[1]->click();
-        QVERIFY(wizard->chkNoAgain->isEnabled());
-        wizard->chkNoAgain->click();
+        control<QRadioButton>("optRand", 1)->click();
+        QVERIFY(control<QCheckBox>("chkNoAgain")->isEnabled());
+        control<QCheckBox>("chkNoAgain")->click();
         QCOMPARE(wizard->setup().rules.settleAmounts, int16_t(0));
         QCOMPARE(wizard->setup().rules.amountMode, AmountMode::Random);
-        QVERIFY(!wizard->optGive[1]->isEnabled());
+        QVERIFY(!control<QRadioButton>("optGive", 1)->isEnabled());
         QCOMPARE(wizard->setup().rules.paymentMode, int16_t(0));
     }
 
@@ -232,9 +250,9 @@ private slots:
             QCOMPARE(QString::fromStdString(g.seats[i].name), ui::defaultSeatName(int(i)));
             QCOMPARE(g.seats[i].controller, Controller::Man);
             QCOMPARE(g.seats[i].money, 0);
-            QCOMPARE(wizard->cmbMC[i]->count(), 4);
-            QCOMPARE(wizard->cmbMC[i]->itemText(1), QString("CPU"));
-            QCOMPARE(wizard->cmbMC[i]->itemText(3), QString("CPU つよい"));
+            QCOMPARE(control<QComboBox>("cmbMC", i)->count(), 4);
+            QCOMPARE(control<QComboBox>("cmbMC", i)->itemText(1), QString("CPU"));
+            QCOMPARE(control<QComboBox>("cmbMC", i)->itemText(3), QString("CPU つよい"));
         }
         QVERIFY(g.rules == kWizardDefaults.rules);
     }
@@ -297,7 +315,10 @@ private slots:
         QFETCH(QString, message);
         toRulesPage(writeStage(dir, "ring.TWS", ringStage(4)));
         const std::map<QString, QLineEdit*> boxes{
-            {"max", wizard->txtMax}, {"min", wizard->txtMin}, {"per", wizard->txtPer}, {"turn", wizard->txtTurn}};
+            {"max", control<QLineEdit>("txtMax")},
+            {"min", control<QLineEdit>("txtMin")},
+            {"per", control<QLineEdit>("txtPer")},
+            {"turn", control<QLineEdit>("txtTurn")}};
         for (const QString& t : texts) boxes.at(t.section('=', 0, 0))->setText(t.section('=', 1));
         QLineEdit* refused = boxes.at(texts.first().section('=', 0, 0));
         SeenMessage seen;
@@ -318,7 +339,7 @@ private slots:
         wizard->openOnStage(writeStage(dir, "ring.TWS", ringStage(4)));
         next();
         next();
-        wizard->txtMoney[1]->setText("3000000000");
+        control<QLineEdit>("txtMoney", 1)->setText("3000000000");
         SeenMessage seen;
         answerMessage(seen);
         next();
@@ -326,9 +347,9 @@ private slots:
         QCOMPARE(seen.text, QString("ﾌﾟﾚｲﾔｰ 2の所持金は -2147483648 から 2147483647 までにして下さい"));
         QCOMPARE(seen.title, QString("注意"));
         QCOMPARE(wizard->wizardPage(), 3);
-        QCOMPARE(wizard->focusWidget(), wizard->txtMoney[1]);
+        QCOMPARE(wizard->focusWidget(), control<QLineEdit>("txtMoney", 1));
 
-        wizard->txtMoney[1]->setText("abc");
+        control<QLineEdit>("txtMoney", 1)->setText("abc");
         next();
         QCOMPARE(wizard->wizardPage(), 4);
         QCOMPARE(wizard->setup().seats[1].money, 0);
@@ -337,10 +358,10 @@ private slots:
     // What the game can play goes through: a step of 0, min equal to max, no limit at all.
     void playableEdgesStart() {
         toRulesPage(writeStage(dir, "ring.TWS", ringStage(4)));
-        wizard->txtPer->setText("0");
-        wizard->txtMin->setText("500");
-        wizard->txtTurn->setText("0");
-        wizard->chkTurn->click();
+        control<QLineEdit>("txtPer")->setText("0");
+        control<QLineEdit>("txtMin")->setText("500");
+        control<QLineEdit>("txtTurn")->setText("0");
+        control<QCheckBox>("chkTurn")->click();
         next();
         QVERIFY(windows->mainWindow().isVisible());
         QCOMPARE(windows->game().session().rules.turnLimit, int16_t(-1));
@@ -374,11 +395,11 @@ private slots:
         back();
         wizard->openOnStage(writeStage(dir, "good.TWS", ringStage(3)));
         next();
-        wizard->cmbMC[2]->setCurrentIndex(1);
-        wizard->cmbMC[0]->setCurrentIndex(3);
-        wizard->txtName[1]->setText("あおい");
+        control<QComboBox>("cmbMC", 2)->setCurrentIndex(1);
+        control<QComboBox>("cmbMC", 0)->setCurrentIndex(3);
+        control<QLineEdit>("txtName", 1)->setText("あおい");
         next();
-        wizard->txtMoney[1]->setText("1200.5");
+        control<QLineEdit>("txtMoney", 1)->setText("1200.5");
         next();
         next();
         QVERIFY(!wizard->isVisible());
@@ -400,11 +421,11 @@ private slots:
     // tallowin STAGE.TWS opens the stage page before the wizard has ever been painted.
     void stagePageBeforeTheFirstPaint() {
         Wizard later([this]() -> GameWindows& { return *windows; }, true);
-        QVERIFY(!later.Pal[1]->findChild<QPushButton*>());
+        QVERIFY(!find<QWidget>(&later, "Pal", 1)->findChild<QPushButton*>());
         later.openOnStage(writeStage(dir, "ring.TWS", ringStage(2)));
         QCOMPARE(later.wizardPage(), 1);
-        QCOMPARE(later.txtMany->text(), QString("2"));
-        QVERIFY(!later.cmbMC[2]->isVisibleTo(&later));
+        QCOMPARE(find<QLabel>(&later, "txtMany")->text(), QString("2"));
+        QVERIFY(!find<QComboBox>(&later, "cmbMC", 2)->isVisibleTo(&later));
     }
 
     // tallowin STAGE.TWS: a stage that cannot be read is reported and not chosen.
@@ -416,13 +437,13 @@ private slots:
         QVERIFY(seen.seen);
         QVERIFY2(seen.text.startsWith("ｽﾃｰｼﾞﾌｧｲﾙを読み込めません\n" + missing + "\nﾌｧｲﾙを開けません ("), qPrintable(seen.text));
         QCOMPARE(wizard->wizardPage(), 1);
-        QCOMPARE(wizard->txtFileName->text(), QString("ﾌｧｲﾙ名"));
+        QCOMPARE(control<QLabel>("txtFileName")->text(), QString("ﾌｧｲﾙ名"));
     }
 
     // 続き: the dialog's title and filter; cancelling stays on page 0 with 続き chosen; the browse
     // dialog then shows the continue title too.
     void continueCancelledStays() {
-        wizard->optContinue->click();
+        control<QRadioButton>("optContinue")->click();
         SeenDialog seen;
         answerFileDialog(seen, "");
         next();
@@ -430,14 +451,14 @@ private slots:
         QCOMPARE(seen.title, QString("ﾌｧｲﾙの読み込み"));
         QCOMPARE(seen.filters, QStringList{"Tallowin ｾｰﾌﾞﾌｧｲﾙ (*.TWV)"});
         QCOMPARE(wizard->wizardPage(), 0);
-        QVERIFY(wizard->optContinue->isChecked());
+        QVERIFY(control<QRadioButton>("optContinue")->isChecked());
         QVERIFY(wizard->isVisible());
 
-        wizard->optNew->click();
+        control<QRadioButton>("optNew")->click();
         next();
         SeenDialog browse;
         answerFileDialog(browse, "");
-        QTest::mouseClick(wizard->Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
         QCOMPARE(browse.title, QString("ﾌｧｲﾙの読み込み"));
         QCOMPARE(browse.filters, QStringList{"TallowinStageﾌｧｲﾙ (*.TWS)"});
     }
@@ -452,7 +473,7 @@ private slots:
         std::string bytes = formatSave(s).value();
         bytes.replace(bytes.rfind("\r\n", bytes.size() - 3), 2, "\r\n9,");  // movesLeft 9
         const QString path = writeFile(dir, "broken.TWV", QByteArray::fromStdString(bytes));
-        wizard->optContinue->click();
+        control<QRadioButton>("optContinue")->click();
         SeenDialog seen;
         answerFileDialog(seen, path);
         SeenMessage message;
@@ -472,7 +493,8 @@ private slots:
     void arrowsKeepTheButton() {
         QSignalSpy cancelled(wizard.get(), &Wizard::cancelled);
         next();
-        for (QPushButton* b : {wizard->cmdBack, wizard->cmdNext, wizard->Command2, wizard->Command1}) {
+        for (const char* name : {"cmdBack", "cmdNext", "Command2", "Command1"}) {
+            QPushButton* b = control<QPushButton>(name);
             b->setFocus();
             for (Qt::Key k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Left}) {
                 QTest::keyClick(wizard->focusWidget(), k);
@@ -480,7 +502,7 @@ private slots:
             }
         }
         wizard->openOnStage(writeStage(dir, "ring.TWS", ringStage(4)));
-        wizard->cmdNext->setFocus();
+        control<QPushButton>("cmdNext")->setFocus();
         QTest::keyClick(wizard->focusWidget(), Qt::Key_Right);
         QTest::keyClick(wizard->focusWidget(), Qt::Key_Return);
         QCOMPARE(wizard->wizardPage(), 2);
@@ -495,10 +517,10 @@ private slots:
         wizard->openOnStage(writeStage(dir, "ring.TWS", ringStage(4)));
         next();
         next();
-        wizard->txtMoney[0]->setFocus();
-        QTest::keyClick(wizard->txtMoney[0], Qt::Key_Return);
+        control<QLineEdit>("txtMoney", 0)->setFocus();
+        QTest::keyClick(control<QLineEdit>("txtMoney", 0), Qt::Key_Return);
         QCOMPARE(wizard->wizardPage(), 4);
-        QCOMPARE(QApplication::focusWidget(), wizard->cmdNext);
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>("cmdNext"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(windows->mainWindow().isVisible());
     }
@@ -508,7 +530,7 @@ private slots:
     void namesStopAtTheFileLimit() {
         wizard->openOnStage(writeStage(dir, "ring.TWS", ringStage(4)));
         next();
-        QLineEdit* name = wizard->txtName[2];
+        QLineEdit* name = control<QLineEdit>("txtName", 2);
         const QString full(int(kMaxTextBytes) - 1, 'a');
         name->setText(full);
         name->setFocus();
@@ -543,7 +565,7 @@ private slots:
         QTest::keyClick(wizard.get(), Qt::Key_Escape);
         QVERIFY(wizard->isVisible());
         QCOMPARE(cancelled.count(), 0);
-        QTest::mouseClick(wizard->Command2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(cancelled.count(), 1);
         wizard->close();  // the window manager's close box, where it draws one anyway
         QCOMPARE(cancelled.count(), 2);
