@@ -2,6 +2,7 @@
 // wizard's rules): whole games of four planning seats, each decision timed as the game meets
 // it. The time shown is the mean time of a decision; `worst_ms` is the slowest of all. Beside
 // them the first decision of a game from nothing: every table built, all rounds ahead.
+//   planner_bench --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "core/headless.h"
 #include "core/planner.h"
 #include "files/stage_file.h"
+#include "stage_maker.h"
 
 namespace tw {
 namespace {
@@ -74,17 +76,21 @@ BENCHMARK(BM_Decisions)
     ->Iterations(8)  // games; the manual time of one is far below its run time
     ->Unit(benchmark::kMicrosecond);
 
+// On grand.TWS, and on a board of the same size crossed everywhere (four exits to every square,
+// ten times grand's walk states): the slowest decision a game can ask for.
 void BM_FirstDecision(benchmark::State& state) {
     if (grand().board.empty()) return state.SkipWithError("stages/grand.TWS cannot be read");
+    NewGame setup = planners(Strength::Strong);
+    if (state.range(0) == 1) setup.stage = test::gridStage(kMaxBoardSide, kMaxBoardSide);
     HeadlessGame h(1);
-    h.game.startGame(planners(Strength::Strong));
+    h.game.startGame(setup);
     h.game.pressGo();
     for (auto _ : state) {
         Planner planner;
         benchmark::DoNotOptimize(planner.choose(h.game.session(), Strength::Strong));
     }
 }
-BENCHMARK(BM_FirstDecision)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstDecision)->Arg(0)->Arg(1)->ArgName("crossed")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tw

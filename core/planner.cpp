@@ -12,15 +12,17 @@ namespace tw {
 
 namespace {
 constexpr int kFaces = 6;
-constexpr int kOpenHorizon = 25;  // rounds planned for when the game has no turn limit
-constexpr int kMaxHorizon = 50;   // further rounds add time, and little to the choice
+// Rounds planned ahead at most, and when the game has no turn limit: a whole game of the
+// wizard's. Further rounds add time (a 68 x 68 board with four exits to every square takes 11 ms
+// for 25) and little to the choice.
+constexpr int kHorizon = 25;
 
 int usedSlots(int16_t count) { return std::clamp<int>(count, 0, kSlots); }
 
 // The rounds the seat on turn still plays after this walk.
 int roundsAfter(const GameSession& s) {
-    if (s.rules.turnLimit < 1) return kOpenHorizon;
-    return std::clamp(s.rules.turnLimit - s.turnNumber, 0, kMaxHorizon);
+    if (s.rules.turnLimit < 1) return kHorizon;
+    return std::clamp(s.rules.turnLimit - s.turnNumber, 0, kHorizon);
 }
 }  // namespace
 
@@ -70,13 +72,14 @@ void Planner::build(const GameSession& s) {
         const int q = square_[i];
         const Cell& c = s.board[static_cast<size_t>(q)];
         first_[i] = static_cast<int>(i);  // no allowed step: the walk ends here
+        const auto ownForks = static_cast<std::ptrdiff_t>(forks_.size());
         for (int k = 0; k < usedSlots(c.exitCount); ++k) {
             const GridPoint t = c.exits[static_cast<size_t>(k)];
             if (!onGrid(t) || indexOf(t) == from[i]) continue;
             const int next = stateOf(indexOf(t), q);
             if (first_[i] == static_cast<int>(i))
                 first_[i] = next;
-            else if (next != first_[i] && std::find(forks_.begin(), forks_.end(), std::pair{static_cast<int>(i), next}) == forks_.end())
+            else if (next != first_[i] && std::find(forks_.begin() + ownForks, forks_.end(), std::pair{static_cast<int>(i), next}) == forks_.end())
                 forks_.emplace_back(static_cast<int>(i), next);
         }
         // What a landing here leaves: the piece where it is, or at the warp's target (where an
