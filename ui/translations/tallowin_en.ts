@@ -239,6 +239,10 @@
         <source>%1 の %2 行目</source>
         <translation>%1, line %2</translation>
     </message>
+    <message>
+        <source>%1 は意図した警告の印ではありません</source>
+        <translation>%1 is not a mark of an intended warning</translation>
+    </message>
 </context>
 <context>
     <name>tw::ui::About</name>
