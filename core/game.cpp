@@ -67,6 +67,7 @@ TwipsPlace pieceToBoard(const GameSession& s, int seat, double ix, double iy) {
 void Game::applyStage(Stage stage) {
     static_cast<Stage&>(session_) = std::move(stage);
     changedAmounts_.clear();
+    planner_.forget();
     drawBoard();
 }
 
@@ -76,6 +77,7 @@ void Game::startGame(NewGame setup) {
         p.name = setup.seats[i].name;
         p.money = setup.seats[i].money;
         p.controller = setup.seats[i].controller;
+        state_.strengths[i] = p.controller == Controller::Cpu ? setup.seats[i].strength : Strength::Random;
     }
     session_.rules = setup.rules;
     session_.rules.seatCount = setup.stage.stageSeats;
@@ -235,8 +237,12 @@ void Game::showResults() {
 }
 
 void Game::restoreGame(GameSession loaded, bool keepResting) {
-    for (size_t i = 0; i < 4; ++i) loaded.players[i].resting = keepResting && session_.players[i].resting;
+    for (size_t i = 0; i < 4; ++i) {
+        loaded.players[i].resting = keepResting && session_.players[i].resting;
+        if (loaded.players[i].controller != Controller::Cpu) state_.strengths[i] = Strength::Random;
+    }
     session_ = std::move(loaded);
+    planner_.forget();
     GameSession& s = session_;
     GameState& st = state_;
     Timers& t = st.timers;
@@ -300,13 +306,22 @@ bool Game::fireRunningTimer() {
 
 void Game::tickCPUMain() {
     if (session_.phase == Phase::Moving)
-        stepAtRandom();
+        stepByTimer();
     else if (state_.switches.cpuButton)
         pressGo();
 }
 
 void Game::tickMove() {
-    if (session_.phase == Phase::Moving) stepAtRandom();
+    if (session_.phase == Phase::Moving) stepByTimer();
+}
+
+void Game::stepByTimer() {
+    if (!takesInput() || session_.movesLeft <= 0 || !hasAllowedStep()) return;
+    const Strength strength = state_.strengths.at(static_cast<size_t>(session_.currentSeat));
+    if (current().controller == Controller::Cpu && strength != Strength::Random)
+        step(planner_.choose(session_, strength));
+    else
+        stepToDrawnExit();
 }
 
 bool Game::isAllowedStep(GridPoint target) const {
@@ -316,6 +331,12 @@ bool Game::isAllowedStep(GridPoint target) const {
     const Cell& c = session_.cell(p.pos);
     const auto end = c.exits.begin() + usedSlots(c.exitCount);
     return std::find(c.exits.begin(), end, target) != end;
+}
+
+bool Game::hasAllowedStep() const {
+    bool any = false;
+    for (bool lit : state_.lit) any |= lit;
+    return any;
 }
 
 // The one look at the square's exits for each step: the boxes it lights are the allowed steps.
@@ -360,13 +381,13 @@ void Game::step(GridPoint target) {
 }
 
 void Game::stepAtRandom() {
-    if (!takesInput() || session_.movesLeft <= 0) return;
-    // Exits are drawn until one is lit: any but the way back.
+    if (takesInput() && session_.movesLeft > 0 && hasAllowedStep()) stepToDrawnExit();
+}
+
+// Exits are drawn until one is lit: any but the way back.
+void Game::stepToDrawnExit() {
     const Cell& c = session_.cell(current().pos);
     const int n = usedSlots(c.exitCount);
-    bool any = false;
-    for (bool lit : state_.lit) any |= lit;
-    if (!any) return;  // no allowed step
     for (;;) {
         const int i = static_cast<int>(random_.next() * n + 1) - 1;
         if (state_.lit[static_cast<size_t>(i)]) return step(c.exits[static_cast<size_t>(i)]);
@@ -397,8 +418,9 @@ void Game::clickDie() {
 
 void Game::setSwitches(Switches switches) { state_.switches = switches; }
 
-void Game::setController(int seat, Controller controller) {
+void Game::setController(int seat, Controller controller, Strength strength) {
     session_.players.at(static_cast<size_t>(seat)).controller = controller;
+    state_.strengths.at(static_cast<size_t>(seat)) = controller == Controller::Cpu ? strength : Strength::Random;
 }
 
 void Game::applyCpuInterval(int32_t ms) {

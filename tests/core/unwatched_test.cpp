@@ -74,13 +74,15 @@ struct Recorder : BaseFrontend {
     }
 };
 
-// Four CPU seats on a 7 x 6 grid of forks with every kind of square and warps across it.
-NewGame gridGame(bool fixed, bool settle) {
+// Four CPU seats on a 7 x 6 grid of forks with every kind of square and warps across it; seat 2
+// of the given strength.
+NewGame gridGame(bool fixed, bool settle, Strength strength = Strength::Random) {
     NewGame setup = kWizardDefaults;
     setup.stage = gridStage(7, 6);
     for (Cell& c : setup.stage.board)
         if (isOwnedKind(c.kind) && c.sign == 0) c.amount = 0;  // drawn when landed on
     for (SeatSetup& seat : setup.seats) seat.controller = Controller::Cpu;
+    setup.seats[1].strength = strength;
     setup.rules.amountMode = fixed ? AmountMode::Fixed : AmountMode::Random;
     setup.rules.settleAmounts = settle ? 1 : 0;
     setup.rules.turnLimit = 15;
@@ -96,7 +98,7 @@ void playStraight(Game& g) {
 TEST(UnwatchedGame, WithoutTheClockPlaysTheSameGame) {
     for (const bool fixed : {false, true}) {
         for (const bool settle : {true, false}) {
-            const NewGame setup = gridGame(fixed, settle);
+            const NewGame setup = gridGame(fixed, settle, settle ? Strength::Random : Strength::Strong);
             HeadlessGame timed(5);
             timed.tracesCleared = true;
             Recorder direct;

@@ -510,6 +510,14 @@ Are you sure?</translation>
         <source>%1には 0 から 65535 までの整数を入れて下さい</source>
         <translation>Enter a whole number from 0 to 65535 for %1.</translation>
     </message>
+    <message>
+        <source>CPU ふつう</source>
+        <translation>CPU Normal</translation>
+    </message>
+    <message>
+        <source>CPU つよい</source>
+        <translation>CPU Strong</translation>
+    </message>
 </context>
 <context>
     <name>tw::ui::Wizard</name>
