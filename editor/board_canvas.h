@@ -3,6 +3,7 @@
 // selection and, after a simulation, a heatmap of where walks ended. Presses become edit requests.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -33,6 +34,10 @@ public:
     void setZoom(double z);
     // The zoom at which the whole board and its grass fit `room`.
     double fitZoom(QSize room) const;
+
+    // Lines between the squares.
+    void setGrid(bool on);
+    bool grid() const { return grid_; }
 
     void setTool(Tool t);
     Tool tool() const { return tool_; }
@@ -74,19 +79,21 @@ protected:
     void wheelEvent(class QWheelEvent*) override;
 
 private:
-    // A seat's piece in board pixels: its start square.
+    // A seat's start square, and the middle of its marker there, in board pixels.
     QRectF pieceRect(int seat) const;
+    QPointF markerCentre(int seat) const;
     std::optional<int> pieceAt(QPointF boardPx) const;
     QPointF toBoard(QPoint pos) const;
     std::optional<GridPoint> squareAtBoard(QPointF boardPx) const;
     void paintOverlay(class QPainter& p, const QRectF& shown) const;
     void strokeTo(GridPoint p);
+    void drawMarker(QPainter& p, int seat, QPointF centre) const;
 
     const Stage* stage_ = nullptr;
     view::BoardRenderer renderer_;
     QImage grass_;
-    std::array<QImage, 4> pieces_;
-    std::array<QRectF, 4> pawns_;  // where the pawn stands in each piece's picture
+    std::array<QColor, 4> seatColours_;  // the colour of each seat's pawn
+    bool grid_ = false;
     double zoom_ = 1;
     Tool tool_ = Tool::Paint;
     bool picking_ = false;

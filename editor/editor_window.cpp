@@ -211,6 +211,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     restoreState(settings.value("window/state").toByteArray());
     fit_ = settings.value("view/fit", false).toBool();
     applyZoom(settings.value("view/zoom", 1.0).toDouble(), fit_);
+    action("grid")->setChecked(settings.value("view/grid", false).toBool());
     fillRecentMenu();
 }
 
@@ -273,6 +274,12 @@ void EditorWindow::buildActions() {
     });
     heat->setCheckable(true);
     heat->setChecked(true);
+    auto* grid = new QAction(tr("Show &Grid"), this);
+    grid->setObjectName("grid");
+    grid->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    grid->setCheckable(true);
+    connect(grid, &QAction::toggled, canvas_, &BoardCanvas::setGrid);
+    view->addAction(grid);
     view->addSeparator();
 
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
@@ -718,6 +725,7 @@ void EditorWindow::closeEvent(QCloseEvent* e) {
     settings.setValue("window/state", saveState());
     settings.setValue("view/zoom", zoom_);
     settings.setValue("view/fit", fit_);
+    settings.setValue("view/grid", canvas_->grid());
     e->accept();
 }
 

@@ -444,6 +444,10 @@ Makes and changes the stages of Tallowin.</source>
         <source>Paste Kinds Only</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Show &amp;Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::Inspector</name>

@@ -445,6 +445,10 @@ Tallowin のステージを作成・編集します。</translation>
         <source>Paste Kinds Only</source>
         <translation>種類だけ貼り付け</translation>
     </message>
+    <message>
+        <source>Show &amp;Grid</source>
+        <translation>マス目の線を表示(&amp;G)</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::Inspector</name>

@@ -966,6 +966,39 @@ private slots:
         QCOMPARE(canvas()->zoom(), 2.0);
     }
 
+    // The grass round the board is dimmed and the board framed; the grid, kept like the zoom, lines
+    // the squares; each start shows its seat's number on a disc of its colour.
+    void theBoardIsFramedGriddedAndNumbered() {
+        Stage s = editor::newStage(4, 3, 2, "");
+        moveStart(s, 1, at(3, 2));
+        use(s);
+        trigger("zoom1");
+        QVERIFY(w->action("grid") && !w->action("grid")->isChecked());
+        const QImage off = canvas()->grab().toImage();
+        const int m = BoardCanvas::kMarginPx, q = kSquarePx;
+        QVERIFY(off.pixel(8, 8) != off.pixel(m + q + 8, m + q + 8));  // grass and Ground share a tile
+        QCOMPARE(off.pixelColor(m - 1, m + q + 8), QColor(Qt::white));
+        trigger("grid");
+        const QImage on = canvas()->grab().toImage();
+        QVERIFY(on.pixel(m + q, m + q + 8) != off.pixel(m + q, m + q + 8));
+        QVERIFY(on.pixel(m + q + 8, m + 2 * q) != off.pixel(m + q + 8, m + 2 * q));
+        QCOMPARE(on.pixel(m + q + 8, m + q + 8), off.pixel(m + q + 8, m + q + 8));
+        QList<QRgb> discs;
+        for (int seat = 0; seat < 2; ++seat) {
+            const QPoint c = canvas()->pieceCentre(seat);
+            discs << on.pixel(c + QPoint(0, 5));
+            int figure = 0;  // the number's pixels, black or white on the disc
+            for (int y = -4; y <= 4; ++y)
+                for (int x = -4; x <= 4; ++x) figure += on.pixel(c + QPoint(x, y)) != discs.back();
+            QVERIFY(figure > 4);
+        }
+        QVERIFY(discs[0] != discs[1] && discs[0] != on.pixel(m + q + 8, m + q + 8));
+        QVERIFY(w->close());
+        EditorWindow again;
+        QVERIFY(again.action("grid")->isChecked());
+        QVERIFY(again.canvas()->grid());
+    }
+
     // Every standard action has keys, the usual ones where the platform gives none; the question
     // about unsaved changes answers to Alt and a letter.
     void everyStandardActionHasKeys() {
