@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
+#include <QUndoView>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -390,6 +391,10 @@ void EditorWindow::buildDocks() {
     tabifyDockWidget(findChild<QDockWidget*>("problemsDock"),
                      dock("simulationDock", tr("Simulation"), simBox, Qt::BottomDockWidgetArea));
     findChild<QDockWidget*>("problemsDock")->raise();
+    auto* history = new QUndoView(&doc_.undoStack());
+    history->setObjectName("history");
+    history->setEmptyLabel(tr("<as opened>"));
+    dock("historyDock", tr("History"), history, Qt::RightDockWidgetArea)->hide();
     resizeDocks({findChild<QDockWidget*>("problemsDock")}, {160}, Qt::Vertical);
 }
 

@@ -448,6 +448,14 @@ Makes and changes the stages of Tallowin.</source>
         <source>Show &amp;Grid</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&lt;as opened&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::Inspector</name>

@@ -449,6 +449,14 @@ Tallowin のステージを作成・編集します。</translation>
         <source>Show &amp;Grid</source>
         <translation>マス目の線を表示(&amp;G)</translation>
     </message>
+    <message>
+        <source>&lt;as opened&gt;</source>
+        <translation>&lt;開いたとき&gt;</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>編集の履歴</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::Inspector</name>

@@ -13,12 +13,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolTip>
+#include <QUndoView>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QtTest>
@@ -997,6 +999,39 @@ private slots:
         EditorWindow again;
         QVERIFY(again.action("grid")->isChecked());
         QVERIFY(again.canvas()->grid());
+    }
+
+    // The history lists each step by name; choosing one goes back or forth to it.
+    void theHistoryGoesToAStep() {
+        use(editor::newStage(6, 4, 2, ""));
+        const Stage opened = stage();
+        auto* dock = w->findChild<QDockWidget*>("historyDock");
+        QVERIFY(dock && !dock->isVisible());
+        bool listed = false;
+        for (QMenu* m : w->menuBar()->findChildren<QMenu*>()) listed |= m->actions().contains(dock->toggleViewAction());
+        QVERIFY(listed);
+        dock->toggleViewAction()->trigger();
+        QVERIFY(dock->isVisible());
+        w->setBrush(RestCell);
+        drag(at(1, 1), at(2, 1));
+        const Stage painted = stage();
+        trigger("toolExits");
+        drag(at(1, 1), at(2, 1));
+        const Stage drawn = stage();
+        auto* view = dock->findChild<QUndoView*>("history");
+        QAbstractItemModel* rows = view->model();
+        QCOMPARE(rows->rowCount(), 3);
+        QCOMPARE(rows->index(1, 0).data().toString(), QString("Paint"));
+        QCOMPARE(rows->index(2, 0).data().toString(), QString("Draw Exit"));
+        const auto choose = [&](int row) {
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(rows->index(row, 0)).center());
+        };
+        choose(0);
+        QCOMPARE(stage(), opened);
+        choose(2);
+        QCOMPARE(stage(), drawn);
+        choose(1);
+        QCOMPARE(stage(), painted);
     }
 
     // Every standard action has keys, the usual ones where the platform gives none; the question
