@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QMimeData>
 #include <QSettings>
 #include <QUndoView>
 #include <QStatusBar>
@@ -120,6 +121,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
 
     buildActions();
     buildDocks();
+    setAcceptDrops(true);
 
     connect(&doc_, &Document::stageChanged, this, &EditorWindow::stageChanged);
     connect(&doc_, &Document::pathChanged, this, &EditorWindow::updateTitle);
@@ -717,6 +719,29 @@ void EditorWindow::showHelp() {
     browser->setSource(url, QTextDocument::HtmlResource);
     help->show();
     help->raise();
+}
+
+namespace {
+
+// The stage file a drag carries: one local file named as stages are.
+QString droppedStage(const QMimeData* data) {
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls[0].isLocalFile()) return {};
+    const QString path = urls[0].toLocalFile();
+    return path.endsWith(".tws", Qt::CaseInsensitive) ? path : QString();
+}
+
+}  // namespace
+
+void EditorWindow::dragEnterEvent(QDragEnterEvent* e) {
+    if (!droppedStage(e->mimeData()).isEmpty()) e->acceptProposedAction();
+}
+
+void EditorWindow::dropEvent(QDropEvent* e) {
+    const QString path = droppedStage(e->mimeData());
+    if (path.isEmpty()) return;
+    e->acceptProposedAction();
+    if (settleChanges()) openFile(path);
 }
 
 void EditorWindow::closeEvent(QCloseEvent* e) {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -1032,6 +1033,42 @@ private slots:
         QCOMPARE(stage(), drawn);
         choose(1);
         QCOMPARE(stage(), painted);
+    }
+
+    // A stage file dropped on the window opens, once unsaved changes are settled; other files
+    // are not taken.
+    void aDroppedStageOpens() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("ring.TWS");
+        use(ringStage());
+        QVERIFY(w->saveTo(path));
+        QVERIFY(QFile::copy(path, dir.filePath("ring.txt")));
+        use(editor::newStage(6, 4, 2, ""));
+        w->setBrush(RestCell);
+        drag(at(1, 1), at(1, 1));
+        const Stage changed = stage();
+        const auto dropOn = [&](QWidget* target, const QString& file) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(file)});
+            const QPoint p = target->rect().center();
+            QDragEnterEvent enter(p, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(target, &enter);
+            if (!enter.isAccepted()) return false;
+            QDropEvent drop(QPointF(p), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(target, &drop);
+            return true;
+        };
+        QVERIFY(!dropOn(canvas(), dir.filePath("ring.txt")));
+        answer = QMessageBox::Cancel;
+        QVERIFY(dropOn(canvas(), path));
+        QCOMPARE(asked, 1);
+        QCOMPARE(stage(), changed);
+        answer = QMessageBox::Discard;
+        QVERIFY(dropOn(canvas(), path));
+        QCOMPARE(asked, 2);
+        QCOMPARE(stage(), ringStage());
+        QCOMPARE(w->document().path(), path);
+        QVERIFY(!w->isWindowModified());
     }
 
     // Every standard action has keys, the usual ones where the platform gives none; the question
