@@ -241,6 +241,13 @@ void BoardCanvas::paintOverlay(QPainter& p, const QRectF& shown) const {
         band.setCosmetic(true);
         p.setPen(band);
         p.drawLine(centre(dragFrom_), dragPoint_);
+    } else if (drag_ == Drag::Path) {
+        QPen band(QColor(20, 20, 20), 2, Qt::DashLine);
+        band.setCosmetic(true);
+        p.setPen(band);
+        QPolygonF line;
+        for (GridPoint sq : path_) line << centre(sq);
+        p.drawPolyline(line);
     } else if (drag_ == Drag::Piece) {
         p.setRenderHint(QPainter::Antialiasing);
         drawMarker(p, dragSeat_, dragPoint_);
@@ -297,6 +304,10 @@ void BoardCanvas::mousePressEvent(QMouseEvent* e) {
     case Tool::Exits:
         drag_ = Drag::Exit;
         break;
+    case Tool::Path:
+        drag_ = Drag::Path;
+        path_ = {*square};
+        break;
     case Tool::Select:
     case Tool::Pieces:
         drag_ = Drag::Select;
@@ -305,8 +316,7 @@ void BoardCanvas::mousePressEvent(QMouseEvent* e) {
     update();
 }
 
-// Paints every square on the line from the last one, so a quick drag leaves no gaps.
-void BoardCanvas::strokeTo(GridPoint to) {
+void BoardCanvas::strokeTo(GridPoint to, const std::function<void(GridPoint)>& step) {
     int x = dragLast_.x, y = dragLast_.y;
     const int dx = std::abs(to.x - x), dy = -std::abs(to.y - y);
     const int sx = x < to.x ? 1 : -1, sy = y < to.y ? 1 : -1;
@@ -321,7 +331,7 @@ void BoardCanvas::strokeTo(GridPoint to) {
             err += dx;
             y += sy;
         }
-        emit painted(GridPoint{static_cast<int16_t>(x), static_cast<int16_t>(y)}, false);
+        step(GridPoint{static_cast<int16_t>(x), static_cast<int16_t>(y)});
     }
     dragLast_ = to;
 }
@@ -330,7 +340,10 @@ void BoardCanvas::mouseMoveEvent(QMouseEvent* e) {
     if (drag_ == Drag::None) return;
     dragPoint_ = toBoard(e->position().toPoint());
     const std::optional<GridPoint> square = squareAtBoard(dragPoint_);
-    if (drag_ == Drag::Paint && square && !(*square == dragLast_)) strokeTo(*square);
+    if (drag_ == Drag::Paint && square && !(*square == dragLast_))
+        strokeTo(*square, [this](GridPoint p) { emit painted(p, false); });
+    if (drag_ == Drag::Path && square && !(*square == dragLast_))
+        strokeTo(*square, [this](GridPoint p) { path_.push_back(p); });
     if (drag_ == Drag::Select && square) setSelection(SquareRect::spanning(dragFrom_, *square));
     update();
 }
@@ -341,6 +354,7 @@ void BoardCanvas::mouseReleaseEvent(QMouseEvent* e) {
     const std::optional<GridPoint> square = squareAtBoard(toBoard(e->position().toPoint()));
     if (drag == Drag::Exit && square && !(*square == dragFrom_))
         emit exitDrawn(dragFrom_, *square, e->modifiers().testFlag(Qt::ShiftModifier));
+    if (drag == Drag::Path && path_.size() > 1) emit pathDrawn(path_, e->modifiers().testFlag(Qt::ShiftModifier));
     if (drag == Drag::Piece && square) emit startMoved(dragSeat_, *square);
     update();
 }

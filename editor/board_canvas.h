@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,7 +18,7 @@
 
 namespace tw::editor {
 
-enum class Tool { Paint, Exits, Select, Pieces };
+enum class Tool { Paint, Exits, Path, Select, Pieces };
 
 class BoardCanvas : public QWidget {
     Q_OBJECT
@@ -66,6 +67,7 @@ signals:
     void painted(GridPoint p, bool strokeStart);
     void kindPicked(GridPoint p);
     void exitDrawn(GridPoint from, GridPoint to, bool bothWays);
+    void pathDrawn(const std::vector<GridPoint>& squares, bool bothWays);  // exits from each to the next
     void warpPicked(GridPoint target);
     void startMoved(int seat, GridPoint to);  // a piece dragged with the pieces tool
     void selectionChanged();
@@ -86,7 +88,8 @@ private:
     QPointF toBoard(QPoint pos) const;
     std::optional<GridPoint> squareAtBoard(QPointF boardPx) const;
     void paintOverlay(class QPainter& p, const QRectF& shown) const;
-    void strokeTo(GridPoint p);
+    // Walks the squares on the line from the last one to p, so a quick drag leaves no gaps.
+    void strokeTo(GridPoint p, const std::function<void(GridPoint)>& step);
     void drawMarker(QPainter& p, int seat, QPointF centre) const;
 
     const Stage* stage_ = nullptr;
@@ -101,9 +104,10 @@ private:
     std::vector<int64_t> heat_;
     int64_t heatMax_ = 0;
 
-    enum class Drag { None, Paint, Exit, Select, Piece } drag_ = Drag::None;
+    enum class Drag { None, Paint, Exit, Path, Select, Piece } drag_ = Drag::None;
     GridPoint dragFrom_;
     GridPoint dragLast_;
+    std::vector<GridPoint> path_;  // the squares a path drag has passed
     int dragSeat_ = -1;
     QPointF dragPoint_;  // board pixels
 };

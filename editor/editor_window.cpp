@@ -138,25 +138,11 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         if (groundWithExits(doc_.stage().cell(p))) offer(Offer::GroundExits);
     });
     connect(canvas_, &BoardCanvas::kindPicked, this, [this](GridPoint p) { setBrush(doc_.stage().cell(p).kind); });
-    // A refused exit is told beside the square where the drag ended: a full square always, one
-    // already there when nothing was added.
     connect(canvas_, &BoardCanvas::exitDrawn, this, [this](GridPoint a, GridPoint b, bool both) {
-        Stage s = doc_.stage();
-        QStringList full, there;
-        const auto add = [&](GridPoint from, GridPoint to) {
-            if (addExit(s, from, to)) return true;
-            if (s.cell(from).exitCount >= kSlots)
-                full << tr("(%1, %2) has ten exits, as many as a square holds.").arg(from.x).arg(from.y);
-            else
-                there << tr("(%1, %2) has an exit to (%3, %4) already.").arg(from.x).arg(from.y).arg(to.x).arg(to.y);
-            return false;
-        };
-        const bool added = add(a, b);
-        const bool back = both && add(b, a);
-        if (added || back) doc_.change(both ? tr("Draw Exits Both Ways") : tr("Draw Exit"), s);
-        else full << there;
-        if (!full.isEmpty())
-            QToolTip::showText(canvas_->mapToGlobal(canvas_->centreOf(b)), full.join('\n'), canvas_);
+        drawExits({a, b}, both, both ? tr("Draw Exits Both Ways") : tr("Draw Exit"));
+    });
+    connect(canvas_, &BoardCanvas::pathDrawn, this, [this](const std::vector<GridPoint>& path, bool both) {
+        drawExits(path, both, both ? tr("Draw Path Both Ways") : tr("Draw Path"));
     });
     connect(canvas_, &BoardCanvas::warpPicked, this, [this](GridPoint target) {
         canvas_->setPicking(false);
@@ -292,6 +278,7 @@ void EditorWindow::buildActions() {
     for (const auto& [name, text, key, t] :
          {std::tuple{"toolPaint", tr("&Paint"), Qt::Key_P, Tool::Paint},
           std::tuple{"toolExits", tr("Draw &Exits"), Qt::Key_E, Tool::Exits},
+          std::tuple{"toolPath", tr("Draw Pat&h"), Qt::Key_R, Tool::Path},
           std::tuple{"toolSelect", tr("&Select"), Qt::Key_S, Tool::Select},
           std::tuple{"toolPieces", tr("&Move Start Squares"), Qt::Key_M, Tool::Pieces}}) {
         QAction* a = make(tools, name, text, {QKeySequence(key)}, [this, tool = t] { canvas_->setTool(tool); });
@@ -302,6 +289,7 @@ void EditorWindow::buildActions() {
     }
     action("toolPieces")->setToolTip(tr("Drag a seat's piece to its new start square"));
     action("toolExits")->setToolTip(tr("Drag from a square to the next; with Shift the exit goes both ways"));
+    action("toolPath")->setToolTip(tr("Drag along a run of squares to lay exits from each to the next; with Shift both ways"));
     // The keys 0..9 choose the palette's kind of the same code.
     for (int k = 0; k <= BlankCell; ++k) {
         auto* a = new QAction(this);
@@ -413,6 +401,31 @@ void EditorWindow::edit(const QString& text, const std::function<void(Stage&)>& 
     Stage s = doc_.stage();
     f(s);
     doc_.change(text, s, mergeKey);
+}
+
+// Exits from each square of `path` to the next, as one step. A refused exit is told beside the
+// square where the drag ended: a full square always, one already there when nothing was added.
+void EditorWindow::drawExits(const std::vector<GridPoint>& path, bool both, const QString& text) {
+    Stage s = doc_.stage();
+    QStringList full, there;
+    const auto add = [&](GridPoint from, GridPoint to) {
+        if (addExit(s, from, to)) return true;
+        if (s.cell(from).exitCount >= kSlots)
+            full << tr("(%1, %2) has ten exits, as many as a square holds.").arg(from.x).arg(from.y);
+        else
+            there << tr("(%1, %2) has an exit to (%3, %4) already.").arg(from.x).arg(from.y).arg(to.x).arg(to.y);
+        return false;
+    };
+    bool added = false;
+    for (size_t i = 1; i < path.size(); ++i) {
+        added |= add(path[i - 1], path[i]);
+        if (both) added |= add(path[i], path[i - 1]);
+    }
+    if (added) doc_.change(text, s);
+    else full << there;
+    full.removeDuplicates();
+    if (!full.isEmpty())
+        QToolTip::showText(canvas_->mapToGlobal(canvas_->centreOf(path.back())), full.join('\n'), canvas_);
 }
 
 void EditorWindow::stageChanged() {

@@ -65,6 +65,7 @@ private:
     void buildDocks();
     // Runs f on a copy of the stage and pushes the result as one step.
     void edit(const QString& text, const std::function<void(Stage&)>& f, int mergeKey = -1);
+    void drawExits(const std::vector<GridPoint>& path, bool both, const QString& text);
     void stageChanged();
     void showChosen();
     void updateTitle();

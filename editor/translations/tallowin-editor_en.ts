@@ -456,6 +456,22 @@ Makes and changes the stages of Tallowin.</source>
         <source>History</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Draw Path Both Ways</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Pat&amp;h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag along a run of squares to lay exits from each to the next; with Shift both ways</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::Inspector</name>

@@ -457,6 +457,22 @@ Tallowin のステージを作成・編集します。</translation>
         <source>History</source>
         <translation>編集の履歴</translation>
     </message>
+    <message>
+        <source>Draw Path Both Ways</source>
+        <translation>道筋に出口を双方向に引く</translation>
+    </message>
+    <message>
+        <source>Draw Path</source>
+        <translation>道筋に出口を引く</translation>
+    </message>
+    <message>
+        <source>Draw Pat&amp;h</source>
+        <translation>道筋に出口を引く(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Drag along a run of squares to lay exits from each to the next; with Shift both ways</source>
+        <translation>マスの並びに沿ってドラッグすると、各マスから次のマスへ出口を引きます。Shift を押すと双方向になります</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::Inspector</name>

@@ -203,6 +203,36 @@ private slots:
         undoRedo(drawn, stage());
     }
 
+    // One drag round a ring lays its eight exits as one step, each square to the next; with Shift
+    // the way back too.
+    void aPathLaysExitsInOneStroke_data() {
+        QTest::addColumn<bool>("shift");
+        QTest::newRow("one way") << false;
+        QTest::newRow("both ways") << true;
+    }
+    void aPathLaysExitsInOneStroke() {
+        QFETCH(bool, shift);
+        Stage s = editor::newStage(4, 4, 1, "");
+        const GridPoint ring[] = {at(0, 0), at(1, 0), at(2, 0), at(2, 1), at(2, 2), at(1, 2), at(0, 2), at(0, 1)};
+        for (GridPoint p : ring) paintSquare(s, p, PathCell);
+        use(s);
+        const Stage before = stage();
+        trigger("toolPath");
+        press(at(0, 0));
+        for (GridPoint corner : {at(2, 0), at(2, 2), at(0, 2), at(0, 0)}) move(corner);  // the squares between count
+        release(at(0, 0), shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(w->document().undoStack().count(), 1);
+        for (size_t i = 0; i < 8; ++i) {
+            const Cell& c = stage().cell(ring[i]);
+            const auto leadsTo = [&](GridPoint p) { return std::count(c.exits.begin(), c.exits.begin() + c.exitCount, p) == 1; };
+            QCOMPARE(c.exitCount, int16_t(shift ? 2 : 1));
+            QVERIFY(leadsTo(ring[(i + 1) % 8]));
+            if (shift) QVERIFY(leadsTo(ring[(i + 7) % 8]));
+        }
+        QCOMPARE(stage().cell(1, 1).exitCount, int16_t(0));
+        undoRedo(before, stage());
+    }
+
     void anExitIsNotDrawnTwice() {
         use(ringStage());
         trigger("toolExits");
