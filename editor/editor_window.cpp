@@ -247,6 +247,12 @@ void EditorWindow::buildActions() {
     make(editMenu, "delete", tr("&Delete"), standardKeys(QKeySequence::Delete, Qt::Key_Delete), [this] {
         edit(tr("Delete"), [&](Stage& s) { clearRect(s, canvas_->selection()); });
     });
+    make(editMenu, "twoWay", tr("Make Exits &Two-Way"), {QKeySequence(Qt::CTRL | Qt::Key_T)}, [this] {
+        edit(tr("Make Exits Two-Way"), [&](Stage& s) { makeTwoWay(s, canvas_->selection()); });
+    })->setToolTip(tr("Each exit between selected squares gains its way back"));
+    make(editMenu, "reverse", tr("&Reverse Exits"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, [this] {
+        edit(tr("Reverse Exits"), [&](Stage& s) { reverseExits(s, canvas_->selection()); });
+    })->setToolTip(tr("Each one-way exit between selected squares turns round"));
     make(editMenu, "selectAll", tr("Select &All"), standardKeys(QKeySequence::SelectAll, Qt::CTRL | Qt::Key_A), [this] {
         canvas_->setSelection(SquareRect{{0, 0}, doc_.stage().boardWidth, doc_.stage().boardHeight});
     });

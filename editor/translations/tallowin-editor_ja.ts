@@ -473,6 +473,30 @@ Tallowin のステージを作成・編集します。</translation>
         <source>Drag along a run of squares to lay exits from each to the next; with Shift both ways</source>
         <translation>マスの並びに沿ってドラッグすると、各マスから次のマスへ出口を引きます。Shift を押すと双方向になります</translation>
     </message>
+    <message>
+        <source>Make Exits &amp;Two-Way</source>
+        <translation>出口を双方向にする(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Make Exits Two-Way</source>
+        <translation>出口を双方向にする</translation>
+    </message>
+    <message>
+        <source>Each exit between selected squares gains its way back</source>
+        <translation>選んだマスどうしの出口それぞれに戻り道を足します</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse Exits</source>
+        <translation>出口の向きを逆にする(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Reverse Exits</source>
+        <translation>出口の向きを逆にする</translation>
+    </message>
+    <message>
+        <source>Each one-way exit between selected squares turns round</source>
+        <translation>選んだマスどうしの一方通行の出口の向きを逆にします</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::Inspector</name>

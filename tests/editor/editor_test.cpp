@@ -233,6 +233,32 @@ private slots:
         undoRedo(before, stage());
     }
 
+    // The selection's exits gain their ways back, or turn round; exits that leave it stay.
+    void selectedExitsTurnTwoWayOrRound() {
+        use(ringStage());  // (0,0) -> (1,0) -> (2,0) -> (2,1) ...
+        const Stage before = stage();
+        const auto leads = [&](GridPoint a, GridPoint b) {
+            const Cell& c = stage().cell(a);
+            return std::count(c.exits.begin(), c.exits.begin() + c.exitCount, b) == 1;
+        };
+        canvas()->setSelection(SquareRect{at(0, 0), 3, 1});
+        trigger("reverse");
+        QVERIFY(leads(at(1, 0), at(0, 0)) && leads(at(2, 0), at(1, 0)));
+        QVERIFY(!leads(at(0, 0), at(1, 0)) && !leads(at(1, 0), at(2, 0)));
+        QVERIFY(leads(at(2, 0), at(2, 1)) && leads(at(0, 1), at(0, 0)));
+        undoRedo(before, stage());
+        trigger("undo");
+        canvas()->setSelection(SquareRect{at(0, 0), 3, 3});
+        trigger("twoWay");
+        for (GridPoint p : {at(0, 0), at(1, 0), at(2, 0), at(2, 1), at(2, 2), at(1, 2), at(0, 2), at(0, 1)})
+            QCOMPARE(stage().cell(p).exitCount, int16_t(2));
+        QVERIFY(leads(at(1, 0), at(0, 0)) && leads(at(0, 0), at(1, 0)));
+        undoRedo(before, stage());
+        const Stage both = stage();
+        trigger("reverse");  // pairs stay
+        QCOMPARE(stage(), both);
+    }
+
     void anExitIsNotDrawnTwice() {
         use(ringStage());
         trigger("toolExits");
