@@ -41,15 +41,16 @@ void Game::landOnCell() {
     if (session_.cell(current().pos).kind == EventCell) landEvent();
 }
 
-int32_t Game::drawRandomAmount() {
-    const RuleSettings& r = session_.rules;
+int32_t drawnAmount(const RuleSettings& r, double u) {
     const int64_t range = int64_t{r.maxAmount} - int64_t{r.minAmount};
-    const auto b = static_cast<int64_t>(std::nearbyint(random_.next() * static_cast<double>(range)));
+    const auto b = static_cast<int64_t>(std::nearbyint(u * static_cast<double>(range)));
     // A step of 0 draws as a step of 1.
     const int64_t step = r.amountStep == 0 ? 1 : r.amountStep;
     const int64_t q = b / step;
     return saturate((q + 1) * step + r.minAmount);
 }
+
+int32_t Game::drawRandomAmount() { return drawnAmount(session_.rules, random_.next()); }
 
 // The prompt waits for its answer; a CPU lander answers through the prompt's timer.
 void Game::openPrompt(Prompt p, Pending prompt) {

@@ -59,6 +59,7 @@ TwipsPlace pieceToBoard(const GameSession& s, int seat, double ix, double iy) {
 
 void Game::applyStage(Stage stage) {
     static_cast<Stage&>(session_) = std::move(stage);
+    planner_.forget();
     drawBoard();
 }
 
@@ -68,6 +69,7 @@ void Game::startGame(NewGame setup) {
         p.name = setup.seats[i].name;
         p.money = setup.seats[i].money;
         p.controller = setup.seats[i].controller;
+        state_.strengths[i] = p.controller == Controller::Cpu ? setup.seats[i].strength : Strength::Random;
     }
     session_.rules = setup.rules;
     session_.rules.seatCount = setup.stage.stageSeats;
@@ -225,8 +227,12 @@ void Game::showResults() {
 }
 
 void Game::restoreGame(GameSession loaded, bool keepResting) {
-    for (size_t i = 0; i < 4; ++i) loaded.players[i].resting = keepResting && session_.players[i].resting;
+    for (size_t i = 0; i < 4; ++i) {
+        loaded.players[i].resting = keepResting && session_.players[i].resting;
+        if (loaded.players[i].controller != Controller::Cpu) state_.strengths[i] = Strength::Random;
+    }
     session_ = std::move(loaded);
+    planner_.forget();
     GameSession& s = session_;
     GameState& st = state_;
     Timers& t = st.timers;
@@ -279,13 +285,22 @@ void Game::pressEsc() {
 
 void Game::tickCPUMain() {
     if (session_.phase == Phase::Moving)
-        stepAtRandom();
+        stepByTimer();
     else if (state_.switches.cpuButton)
         pressGo();
 }
 
 void Game::tickMove() {
-    if (session_.phase == Phase::Moving) stepAtRandom();
+    if (session_.phase == Phase::Moving) stepByTimer();
+}
+
+void Game::stepByTimer() {
+    if (!takesInput() || session_.movesLeft <= 0 || !hasAllowedStep()) return;
+    const Strength strength = state_.strengths.at(static_cast<size_t>(session_.currentSeat));
+    if (current().controller == Controller::Cpu && strength != Strength::Random)
+        step(planner_.choose(session_, strength));
+    else
+        stepAtRandom();
 }
 
 bool Game::isAllowedStep(GridPoint target) const {
@@ -373,8 +388,9 @@ void Game::clickDie() {
 
 void Game::setSwitches(Switches switches) { state_.switches = switches; }
 
-void Game::setController(int seat, Controller controller) {
+void Game::setController(int seat, Controller controller, Strength strength) {
     session_.players.at(static_cast<size_t>(seat)).controller = controller;
+    state_.strengths.at(static_cast<size_t>(seat)) = controller == Controller::Cpu ? strength : Strength::Random;
 }
 
 void Game::applyCpuInterval(int32_t ms) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frontend.h"
+#include "planner.h"
 #include "random_source.h"
 #include "session.h"
 #include "state.h"
@@ -18,6 +19,7 @@ enum class MouseButton { Left, Right, Middle };
 struct SeatSetup {
     std::string name;
     Controller controller = Controller::Man;
+    Strength strength = Strength::Random;  // of a CPU seat
     int32_t money = 0;
 };
 struct NewGame {
@@ -60,7 +62,8 @@ public:
     void applyStage(Stage stage);
     // Takes over a game read from a save file and shows it, moving or waiting for GO. The file
     // holds no `resting` flags: keepResting takes them from the game that was running, else
-    // every seat's is cleared. A walk that cannot go on ends at once; a game past its turn
+    // every seat's is cleared. The strengths of the seats that stay CPU stay. A walk that cannot
+    // go on ends at once; a game past its turn
     // limit shows "Finish". A prompt or a roll of the game before is dropped.
     void restoreGame(GameSession loaded, bool keepResting);
     // Hands the stage over as played, amounts and all; the game is over.
@@ -81,6 +84,9 @@ public:
     void showMoveTargets();
     void MoveToBox(int16_t x, int16_t y);
     void stepAtRandom();
+    // A step on a tick of timCPUMain or timMove: a CPU seat of ふつう or つよい takes the step
+    // its plan gives, any other seat a random one.
+    void stepByTimer();
     bool isAllowedStep(GridPoint target) const;
     bool hasAllowedStep() const;
     void pressBoard(MouseButton button, GridPoint square);  // click-to-move
@@ -106,11 +112,12 @@ public:
     void redrawCell(int16_t x, int16_t y);
     void drawCellAmount(int16_t x, int16_t y);
 
-    // The settings dialog: the switches and the controllers take effect at once; OK sets the
+    // The settings dialog: the switches and the controllers take effect at once (a CPU seat's
+    // strength at its next step, a seat that is not CPU steps at random); OK sets the
     // intervals (timMove's, then the CPU's on timCPUMain and the prompts' timCPUEvent) and starts
     // timCPUMain when the seat on turn is CPU and the CPU is not paused.
     void setSwitches(Switches switches);
-    void setController(int seat, Controller controller);
+    void setController(int seat, Controller controller, Strength strength = Strength::Random);
     void confirmSettings(int32_t moveMs, int32_t cpuMs);
     void applyCpuInterval(int32_t ms);
     // The settings item of the file menu: the CPU pauses while the dialog is open.
@@ -136,6 +143,7 @@ private:
     GameSession session_;
     GameState state_;
     RandomSource random_;
+    Planner planner_;  // draws nothing from random_
     bool handOverOwed_ = false;  // a walk has landed and the next seat is not yet named
 };
 
@@ -157,6 +165,9 @@ extern const std::array<TimerSlot, 6> kTimerSlots;
 
 // The seats in play with the most money: every seat in a tie.
 std::array<bool, 4> richestSeats(const GameSession& s);
+
+// The amount drawRandomAmount gives for the random number u in [0, 1).
+int32_t drawnAmount(const RuleSettings& r, double u);
 
 // Seat count clamped to the four records, for loops over the seats in play.
 int seatsInPlay(const GameSession& s);

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kLongestWalk = 6;
 constexpr int kUnreached = kLongestWalk + 1;
+constexpr std::array<std::array<int, 2>, 4> kNeighbours{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
 
 // Where a piece can be: on a square, having come from another. Squares are indices y * W + x.
 struct State {
@@ -205,14 +206,31 @@ private:
     std::vector<StageWarning> out_;
 };
 
-void unreachedSquares(const Stage& s, Play& play, Findings& out) {
-    std::vector<bool> reached(static_cast<size_t>(s.boardWidth * s.boardHeight), false);
+// Unreached squares that touch (4-neighbours) make one region, named at its first square in file order.
+void unreachedRegions(const Stage& s, Play& play, Findings& out) {
+    std::vector<bool> left(static_cast<size_t>(s.boardWidth * s.boardHeight), false);
+    for (size_t i = 0; i < left.size(); ++i) left[i] = play.cell(static_cast<int>(i)).kind != Ground;
     for (size_t i = 0; i < play.states.size(); ++i)
-        if (play.reached(static_cast<int>(i))) reached[static_cast<size_t>(play.states[i].pos)] = true;
-    for (size_t i = 0; i < reached.size(); ++i) {
-        const GridPoint p = play.point(static_cast<int>(i));
-        if (!reached[i] && s.cell(p).kind != Ground)
-            out.add({WarningKind::Unreached, p});
+        if (play.reached(static_cast<int>(i))) left[static_cast<size_t>(play.states[i].pos)] = false;
+    for (size_t i = 0; i < left.size(); ++i) {
+        if (!left[i]) continue;
+        StageWarning w{WarningKind::Unreached, play.point(static_cast<int>(i))};
+        std::vector<GridPoint> work{w.square};
+        left[i] = false;
+        while (!work.empty()) {
+            const GridPoint p = work.back();
+            work.pop_back();
+            ++w.count;
+            for (const auto& [dx, dy] : kNeighbours) {
+                const GridPoint n{static_cast<int16_t>(p.x + dx), static_cast<int16_t>(p.y + dy)};
+                if (n.x < 0 || n.y < 0 || n.x >= s.boardWidth || n.y >= s.boardHeight) continue;
+                const auto k = static_cast<size_t>(play.index(n));
+                if (!left[k]) continue;
+                left[k] = false;
+                work.push_back(n);
+            }
+        }
+        out.add(std::move(w));
     }
 }
 
@@ -393,7 +411,7 @@ std::vector<StageWarning> stageWarnings(const Stage& s) {
     Play play(s);
     play.explore();
     Findings out;
-    unreachedSquares(s, play, out);
+    unreachedRegions(s, play, out);
     deadEnds(s, play, out);
     deadWarps(s, out);
     oneWayJoins(s, play, out);

@@ -10,7 +10,7 @@
 namespace tw {
 
 enum class WarningKind : uint8_t {
-    Unreached,       // a track square no piece of a seat in play ever reaches
+    Unreached,       // `count` track squares that touch, from `square` on, that no piece reaches
     DeadEnd,         // a square where a piece coming from one of cameFrom has no allowed step
     DeadWarp,        // a working warp to `to`, where a piece from the warp has no allowed step
     OneWayStep,      // the step to `to` is a one-way join: the piece stays within `squares`
@@ -31,7 +31,7 @@ struct StageWarning {
     int squares = 0;                  // OneWayStep, OneWayWarp
     int seat = 0;                     // NoMoneySquares, Lopsided
     int plus = 0, minus = 0, allowed = 0;  // Lopsided
-    int count = 0;                    // GroundExits, IdleMoney
+    int count = 0;                    // Unreached, GroundExits, IdleMoney
     friend bool operator==(const StageWarning&, const StageWarning&) = default;
 };
 
@@ -45,7 +45,8 @@ inline bool idleMoneySquare(const Stage& s, const Cell& c) { return isOwnedKind(
 // other than the square it came from; a walk of 1 to 6 steps ends early on a square with no
 // allowed step; a working warp where a walk ends moves the piece on, coming from the warp.
 // Findings:
-// - a square of any kind but Ground that no piece of a seat in play ever reaches;
+// - a region of squares of any kind but Ground that no piece of a seat in play ever reaches:
+//   such squares that are neighbours left, right, up or down make one region, named at its first;
 // - a square a piece reaches where, for the square it came from, no step is allowed;
 // - a working warp whose piece, arriving on the target, has no allowed step there;
 // - a one-way join: a step (or warp) after which the squares a piece can go on circling for
@@ -57,5 +58,18 @@ inline bool idleMoneySquare(const Stage& s, const Cell& c) { return isOwnedKind(
 // - a seat not in play that owns money squares (idleMoneySquare), named at the first of them.
 // Empty for a stage with stageProblems: the reader refuses it before there is anything to play.
 std::vector<StageWarning> stageWarnings(const Stage& s);
+
+// A warning the stage's maker means: it covers every warning of its kind shown on its square.
+struct IntendedWarning {
+    WarningKind kind = WarningKind::Unreached;
+    GridPoint square;
+    friend bool operator==(const IntendedWarning&, const IntendedWarning&) = default;
+};
+
+inline bool isIntended(const StageWarning& w, const std::vector<IntendedWarning>& marks) {
+    for (const IntendedWarning& m : marks)
+        if (m.kind == w.kind && m.square == w.square) return true;
+    return false;
+}
 
 }  // namespace tw

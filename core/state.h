@@ -72,6 +72,11 @@ struct Timers {
     Timer timDie{false, 8};            // one frame of a roll
 };
 
+// How a CPU seat chooses its steps: a random exit, as the CPU has always stepped; the walk whose
+// landing is best for it (ふつう); the walk best for all its rounds left (つよい). A value beside
+// the controller, for the run only: save files hold none.
+enum class Strength : int8_t { Random, Normal, Strong };
+
 struct Piece {
     GridPoint square;
     bool visible = true;
@@ -87,6 +92,7 @@ struct GameState {
     int die = 0;        // the face the die shows, 0..5
     std::array<bool, kSlots> lit{};  // target box i on exit i of the moving seat's square
     std::array<Piece, 4> pieces;
+    std::array<Strength, 4> strengths{};  // of each seat while it is a CPU seat
     Switches switches;
     Timers timers;
     Pending pending;

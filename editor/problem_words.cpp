@@ -86,6 +86,8 @@ public:
         case FileErrorKind::TooLong:
             return tr("%1: the text is too long: %2 bytes of Shift-JIS, at most %3").arg(field).arg(e.bytes).arg(kMaxTextBytes);
         case FileErrorKind::NotShiftJis: return tr("%1: the bytes %2 are not Shift-JIS").arg(field, hexBytes(e.bad));
+        case FileErrorKind::NotAMark:
+            return tr("not a mark of an intended warning: %1 (a kind, then the square's x and y)").arg(value);
         case FileErrorKind::LineBreak: return tr("%1: a line break cannot be written in a stage file").arg(field);
         case FileErrorKind::NoShiftJisCode:
             return tr("%1: \"%2\" has no Shift-JIS code").arg(field, QString::fromStdString(e.bad));
@@ -130,7 +132,9 @@ public:
         const QString square = point(w.square);
         switch (w.kind) {
         case WarningKind::Unreached:
-            return tr("Square %1 is on the track, but no player's piece ever reaches it.").arg(square);
+            if (w.count == 1) return tr("Square %1 is on the track, but no player's piece ever reaches it.").arg(square);
+            return tr("Square %1 and %n square(s) touching it are on the track, but no player's piece ever reaches "
+                      "them.", "", w.count - 1).arg(square);
         case WarningKind::DeadEnd: {
             QString list = point(w.cameFrom.front());
             for (size_t k = 1; k < w.cameFrom.size(); ++k)

@@ -30,6 +30,7 @@ enum class FileErrorKind : uint8_t {
     OffStage,       // point is not a square of the boardWidth x boardHeight stage
     TooLong,        // a text of `bytes` bytes of Shift-JIS, more than kMaxTextBytes
     NotShiftJis,    // the bytes `bad` are not Shift-JIS
+    NotAMark,       // a line of a file of intended warnings (value) names no kind and square
     // A text that cannot be written.
     LineBreak,      // a line break in the text
     NoShiftJisCode, // the character `bad` has no Shift-JIS code

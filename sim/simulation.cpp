@@ -82,9 +82,11 @@ void addTraceLine(std::string& out, const TraceEvent& e) {
 // The wizard's defaults and completion, with every seat a CPU seat.
 NewGame newGame(const SimOptions& o) {
     NewGame g = kWizardDefaults;
-    for (SeatSetup& seat : g.seats) {
+    for (size_t i = 0; i < g.seats.size(); ++i) {
+        SeatSetup& seat = g.seats[i];
         seat.money = o.money;
         seat.controller = Controller::Cpu;
+        if (!o.strengths.empty()) seat.strength = o.strengths[std::min(i, o.strengths.size() - 1)];
     }
     RuleSettings& r = g.rules;
     r.amountMode = o.fixed ? AmountMode::Fixed : AmountMode::Random;
@@ -97,6 +99,21 @@ NewGame newGame(const SimOptions& o) {
 }
 
 }  // namespace
+
+const char* strengthName(Strength s) {
+    switch (s) {
+    case Strength::Normal: return "normal";
+    case Strength::Strong: return "strong";
+    case Strength::Random: break;
+    }
+    return "random";
+}
+
+std::optional<Strength> strengthNamed(std::string_view name) {
+    for (Strength s : {Strength::Random, Strength::Normal, Strength::Strong})
+        if (name == strengthName(s)) return s;
+    return std::nullopt;
+}
 
 std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, SimResult& result,
                                     std::FILE* trace, SimObserver* observer) {
@@ -159,6 +176,15 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
             for (size_t i = 0; i < 4; ++i) pos[i] = s.players[i].pos;
             lines += ",\"pos\":";
             addList(lines, pos);
+            if (!opts.strengths.empty()) {
+                lines += ",\"cpu\":[";
+                for (size_t i = 0; i < 4; ++i) {
+                    lines += i == 0 ? "\"" : ",\"";
+                    lines += strengthName(g.state().strengths[i]);
+                    lines += '"';
+                }
+                lines += ']';
+            }
             lines += "}\n";
         }
         if (!h.runUntilResults()) return "game " + std::to_string(game) + " did not reach the results";

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/frontend.h"
@@ -27,6 +28,9 @@ struct SimOptions {
     int32_t minAmount = kWizardDefaults.rules.minAmount;
     int32_t maxAmount = kWizardDefaults.rules.maxAmount;
     int16_t step = kWizardDefaults.rules.amountStep;
+    // The strength of each seat; the last one given goes on for the seats after it. None: every
+    // seat steps at random.
+    std::vector<Strength> strengths;
 };
 
 struct SeatStats {
@@ -51,6 +55,10 @@ struct SimObserver {
     // After each game, with the figures of the games so far; false stops the run there.
     virtual bool gameEnded(int64_t game, const SimResult& soFar) = 0;
 };
+
+// The names of the strengths on the command line and in traces: random, normal, strong.
+const char* strengthName(Strength s);
+std::optional<Strength> strengthNamed(std::string_view name);
 
 // Plays opts.games games on `stage`.
 // One random source, seeded once with opts.seed, runs on from game to game. With `trace`, writes

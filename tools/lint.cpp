@@ -6,6 +6,8 @@
 #include "command.h"
 #include "words.h"
 #include "core/lint.h"
+#include "files/lint_marks.h"
+#include "files/lint_marks.h"
 #include "files/stage_file.h"
 
 namespace tw::tool {
@@ -18,11 +20,14 @@ const char* kHelp =
     "  FILE:LINE: message            an error, as check reports it; the stage is not looked at further\n"
     "  FILE:LINE: warning: reason    something that makes the stage play badly; LINE is the line on\n"
     "                                which the square starts (for a seat, its start square)\n"
-    "Warnings: track squares no piece reaches; squares where a walk ends early for want of an allowed\n"
-    "step; warps that send pieces to such a place; one-way joins that keep pieces in a part of the\n"
-    "track; seats with no money square or with lopsided plus and minus squares. The README defines them.\n"
+    "Warnings: regions of track squares no piece reaches; squares where a walk ends early for want\n"
+    "of an allowed step; warps that send pieces to such a place; one-way joins that keep pieces in a\n"
+    "part of the track; seats with no money square or with lopsided plus and minus squares. The\n"
+    "README defines them.\n"
+    "A warning marked intended in the file STAGE.lint beside the stage (STAGE's name with .lint\n"
+    "added; a line such as \"dead-end 5 0\": its kind and square) is not reported, only counted.\n"
     "Ends with a summary line.\n"
-    "Exit status: 0 no warnings, 3 warnings only, 1 any error, 2 usage error.\n";
+    "Exit status: 0 no warnings (intended ones aside), 3 warnings only, 1 any error, 2 usage error.\n";
 
 constexpr int kExitWarnings = 3;
 
@@ -37,6 +42,7 @@ int lint(const Args& args) {
     }
     int errors = 0;
     size_t warnings = 0;
+    size_t intended = 0;
     for (const std::string& path : args) {
         std::vector<int> lines;
         Result<Stage> read = readStageAndLines(path, lines);
@@ -46,14 +52,24 @@ int lint(const Args& args) {
             continue;
         }
         const Stage& s = read.value();
+        Result<std::vector<IntendedWarning>> marks = readIntended(path);
+        if (!marks) {
+            std::printf("%s\n", printable(inEnglish(marks.error())).c_str());
+            ++errors;
+        }
         for (const StageWarning& w : stageWarnings(s)) {
+            if (marks && isIntended(w, marks.value())) {
+                ++intended;
+                continue;
+            }
             const int line = lines.at(static_cast<size_t>(w.square.y * s.boardWidth + w.square.x));
             std::printf("%s:%d: warning: %s\n", printable(path).c_str(), line, inEnglish(w).c_str());
             ++warnings;
         }
     }
-    std::printf("%zu warning%s, %d error%s in %zu file%s\n", warnings, warnings == 1 ? "" : "s", errors,
-                errors == 1 ? "" : "s", args.size(), args.size() == 1 ? "" : "s");
+    const std::string marked = intended > 0 ? ", " + std::to_string(intended) + " intended" : "";
+    std::printf("%zu warning%s%s, %d error%s in %zu file%s\n", warnings, warnings == 1 ? "" : "s", marked.c_str(),
+                errors, errors == 1 ? "" : "s", args.size(), args.size() == 1 ? "" : "s");
     if (errors > 0) return kExitBad;
     return warnings > 0 ? kExitWarnings : kExitOk;
 }

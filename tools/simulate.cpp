@@ -1,8 +1,12 @@
 // tallowin-tool simulate: whole games of CPU seats on a stage, with statistics and a trace.
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "command.h"
 #include "words.h"
@@ -17,7 +21,8 @@ namespace {
 const char* kHelp =
     "Usage: tallowin-tool simulate STAGE [--games N] [--seed S] [--turns L] [--money M]\n"
     "                              [--fixed] [--no-settle] [--min A] [--max B] [--step C]\n"
-    "                              [--trace FILE] [--heatmap PNG] [--plot PNG]\n"
+    "                              [--cpu LEVEL[,LEVEL...]] [--trace FILE] [--heatmap PNG]\n"
+    "                              [--plot PNG]\n"
     "\n"
     "Plays N games on the stage file STAGE, every seat of the stage a CPU seat that also presses\n"
     "the buttons, through the game's own turns, timers and prompts. The stage is read once; each\n"
@@ -35,6 +40,11 @@ const char* kHelp =
     "  --min A       lowest amount setting (default 10)\n"
     "  --max B       highest amount setting (default 500)\n"
     "  --step C      step of drawn amounts, -32768..32767; 0 draws as 1 (default 10)\n"
+    "  --cpu LEVELS  how each seat's CPU chooses its steps, seat by seat, the last level going on\n"
+    "                for the seats after it: random (a random exit, the default), normal (the\n"
+    "                walk whose landing is best for the seat, CPU ふつう) or strong (the walk best\n"
+    "                for all its rounds left, CPU つよい). The seat rows and the trace's start\n"
+    "                events then name each seat's level\n"
     "  --trace FILE  write every event of every game to FILE, one JSON object per line\n"
     "  --heatmap PNG draw the stage as the game does, each square shaded by how many walks ended\n"
     "                there per game, with a legend\n"
@@ -58,6 +68,20 @@ bool parseNumber(const std::string& text, T& out, T lowest = std::numeric_limits
     if (ec != std::errc() || p != end || v < lowest || v > highest) return false;
     out = v;
     return true;
+}
+
+// "strong,random": one level a seat, none left empty.
+bool parseLevels(const std::string& text, std::vector<Strength>& out) {
+    out.clear();
+    size_t from = 0;
+    for (;;) {
+        const size_t comma = std::min(text.find(',', from), text.size());
+        const std::optional<Strength> level = sim::strengthNamed(std::string_view(text).substr(from, comma - from));
+        if (!level) return false;
+        out.push_back(*level);
+        if (comma == text.size()) return true;
+        from = comma + 1;
+    }
 }
 
 int usage(const std::string& problem) {
@@ -105,6 +129,8 @@ int simulateCommand(const Args& args) {
             ok = parseNumber<int32_t>(v, o.maxAmount);
         else if (a == "--step")
             ok = parseNumber<int16_t>(v, o.step);
+        else if (a == "--cpu")
+            ok = parseLevels(v, o.strengths);
         else if (a == "--trace")
             tracePath = v;
         else if (a == "--heatmap")
@@ -113,7 +139,7 @@ int simulateCommand(const Args& args) {
             plotPath = v;
         else
             return usage("unknown option " + a);
-        if (!ok) return usage("bad value for " + a + ": " + v);
+        if (!ok) return usage("bad value for " + a + ": " + v + (a == "--cpu" ? " (levels: random, normal, strong)" : ""));
     }
     if (stagePath.empty()) return usage("no STAGE given");
 
@@ -162,11 +188,19 @@ int simulateCommand(const Args& args) {
     std::printf("\"%s\" %dx%d, %d seats; %lld games of %d rounds, seed %llu\n", printable(s.stageTitle).c_str(),
                 s.boardWidth, s.boardHeight, r.seats, static_cast<long long>(o.games), o.turns,
                 static_cast<unsigned long long>(o.seed));
-    std::printf("%-12s %14s %12s %12s %9s\n", "seat", "mean", "min", "max", "richest");
+    // With --cpu each row names its seat's level, before the richest count.
+    const auto levelColumn = [&](const char* text) {
+        char column[16] = "";
+        if (!o.strengths.empty()) std::snprintf(column, sizeof column, " %-7s", text);
+        return std::string(column);
+    };
+    std::printf("%-12s %14s %12s %12s%s %9s\n", "seat", "mean", "min", "max", levelColumn("cpu").c_str(), "richest");
     for (int i = 0; i < r.seats; ++i) {
         const sim::SeatStats& st = r.seat[static_cast<size_t>(i)];
-        std::printf("ﾌﾟﾚｲﾔｰ %-5d %14.2f %12d %12d %9lld\n", i + 1, static_cast<double>(st.sum) / games, st.min,
-                    st.max, static_cast<long long>(st.richest));
+        const size_t level = std::min<size_t>(size_t(i), std::max<size_t>(o.strengths.size(), 1) - 1);
+        const std::string cpu = levelColumn(o.strengths.empty() ? "" : sim::strengthName(o.strengths[level]));
+        std::printf("ﾌﾟﾚｲﾔｰ %-5d %14.2f %12d %12d%s %9lld\n", i + 1, static_cast<double>(st.sum) / games, st.min,
+                    st.max, cpu.c_str(), static_cast<long long>(st.richest));
     }
     std::printf("landings per game\n");
     for (int k = 0; k < 10; ++k) {

@@ -16,7 +16,8 @@ std::string pointText(GridPoint p) {
 }
 
 std::string squareName(GridPoint p) { return "square " + pointText(p); }
-std::string seatName(int seat) { return "seat " + std::to_string(seat); }
+// Seats are counted from 1, as the game names its players.
+std::string seatName(int seat) { return "seat " + std::to_string(seat + 1); }
 
 std::string fieldName(const Field& f) {
     const auto seat = [&](const char* what) { return seatName(f.index) + " " + what; };
@@ -99,6 +100,8 @@ std::string reason(const FileError& e) {
         return field + "the text is too long: " + std::to_string(e.bytes) + " bytes of Shift-JIS, at most " +
                std::to_string(kMaxTextBytes);
     case FileErrorKind::NotShiftJis: return field + "the bytes " + hexBytes(e.bad) + " are not Shift-JIS";
+    case FileErrorKind::NotAMark:
+        return "not a mark of an intended warning: " + e.value + " (a kind, then the square's x and y)";
     case FileErrorKind::LineBreak: return field + "a line break cannot be written in a save file";
     case FileErrorKind::NoShiftJisCode: return field + "\"" + e.bad + "\" has no Shift-JIS code";
     case FileErrorKind::OthersLink:
@@ -143,7 +146,10 @@ std::string inEnglish(const StageProblem& p) {
 std::string inEnglish(const StageWarning& w) {
     const std::string square = squareName(w.square);
     switch (w.kind) {
-    case WarningKind::Unreached: return square + " is on the track but no piece of a seat in play ever reaches it";
+    case WarningKind::Unreached:
+        if (w.count == 1) return square + " is on the track but no piece of a seat in play ever reaches it";
+        return square + " and " + std::to_string(w.count - 1) + (w.count == 2 ? " square" : " squares") +
+               " touching it are on the track but no piece of a seat in play ever reaches them";
     case WarningKind::DeadEnd: {
         std::string list;
         for (size_t k = 0; k < w.cameFrom.size(); ++k) {

@@ -1,6 +1,5 @@
 // The tool's English for problems: the file readers' and writer's errors, the stage checker's
-// problems and the stage warnings, as the tool prints them. Seats are named from 0, as the
-// files count them.
+// problems and the stage warnings, as the tool prints them. Seats are counted from 1.
 #pragma once
 
 #include <string>

@@ -82,6 +82,7 @@ public:
             return tr("%1: 文字が長すぎます (Shift-JIS で %2 ﾊﾞｲﾄ、%3 ﾊﾞｲﾄまで)").arg(field).arg(e.bytes).arg(kMaxTextBytes);
         case FileErrorKind::NotShiftJis:
             return tr("%1: ﾊﾞｲﾄ %2 は Shift-JIS の文字ではありません").arg(field, hexBytes(e.bad));
+        case FileErrorKind::NotAMark: return tr("%1 は意図した警告の印ではありません").arg(value);
         case FileErrorKind::LineBreak: return tr("%1: 改行はﾌｧｲﾙに書けません").arg(field);
         case FileErrorKind::NoShiftJisCode:
             return tr("%1: 「%2」は Shift-JIS にない文字です").arg(field, QString::fromStdString(e.bad));

@@ -36,7 +36,7 @@ GameWindows::GameWindows(uint64_t seed, Options options)
     connect(event_, &LandingDialog::confirmed, this, [this] { act([](Game& g) { g.confirmEvent(); }); });
     connect(settings_, &SettingsDialog::switchesChanged, this, [this](Switches sw) { act([&](Game& g) { g.setSwitches(sw); }); });
     connect(settings_, &SettingsDialog::controllerChosen, this,
-            [this](int seat, Controller c) { act([&](Game& g) { g.setController(seat, c); }); });
+            [this](int seat, Controller c, Strength st) { act([&](Game& g) { g.setController(seat, c, st); }); });
     connect(settings_, &SettingsDialog::confirmed, this,
             [this](int32_t moveMs, int32_t cpuMs) { act([&](Game& g) { g.confirmSettings(moveMs, cpuMs); }); });
     connect(settings_, &SettingsDialog::resultsChosen, this, [this] { act([](Game& g) { g.showResults(); }); });

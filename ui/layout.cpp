@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QWindow>
 
@@ -97,6 +98,16 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, bool border
 }
 
 void widenToText(QWidget* w) { w->resize(std::max(w->width(), w->sizeHint().width()), w->height()); }
+
+int missingItemWidth(const QComboBox* list) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(list);
+    const int room = list->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, list).width();
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i) widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    // The style's own width for the items, with its margins, once one of them does not fit.
+    return widest > room ? std::max(0, list->sizeHint().width() - list->width()) : 0;
+}
 
 void setDialogFrame(QWidget* dialog, bool closeBox) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;

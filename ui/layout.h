@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRect>
@@ -28,6 +29,8 @@ QFont pGothic(double points, bool bold = false);
 QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, bool bordered);
 // A control at its laid-out width, or wider where its text needs it.
 void widenToText(QWidget* w);
+// The pixels a drop-down list must grow by to show its longest item whole; 0 when all fit.
+int missingItemWidth(const QComboBox* list);
 void setBack(QWidget* w, Colour c);  // kButtonFace gives the system's button face
 QColor toQColor(Colour c);
 // X11 window managers such as openbox give a dialog minimise and maximise buttons whatever

@@ -71,13 +71,15 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
         auto* cmb = new QComboBox(frame3);
         cmb->setObjectName(QString("cmbMC%1").arg(i));
         cmb->setGeometry(twipsRect(1380, kComboTops[i], 1215, 300));
-        cmb->addItems({"MAN", "CPU"});
+        fillControllers(cmb);
+        cmb->resize(cmb->width() + missingItemWidth(cmb), cmb->height());  // the frame has room
         QPalette pal = cmb->palette();
         for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base}) pal.setColor(role, toQColor(seatPaleColour(i)));
         cmb->setPalette(pal);
         cmbMC_[size_t(i)] = cmb;
-        connect(cmb, &QComboBox::activated, this, [this, i](int index) {
-            emit controllerChosen(i, index == 1 ? Controller::Cpu : Controller::Man);
+        connect(cmb, &QComboBox::activated, this, [this, i](int item) {
+            const auto [controller, strength] = controllerAt(item);
+            emit controllerChosen(i, controller, strength);
         });
     }
 
@@ -112,7 +114,21 @@ void SettingsDialog::present(const GameSession& s, const GameState& st) {
     chkUnitMove_->setChecked(st.switches.unitMove);
     chkCpuButton_->setChecked(st.switches.cpuButton);
     txtInterval_->setEnabled(st.switches.unitMove);
-    for (size_t i = 0; i < 4; ++i) cmbMC_[i]->setCurrentIndex(s.players[i].controller == Controller::Cpu ? 1 : 0);
+    for (size_t i = 0; i < 4; ++i) cmbMC_[i]->setCurrentIndex(itemOf(s.players[i].controller, st.strengths[i]));
+}
+
+void SettingsDialog::fillControllers(QComboBox* list) {
+    list->addItems({"MAN", "CPU", tr("CPU ふつう"), tr("CPU つよい")});
+}
+
+// Items 1 to 3 are the CPU's strengths in their order.
+std::pair<Controller, Strength> SettingsDialog::controllerAt(int item) {
+    if (item < 1) return {Controller::Man, Strength::Random};
+    return {Controller::Cpu, static_cast<Strength>(std::min(item, 3) - 1)};
+}
+
+int SettingsDialog::itemOf(Controller controller, Strength strength) {
+    return controller == Controller::Cpu ? 1 + static_cast<int>(strength) : 0;
 }
 
 // An interval that cannot be applied: say so, and put the cursor in its box once the message is

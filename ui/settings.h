@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <utility>
 
 #include "core/session.h"
 #include "core/state.h"
@@ -24,9 +25,15 @@ public:
     // The presenter: the switches and the seats' controllers as the game has them now.
     void present(const GameSession& s, const GameState& st);
 
+    // A seat's list of controllers, here and in the wizard: "MAN", "CPU" and the CPU's two
+    // planning strengths, each item a controller and a strength.
+    static void fillControllers(QComboBox* list);
+    static std::pair<Controller, Strength> controllerAt(int item);
+    static int itemOf(Controller controller, Strength strength);
+
 signals:
     void switchesChanged(tw::Switches switches);
-    void controllerChosen(int seat, tw::Controller controller);
+    void controllerChosen(int seat, tw::Controller controller, tw::Strength strength);
     // OK with both intervals readable; the dialog has closed.
     void confirmed(int32_t moveMs, int32_t cpuMs);
     void resultsChosen();

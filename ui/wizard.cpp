@@ -21,6 +21,7 @@
 #include "ui/game_windows.h"
 #include "ui/layout.h"
 #include "ui/paths.h"
+#include "ui/settings.h"
 #include "view/file_dialogs.h"
 
 namespace tw::ui {
@@ -297,9 +298,15 @@ void Wizard::buildSeatPages() {
                                box);
         });
         cmbMC[i] = new QComboBox(Pal[2]);
-        cmbMC[i]->addItems({"MAN", "CPU"});
-        cmbMC[i]->setCurrentIndex(static_cast<int>(seat.controller));
+        SettingsDialog::fillControllers(cmbMC[i]);
+        cmbMC[i]->setCurrentIndex(SettingsDialog::itemOf(seat.controller, seat.strength));
         cmbMC[i]->setGeometry(twipsRect(4260, kComboTops[i], 1215, 300));
+        // The page ends at the list's right edge: a list whose items need more room takes it
+        // from the name box.
+        if (const int more = missingItemWidth(cmbMC[i]); more > 0) {
+            txtName[i]->resize(txtName[i]->width() - more, txtName[i]->height());
+            cmbMC[i]->setGeometry(cmbMC[i]->geometry().adjusted(-more, 0, 0, 0));
+        }
         QPalette pal = cmbMC[i]->palette();
         pal.setColor(QPalette::Button, toQColor(seatPaleColour(k)));
         pal.setColor(QPalette::Base, toQColor(seatPaleColour(k)));
@@ -472,7 +479,7 @@ NewGame Wizard::setup() const {
     for (size_t i = 0; i < 4; ++i) {
         SeatSetup& seat = g.seats[i];
         seat.name = txtName[i]->text().toStdString();
-        seat.controller = cmbMC[i]->currentIndex() == 1 ? Controller::Cpu : Controller::Man;
+        std::tie(seat.controller, seat.strength) = SettingsDialog::controllerAt(cmbMC[i]->currentIndex());
         seat.money = int32_t(fieldNumber(txtMoney[i]->text().toStdString(), kInt32Min, kInt32Max));
     }
     RuleSettings& r = g.rules;

@@ -914,6 +914,17 @@ Makes and changes the stages of Tallowin.</source>
             <numerusform>Player %1 is not in play but owns %n money squares.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>not a mark of an intended warning: %1 (a kind, then the square&apos;s x and y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Square %1 and %n square(s) touching it are on the track, but no player&apos;s piece ever reaches them.</source>
+        <translation>
+            <numerusform>Square %1 and %n square touching it are on the track, but no player&apos;s piece ever reaches them.</numerusform>
+            <numerusform>Square %1 and %n squares touching it are on the track, but no player&apos;s piece ever reaches them.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::SimulateDialog</name>

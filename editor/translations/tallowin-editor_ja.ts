@@ -915,6 +915,16 @@ Tallowin のステージを作成・編集します。</translation>
             <numerusform>プレイヤー %1 は参加していませんが、お金マスを %n 個持っています。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>not a mark of an intended warning: %1 (a kind, then the square&apos;s x and y)</source>
+        <translation>意図した警告の印ではありません: %1 (種類、マスの x、y の順に書きます)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Square %1 and %n square(s) touching it are on the track, but no player&apos;s piece ever reaches them.</source>
+        <translation>
+            <numerusform>マス %1 とそれに接する %n マスはコース上にありますが、どのプレイヤーのコマも来ることがありません。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::SimulateDialog</name>

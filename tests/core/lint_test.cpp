@@ -32,21 +32,31 @@ TEST(StageWarnings, SoundRingsBothWaysOrOneWayHaveNone) {
     EXPECT_EQ(all(stageWarnings(soundBoard(false).s)), "");
 }
 
-TEST(StageWarnings, TrackSquareNoPieceReaches) {
+TEST(StageWarnings, TrackSquaresNoPieceReachesMakeRegions) {
     Board b = soundBoard();
     b.exitsOf({5, 4}, {{5, 3}});  // leads on, but nothing leads to it
-    b.s.cell(4, 4).kind = BlankCell;  // a track kind, with no exits at all
+    b.s.cell(4, 4).kind = BlankCell;  // a track kind, with no exits at all; beside (5, 4)
+    b.s.cell(5, 2).kind = RestCell;   // alone among Ground squares
+    b.s.cell(3, 3).kind = BlankCell;  // touches the ring, and (4, 4) only at a corner
     const auto ws = stageWarnings(b.s);
     // (5, 3) is Ground though named as an exit: only the track squares count.
-    ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{4, 4}, {5, 4}})) << all(ws);
-    EXPECT_EQ(inEnglish(ws[1]), "square (5, 4) is on the track but no piece of a seat in play ever reaches it");
+    ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{5, 2}, {3, 3}, {4, 4}})) << all(ws);
+    EXPECT_EQ(ws[0].count, 1);
+    EXPECT_EQ(ws[1].count, 1);
+    EXPECT_EQ(ws[2].count, 2);
+    EXPECT_EQ(all(ws), "square (5, 2) is on the track but no piece of a seat in play ever reaches it\n"
+                       "square (3, 3) is on the track but no piece of a seat in play ever reaches it\n"
+                       "square (4, 4) and 1 square touching it are on the track but no piece of a seat in play "
+                       "ever reaches them\n");
 }
 
 TEST(StageWarnings, SeatsOutOfPlayReachNothing) {
     Board b = soundBoard();
     b.loop({{5, 0}, {5, 1}, {4, 1}}, false);  // a loop only seat 2's start square is on
     b.s.startPositions[2] = {5, 0};
-    EXPECT_EQ(squares(stageWarnings(b.s)), (std::vector<GridPoint>{{5, 0}, {4, 1}, {5, 1}}));
+    const auto ws = stageWarnings(b.s);
+    ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{5, 0}})) << all(ws);
+    EXPECT_EQ(ws[0].count, 3);
     b.s.stageSeats = 3;
     b.own({5, 1}, 2, 0);
     b.own({4, 1}, 2, 1);
@@ -173,8 +183,8 @@ TEST(StageWarnings, SeatMoneySquares) {
         if (!c.warned) continue;
         EXPECT_EQ(ws[0].square, (GridPoint{1, 0}));  // seat 0's start square
         EXPECT_EQ(inEnglish(ws[0]), c.plus + c.minus == 0
-                                    ? "seat 0 owns no money square (kind 1)"
-                                    : "seat 0 owns " + std::to_string(c.plus) + " plus and " + std::to_string(c.minus) +
+                                    ? "seat 1 owns no money square (kind 1)"
+                                    : "seat 1 owns " + std::to_string(c.plus) + " plus and " + std::to_string(c.minus) +
                                           " minus squares, lopsided by more than " + std::to_string(c.allowed));
     }
 }
@@ -189,8 +199,8 @@ TEST(StageWarnings, LeftoversOfAnEdit) {
     b.own({0, 1}, 3, 0);
     EXPECT_EQ(all(stageWarnings(b.s)),
               "square (3, 0) is Ground, off the track, but keeps 2 exits\n"
-              "seat 3 is not in play but owns 2 money squares (kind 4)\n"
-              "seat 2 is not in play but owns 1 money square (kind 3)\n");
+              "seat 4 is not in play but owns 2 money squares (kind 4)\n"
+              "seat 3 is not in play but owns 1 money square (kind 3)\n");
 }
 
 TEST(StageWarnings, NoneForAStageTheReaderRefuses) {

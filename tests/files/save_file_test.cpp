@@ -161,7 +161,7 @@ TEST(SaveFile, SavesThatCannotBeMadeAreReportedAndChangeNothing) {
     emoji.players[1].name = "ab\xF0\x9F\x98\x80";
     e = saveGame(emoji, dir / "g.TWV");
     ASSERT_TRUE(e);
-    EXPECT_EQ(inEnglish(*e), dir / "g.TWV" + ": cannot save: seat 1 name: \"\xF0\x9F\x98\x80\" has no Shift-JIS code");
+    EXPECT_EQ(inEnglish(*e), dir / "g.TWV" + ": cannot save: seat 2 name: \"\xF0\x9F\x98\x80\" has no Shift-JIS code");
 
     GameSession lineBreak = exampleGame();
     lineBreak.captionBase = "a\nb";
@@ -357,22 +357,22 @@ TEST(SaveFile, BadSavesAreRefusedWithTheirLine) {
         std::string message;
     };
     const std::vector<Case> cases{
-        {cut, "9: the file ends where seat 1 pos x belongs"},
+        {cut, "9: the file ends where seat 2 pos x belongs"},
         {with(good, 7, "1,0,1,25,10,0,500,10"), "7: seatCount: 0 is outside 1..4"},
         {with(good, 7, "1,0,1,25,10,5,500,10"), "7: seatCount: 5 is outside 1..4"},
         {with(good, 7, "1,0,1,25,10,2,5000000000,10"),
          "7: maxAmount: 5000000000 does not fit in a 32-bit field (-2147483648..2147483647)"},
-        {with(good, 9, "\"ﾌﾟﾚｲﾔｰ 2\",1,1000,2,0,0,0"), "9: seat 1 pos: (2, 0) is outside the 2x2 stage"},
-        {with(good, 9, "\"ﾌﾟﾚｲﾔｰ 2\",1,1000,0,0,0,-1"), "9: seat 1 prevPos: (0, -1) is outside the 2x2 stage"},
+        {with(good, 9, "\"ﾌﾟﾚｲﾔｰ 2\",1,1000,2,0,0,0"), "9: seat 2 pos: (2, 0) is outside the 2x2 stage"},
+        {with(good, 9, "\"ﾌﾟﾚｲﾔｰ 2\",1,1000,0,0,0,-1"), "9: seat 2 prevPos: (0, -1) is outside the 2x2 stage"},
         {with(good, 8, "\"ﾌﾟﾚｲﾔｰ 1,0,1000,1,0,0,0"),
-         "8: seat 0 name: broken quote: \"ﾌﾟﾚｲﾔｰ 1,0,1000,1,0,0,0 has no closing quote on its line"},
+         "8: seat 1 name: broken quote: \"ﾌﾟﾚｲﾔｰ 1,0,1000,1,0,0,0 has no closing quote on its line"},
         {with(good, 12, "7,0,1,1,\"C\""), "12: movesLeft: 7 is outside 0..6"},
         {with(good, 12, "0,-2,1,1,\"C\""), "12: currentSeat: -2 is outside -1..1"},
         {with(good, 12, "0,2,1,1,\"C\""), "12: currentSeat: 2 is outside -1..1"},
         {with(good, 12, "3,-1,1,1,\"C\""), "12: currentSeat: -1 is outside 0..1"},
         {with(good, 12, "0,0,1,1"), "12: the file ends where captionBase belongs"},
         {with(good, 9, "\"" + std::string(kMaxTextBytes + 1, 'n') + "\",1,1000,0,0,0,0"),
-         "9: seat 1 name: the text is too long: 1025 bytes of Shift-JIS, at most 1024"},
+         "9: seat 2 name: the text is too long: 1025 bytes of Shift-JIS, at most 1024"},
         {with(good, 12, "0,0,1,1," + std::string(kMaxTextBytes + 1, 'c')),
          "12: captionBase: the text is too long: 1025 bytes of Shift-JIS, at most 1024"},
     };

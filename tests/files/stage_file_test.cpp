@@ -234,7 +234,7 @@ TEST_F(LoadStageTest, AFailedLoadReportsWhyAndLeavesTheGameAsItWas) {
         {"working warp off the stage", with(good, 6, square("6,0,0,0,1,0,0,0,-1")),
          "6: square (1, 1) warp target 1: (0, -1) is outside the 2x2 stage"},
         {"start of a seat in play", with(good, 1, "2,2,2,\"T\",0,0,5,5,0,0,0,0"),
-         "1: startPositions seat 1: (5, 5) is outside the 2x2 stage"},
+         "1: startPositions seat 2: (5, 5) is outside the 2x2 stage"},
         {"long plain title", with(good, 1, "2,2,2," + std::string(kMaxTextBytes + 1, 'a') + ",0,0,0,0,0,0,0,0"),
          "1: stageTitle: the text is too long: 1025 bytes of Shift-JIS, at most 1024"},
         {"long quoted title", with(good, 1, "2,2,2,\"" + repeated("あ", 513) + "\",0,0,0,0,0,0,0,0"),
@@ -317,7 +317,7 @@ TEST(StageFile, AnOffStagePointIsReportedAtTheLineOfItsX) {
     lines[1] = "1,0,0,0,0,0,0,0,0,0";
     Result<Stage> r = parseStage(sjisLines(lines), "t.TWS");
     ASSERT_FALSE(r);
-    EXPECT_EQ(inEnglish(r.error()), "t.TWS:1: startPositions seat 1: (7, 1) is outside the 2x2 stage");
+    EXPECT_EQ(inEnglish(r.error()), "t.TWS:1: startPositions seat 2: (7, 1) is outside the 2x2 stage");
 }
 
 // The checks of the reader, over a stage in memory: every problem, with its square.
@@ -336,7 +336,7 @@ TEST(StageProblems, ListsEveryProblemWithItsSquare) {
     const std::vector<StageProblem> p = stageProblems(s);
     ASSERT_EQ(p.size(), 4u);
     EXPECT_FALSE(p[0].field.square);
-    EXPECT_EQ(inEnglish(p[0]), "startPositions seat 1: (5, 5) is outside the 2x2 stage");
+    EXPECT_EQ(inEnglish(p[0]), "startPositions seat 2: (5, 5) is outside the 2x2 stage");
     EXPECT_EQ(p[1].field.square, (GridPoint{0, 0}));
     EXPECT_EQ(inEnglish(p[1]), "square (0, 0) exit 2: (2, 0) is outside the 2x2 stage");
     EXPECT_EQ(p[2].field.square, (GridPoint{1, 0}));

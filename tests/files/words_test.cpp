@@ -28,7 +28,7 @@ TEST(Words, SystemFailuresAndUnwritableTexts) {
         {failed(FileErrorKind::CannotSync, EIO, true), "g.TWV: cannot write the file to the disk: Input/output error"},
         {failed(FileErrorKind::CannotReplace, EBUSY, true), "g.TWV: cannot replace the file: Device or resource busy"},
         {link, "g.TWV: cannot save: the link /tmp/l is another user's, in a sticky folder that all may write"},
-        {text, "seat 2 name: \"\xF0\x9F\x98\x80\" has no Shift-JIS code"},
+        {text, "seat 3 name: \"\xF0\x9F\x98\x80\" has no Shift-JIS code"},
     };
     for (const auto& [e, line] : cases) EXPECT_EQ(inEnglish(e), line);
 }

@@ -86,4 +86,31 @@ TEST(LintTool, SoundStageErrorsAndUsage) {
     EXPECT_EQ(runTool(dir, {"lint", dir / "missing.TWS"}).status, 1);
 }
 
+// Warnings marked intended beside the stage are counted, not reported; with nothing else left,
+// lint passes. A bad mark is an error, and the warnings are all reported.
+TEST(LintTool, IntendedWarningsBesideTheStage) {
+    TempDir dir;
+    const std::string faulty = dir / "faulty.TWS";
+    writeBytes(faulty, stageBytes(faultyStage(), false));
+    const std::string restLine = faulty + ":31: warning: square (4, 4) is on the track but no piece of a seat in play ever reaches it\n";
+
+    writeBytes(faulty + ".lint", "# the spur is meant\r\n\n  dead-end 4 0\r\nunreached 4 3\n");
+    ToolRun r = runTool(dir, {"lint", faulty});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.out, restLine + "1 warning, 1 intended, 0 errors in 1 file\n");
+
+    writeBytes(faulty + ".lint", "dead-end 4 0\nunreached 4 4\n");
+    r = runTool(dir, {"lint", faulty});
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "0 warnings, 2 intended, 0 errors in 1 file\n");
+
+    writeBytes(faulty + ".lint", "dead-end 4 0\ndead end 4 4\n");
+    r = runTool(dir, {"lint", faulty});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1),
+              faulty + ".lint:2: not a mark of an intended warning: dead end 4 4 (a kind, then the square's x and y)\n");
+    EXPECT_NE(r.out.find(restLine), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n2 warnings, 1 error in 1 file\n"), std::string::npos) << r.out;
+}
+
 }  // namespace

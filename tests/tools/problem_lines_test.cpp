@@ -92,17 +92,17 @@ TEST(ProblemLines, CheckWordsEveryKindOfReadError) {
         {"warps.TWS", stageWith(4, square("6,0,0,0,11")), "warps.TWS:4: square (1, 0) warpCount: 11 is outside 0..10"},
         {"exit.TWS", stageWith(3, square("5,0,0,3,0,1,0,0,0,1,1,0,0,-1,0")), "exit.TWS:3: square (0, 0) exit 3: (-1, 0) is outside the 2x2 stage"},
         {"warp.TWS", stageWith(6, square("6,0,0,0,1,0,0,0,-1")), "warp.TWS:6: square (1, 1) warp target 1: (0, -1) is outside the 2x2 stage"},
-        {"start.TWS", stageWith(1, "2,2,2,\"T\",0,0,5,\n5,0,0,0,0"), "start.TWS:1: startPositions seat 1: (5, 5) is outside the 2x2 stage"},
+        {"start.TWS", stageWith(1, "2,2,2,\"T\",0,0,5,\n5,0,0,0,0"), "start.TWS:1: startPositions seat 2: (5, 5) is outside the 2x2 stage"},
         {"long.TWS", stageWith(1, "2,2,2," + std::string(kMaxTextBytes + 1, 'a') + ",0,0,0,0,0,0,0,0"),
          "long.TWS:1: stageTitle: the text is too long: 1025 bytes of Shift-JIS, at most 1024"},
         {"bytes.TWS", notSjis, "bytes.TWS:1: stageTitle: the bytes 85 40 are not Shift-JIS"},
         {"byte.TWS", withByte(stageWith(1, "2,2,2,\"T@\",0,0,0,0,0,0,0,0")), "byte.TWS:1: stageTitle: the bytes 85 are not Shift-JIS"},
         {"seatCount.TWV", saveWith(7, "1,0,1,25,10,5,500,10"), "seatCount.TWV:7: seatCount: 5 is outside 1..4"},
         {"max.TWV", saveWith(7, "1,0,1,25,10,2,5000000000,10"), "max.TWV:7: maxAmount: 5000000000 does not fit in a 32-bit field (-2147483648..2147483647)"},
-        {"pos.TWV", saveWith(9, "\"ﾌﾟﾚｲﾔｰ 2\",1,1000,2,0,0,0"), "pos.TWV:9: seat 1 pos: (2, 0) is outside the 2x2 stage"},
-        {"prev.TWV", saveWith(9, "\"ﾌﾟﾚｲﾔｰ 2\",1,1000,0,0,0,-1"), "prev.TWV:9: seat 1 prevPos: (0, -1) is outside the 2x2 stage"},
-        {"name.TWV", saveWith(8, "\"ﾌﾟﾚｲﾔｰ 1,0,1000,1,0,0,0"), "name.TWV:8: seat 0 name: broken quote: \"ﾌﾟﾚｲﾔｰ 1,0,1000,1,0,0,0 has no closing quote on its line"},
-        {"control.TWV", saveWith(9, "\"ﾌﾟﾚｲﾔｰ 2\",x,1000,0,0,0,0"), "control.TWV:9: seat 1 controller: x is text where a number belongs"},
+        {"pos.TWV", saveWith(9, "\"ﾌﾟﾚｲﾔｰ 2\",1,1000,2,0,0,0"), "pos.TWV:9: seat 2 pos: (2, 0) is outside the 2x2 stage"},
+        {"prev.TWV", saveWith(9, "\"ﾌﾟﾚｲﾔｰ 2\",1,1000,0,0,0,-1"), "prev.TWV:9: seat 2 prevPos: (0, -1) is outside the 2x2 stage"},
+        {"name.TWV", saveWith(8, "\"ﾌﾟﾚｲﾔｰ 1,0,1000,1,0,0,0"), "name.TWV:8: seat 1 name: broken quote: \"ﾌﾟﾚｲﾔｰ 1,0,1000,1,0,0,0 has no closing quote on its line"},
+        {"control.TWV", saveWith(9, "\"ﾌﾟﾚｲﾔｰ 2\",x,1000,0,0,0,0"), "control.TWV:9: seat 2 controller: x is text where a number belongs"},
         {"moves.TWV", saveWith(12, "7,0,1,1,\"C\""), "moves.TWV:12: movesLeft: 7 is outside 0..6"},
         {"current.TWV", saveWith(12, "3,-1,1,1,\"C\""), "current.TWV:12: currentSeat: -1 is outside 0..1"},
         {"caption.TWV", saveWith(12, "0,0,1,1," + std::string(kMaxTextBytes + 1, 'c')), "caption.TWV:12: captionBase: the text is too long: 1025 bytes of Shift-JIS, at most 1024"},
@@ -160,6 +160,8 @@ TEST(ProblemLines, LintWordsEveryKindOfWarning) {
     std::vector<std::pair<const char*, Board>> stages;
     Board b = soundBoard();
     b.exitsOf({5, 4}, {{5, 3}});
+    b.s.cell(4, 4).kind = BlankCell;
+    b.s.cell(5, 2).kind = RestCell;
     stages.push_back({"unreached.TWS", b});
     b = soundBoard(false);
     b.add({3, 0}, {4, 0});
@@ -197,18 +199,19 @@ TEST(ProblemLines, LintWordsEveryKindOfWarning) {
     const ToolRun r = runTool(dir, args);
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(withoutFolder(r.out, dir),
-              "unreached.TWS:32: warning: square (5, 4) is on the track but no piece of a seat in play ever reaches it\n"
+              "unreached.TWS:20: warning: square (5, 2) is on the track but no piece of a seat in play ever reaches it\n"
+              "unreached.TWS:31: warning: square (4, 4) and 1 square touching it are on the track but no piece of a seat in play ever reaches them\n"
               "deadEnds.TWS:7: warning: square (4, 0) offers no allowed step to a piece that came from (3, 0), so a walk ends there early\n"
               "deadEnds.TWS:18: warning: warp square (3, 2) sends pieces to (4, 3), where a piece that came from the warp has no allowed step\n"
               "deadEnds.TWS:25: warning: square (4, 3) offers no allowed step to a piece that came from (3, 2), so a walk ends there early\n"
               "start.TWS:8: warning: square (5, 0) offers no allowed step to a piece that came from (0, 0) (a piece starts here as if it came from (0, 0)), so a walk ends there early\n"
               "step.TWS:18: warning: the step from square (3, 2) to (4, 2) is a one-way join: a piece that takes it stays within 4 squares and can no longer reach (0, 0)\n"
               "warp.TWS:18: warning: the warp from square (3, 2) to (4, 3) is a one-way join: a piece that takes it stays within 4 squares and can no longer reach (0, 0)\n"
-              "seats.TWS:4: warning: seat 0 owns 3 plus and 1 minus squares, lopsided by more than 1\n"
-              "seats.TWS:4: warning: seat 1 owns no money square (kind 2)\n"
+              "seats.TWS:4: warning: seat 1 owns 3 plus and 1 minus squares, lopsided by more than 1\n"
+              "seats.TWS:4: warning: seat 2 owns no money square (kind 2)\n"
               "leftovers.TWS:6: warning: square (3, 0) is Ground, off the track, but keeps 2 exits\n"
-              "leftovers.TWS:15: warning: seat 2 is not in play but owns 1 money square (kind 3)\n"
-              "11 warnings, 0 errors in 7 files\n");
+              "leftovers.TWS:15: warning: seat 3 is not in play but owns 1 money square (kind 3)\n"
+              "12 warnings, 0 errors in 7 files\n");
 }
 
 }  // namespace

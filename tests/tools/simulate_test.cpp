@@ -197,6 +197,28 @@ TEST_F(SimulateTool, OptionsReachTheRules) {
     EXPECT_NE(t.back().find("\"turn\":3,"), std::string::npos);
 }
 
+// --cpu names each seat's level in its row and in the start events; the random level plays
+// the very games of the tool without --cpu.
+TEST_F(SimulateTool, CpuLevelsAreNamedAndRandomIsTheDefault) {
+    ToolRun levels;
+    const std::vector<std::string> t = trace({"--games", "2", "--seed", "4", "--cpu", "strong,normal,random"}, &levels);
+    const std::vector<std::string> out = lines(levels.out);
+    ASSERT_GT(out.size(), 5u);
+    EXPECT_TRUE(std::regex_match(out[1], std::regex("seat +mean +min +max cpu +richest"))) << out[1];
+    const char* named[4] = {"strong", "normal", "random", "random"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(std::regex_match(out[size_t(2 + i)], std::regex("ﾌﾟﾚｲﾔｰ " + std::to_string(i + 1) + " .* " +
+                                                                     named[i] + " +[0-2]")))
+            << out[size_t(2 + i)];
+    EXPECT_NE(t.front().find(",\"cpu\":[\"strong\",\"normal\",\"random\",\"random\"]}"), std::string::npos) << t.front();
+
+    const std::vector<std::string> plain = trace({"--games", "2", "--seed", "4"});
+    std::vector<std::string> random = trace({"--games", "2", "--seed", "4", "--cpu", "random"});
+    for (std::string& line : random)
+        if (kindOf(line) == "start") line = std::regex_replace(line, std::regex(",\"cpu\":\\[[^\\]]*\\]"), "");
+    EXPECT_EQ(random, plain);
+}
+
 TEST_F(SimulateTool, BadStageAndBadUsage) {
     {
         std::ofstream(path("short.TWS"), std::ios::binary) << readBytes(sample).substr(0, 200);
@@ -218,6 +240,8 @@ TEST_F(SimulateTool, BadStageAndBadUsage) {
         {sample, "--seed"},
         {sample, "--speed", "2"},
         {sample, sample},
+        {sample, "--cpu", "strong,"},
+        {sample, "--cpu", "best"},
     };
     for (const auto& args : bad) {
         ToolRun r = tool(args);

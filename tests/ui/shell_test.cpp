@@ -140,9 +140,9 @@ private slots:
         QVERIFY(!window("frmConf")->isVisible());
     }
 
-    // A choice in cmbMC changes the seat's controller at once; the lists show the controllers the
-    // game has whenever the dialog opens. txtInterval is enabled exactly while chkUnitMove is
-    // ticked, also when the die click changes it.
+    // A choice in cmbMC changes the seat's controller, and a CPU's strength, at once; the lists
+    // show the controllers the game has whenever the dialog opens. txtInterval is enabled
+    // exactly while chkUnitMove is ticked, also when the die click changes it.
     void settingsFollowTheGame() {
         start("MM");
         w->act([](Game& g) { g.setController(1, Controller::Cpu); });  // as a restore would
@@ -151,6 +151,11 @@ private slots:
         QCOMPARE(in<QComboBox>("frmConf", "cmbMC1")->currentText(), QString("CPU"));
         QTest::keyClick(in<QComboBox>("frmConf", "cmbMC0"), Qt::Key_Down);
         QCOMPARE(session().players[0].controller, Controller::Cpu);
+        QTest::keyClick(in<QComboBox>("frmConf", "cmbMC1"), Qt::Key_Down);  // "CPU ふつう"
+        QCOMPARE(session().players[1].controller, Controller::Cpu);
+        QCOMPARE(state().strengths[1], Strength::Normal);
+        w->act([](Game& g) { g.setController(3, Controller::Cpu, Strength::Strong); });
+        QCOMPARE(in<QComboBox>("frmConf", "cmbMC3")->currentText(), QString("CPU つよい"));
         QCOMPARE(in<QComboBox>("frmConf", "cmbMC2")->palette().color(QPalette::Button), QColor(0xFF, 0xFF, 0x80));
         QTest::mouseClick(in<QCheckBox>("frmConf", "chkUnitMove"), Qt::LeftButton);
         QVERIFY(in<QLineEdit>("frmConf", "txtInterval")->isEnabled());

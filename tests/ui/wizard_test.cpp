@@ -250,8 +250,9 @@ private slots:
             QCOMPARE(QString::fromStdString(g.seats[i].name), ui::defaultSeatName(int(i)));
             QCOMPARE(g.seats[i].controller, Controller::Man);
             QCOMPARE(g.seats[i].money, 0);
-            QCOMPARE(control<QComboBox>("cmbMC", i)->count(), 2);
+            QCOMPARE(control<QComboBox>("cmbMC", i)->count(), 4);
             QCOMPARE(control<QComboBox>("cmbMC", i)->itemText(1), QString("CPU"));
+            QCOMPARE(control<QComboBox>("cmbMC", i)->itemText(3), QString("CPU つよい"));
         }
         QVERIFY(g.rules == kWizardDefaults.rules);
     }
@@ -395,6 +396,7 @@ private slots:
         wizard->openOnStage(writeStage(dir, "good.TWS", ringStage(3)));
         next();
         control<QComboBox>("cmbMC", 2)->setCurrentIndex(1);
+        control<QComboBox>("cmbMC", 0)->setCurrentIndex(3);
         control<QLineEdit>("txtName", 1)->setText("あおい");
         next();
         control<QLineEdit>("txtMoney", 1)->setText("1200.5");
@@ -407,6 +409,9 @@ private slots:
         QCOMPARE(s.players[1].name, std::string("あおい"));
         QCOMPARE(s.players[1].money, 1200);
         QCOMPARE(s.players[2].controller, Controller::Cpu);
+        QCOMPARE(s.players[0].controller, Controller::Cpu);
+        const std::array<Strength, 4> strengths{Strength::Strong, Strength::Random, Strength::Random, Strength::Random};
+        QCOMPARE(windows->game().state().strengths, strengths);
         QCOMPARE(windows->mainWindow().windowTitle(), QString("Tallowin  <輪の ｺｰｽ> 第1ﾀｰﾝ"));
         QCOMPARE(windows->mainWindow().goButton()->text(), QString("ﾌﾟﾚｲﾔｰ 1"));
         QVERIFY(!windows->mainWindow().findChild<QLabel*>("txtName3")->isVisible());

@@ -239,6 +239,10 @@
         <source>%1 の %2 行目</source>
         <translation>%1, line %2</translation>
     </message>
+    <message>
+        <source>%1 は意図した警告の印ではありません</source>
+        <translation>%1 is not a mark of an intended warning</translation>
+    </message>
 </context>
 <context>
     <name>tw::ui::About</name>
@@ -505,6 +509,14 @@ Are you sure?</translation>
     <message>
         <source>%1には 0 から 65535 までの整数を入れて下さい</source>
         <translation>Enter a whole number from 0 to 65535 for %1.</translation>
+    </message>
+    <message>
+        <source>CPU ふつう</source>
+        <translation>CPU Normal</translation>
+    </message>
+    <message>
+        <source>CPU つよい</source>
+        <translation>CPU Strong</translation>
     </message>
 </context>
 <context>

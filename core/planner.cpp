@@ -1,0 +1,207 @@
+// A walk's worth is reckoned backwards, as a table over walk states (square, came-from square):
+// best[d][state] is the most a walk of d more steps from there is worth, its landing and, for
+// つよい, the expected worth of the rounds after it. One table serves every step of a walk while
+// the board's amounts stay as they are.
+#include "planner.h"
+
+#include <algorithm>
+
+#include "game.h"
+
+namespace tw {
+
+namespace {
+constexpr int kFaces = 6;
+// Rounds planned ahead at most, and when the game has no turn limit: a whole game of the
+// wizard's. Further rounds add time (a 68 x 68 board with four exits to every square takes 11 ms
+// for 25) and little to the choice.
+constexpr int kHorizon = 25;
+
+int usedSlots(int16_t count) { return std::clamp<int>(count, 0, kSlots); }
+
+// The rounds the seat on turn still plays after this walk.
+int roundsAfter(const GameSession& s) {
+    if (s.rules.turnLimit < 1) return kHorizon;
+    return std::clamp(s.rules.turnLimit - s.turnNumber, 0, kHorizon);
+}
+}  // namespace
+
+double Planner::expectedAmount(const RuleSettings& r) {
+    constexpr int kPoints = 256;  // the draw as a sum over evenly spaced random numbers
+    double sum = 0;
+    for (int i = 0; i < kPoints; ++i) sum += drawnAmount(r, (i + 0.5) / kPoints);
+    return sum / kPoints;
+}
+
+int Planner::stateOf(int square, int from) const {
+    if (square < 0 || square >= static_cast<int>(entered_.size())) return -1;
+    for (const auto& [f, state] : entered_[static_cast<size_t>(square)])
+        if (f == from) return state;
+    return -1;
+}
+
+void Planner::build(const GameSession& s) {
+    columns_ = s.boardWidth + 1;
+    const auto onGrid = [&](GridPoint p) { return p.x >= 0 && p.y >= 0 && p.x <= s.boardWidth && p.y <= s.boardHeight; };
+    const auto indexOf = [&](GridPoint p) { return p.y * columns_ + p.x; };
+    const auto warpTarget = [&](const Cell& c) { return warpWorks(c) && s.onStage(c.warpTargets[0]); };
+    const int n = static_cast<int>(s.board.size());
+    entered_.assign(static_cast<size_t>(n), {});
+    square_.clear();
+    std::vector<int> from;
+    const auto add = [&](int square, int f) {
+        if (stateOf(square, f) >= 0) return;
+        entered_[static_cast<size_t>(square)].emplace_back(f, static_cast<int>(square_.size()));
+        square_.push_back(square);
+        from.push_back(f);
+    };
+    for (int q = 0; q < n; ++q) {
+        const Cell& c = s.board[static_cast<size_t>(q)];
+        for (int i = 0; i < usedSlots(c.exitCount); ++i)
+            if (onGrid(c.exits[static_cast<size_t>(i)])) add(indexOf(c.exits[static_cast<size_t>(i)]), q);
+        if (warpTarget(c)) add(indexOf(c.warpTargets[0]), q);
+    }
+    squaresEnded_ = static_cast<int>(std::count_if(entered_.begin(), entered_.end(), [](const auto& e) { return !e.empty(); }));
+
+    const size_t count = square_.size();
+    first_.resize(count);
+    forks_.clear();
+    goesOn_.resize(count);
+    event_.assign(count, false);
+    for (size_t i = 0; i < count; ++i) {
+        const int q = square_[i];
+        const Cell& c = s.board[static_cast<size_t>(q)];
+        first_[i] = static_cast<int>(i);  // no allowed step: the walk ends here
+        const auto ownForks = static_cast<std::ptrdiff_t>(forks_.size());
+        for (int k = 0; k < usedSlots(c.exitCount); ++k) {
+            const GridPoint t = c.exits[static_cast<size_t>(k)];
+            if (!onGrid(t) || indexOf(t) == from[i]) continue;
+            const int next = stateOf(indexOf(t), q);
+            if (first_[i] == static_cast<int>(i))
+                first_[i] = next;
+            else if (next != first_[i] && std::find(forks_.begin() + ownForks, forks_.end(), std::pair{static_cast<int>(i), next}) == forks_.end())
+                forks_.emplace_back(static_cast<int>(i), next);
+        }
+        // What a landing here leaves: the piece where it is, or at the warp's target (where an
+        // event square fires); a rest square skips the next round.
+        goesOn_[i] = static_cast<int>(c.kind == RestCell ? count + i : i);
+        event_[i] = c.kind == EventCell;
+        if (warpTarget(c)) {
+            goesOn_[i] = stateOf(indexOf(c.warpTargets[0]), q);
+            event_[i] = s.cell(c.warpTargets[0]).kind == EventCell;
+        }
+    }
+    seat_ = -1;
+}
+
+void Planner::plan(const GameSession& s, int seat, Strength strength, int turns) {
+    seat_ = seat;
+    strength_ = strength;
+    turns_ = turns;
+    rules_ = s.rules;
+    amounts_.resize(s.board.size());
+    for (size_t i = 0; i < s.board.size(); ++i) amounts_[i] = s.board[i].amount;
+
+    const double drawn = expectedAmount(s.rules);
+    const int seats = seatsInPlay(s);
+    // The money a landing on a square moves to the seat (negative: from it): the amount shown,
+    // or a drawn one's mean.
+    const auto signedAmount = [&](size_t q) {
+        const double a = amounts_[q] > 0 ? amounts_[q] : drawn;
+        return s.board[q].sign == 0 ? a : -a;
+    };
+    // An event clears amounts: a landing on those squares is then worth a drawn amount's mean.
+    // The seat lands on a rival's square, the rivals on the seat's own, each about once in as
+    // many walks as the board has squares to end on.
+    std::array<std::array<double, 3>, 4> change{};  // per owner: plus, minus (sign 1), other signs
+    for (size_t q = 0; q < s.board.size(); ++q) {
+        const Cell& c = s.board[q];
+        if (!isOwnedKind(c.kind) || amounts_[q] <= 0) continue;
+        const double gain = (c.sign == 0 ? drawn : -drawn) - signedAmount(q);
+        const double lands = c.kind - 1 == seat ? -(seats - 1) : 1;
+        change[static_cast<size_t>(c.kind - 1)][c.sign == 0 ? 0u : c.sign == 1 ? 1u : 2u] += lands * gain;
+    }
+    // The three kinds of event clear a seat's squares of either sign, its plus squares, its
+    // minus squares: summed, each owner's squares count twice over its plus and minus ones.
+    const auto cleared = [](const std::array<double, 3>& owner) { return 2 * owner[0] + 2 * owner[1] + owner[2]; };
+    const int named = std::clamp<int>(s.stageSeats, 1, 4);  // an event names one of these seats, or all squares
+    double eventSum = 0;
+    for (int w = 0; w < named; ++w) eventSum += cleared(change[static_cast<size_t>(w)]);
+    for (const auto& owner : change) eventSum += cleared(owner);
+    const double eventPerRound = eventSum / (3.0 * (named + 1)) / std::max(1, squaresEnded_);
+
+    const size_t count = square_.size();
+    std::vector<double> base(count, 0), event(count, 0);
+    for (size_t i = 0; i < count; ++i) {
+        const auto q = static_cast<size_t>(square_[i]);
+        if (isOwnedKind(s.board[q].kind) && s.board[q].kind - 1 != seat) base[i] = signedAmount(q);
+        if (event_[i]) event[i] = eventPerRound;
+    }
+
+    // The landing of a walk that ends in each state, with `after` rounds left: its money, an
+    // event's, and the worth of the rounds after it from where it leaves the piece: rounds[i]
+    // for after rounds, rounds[count + i] for one fewer (after a rest). ふつう looks no further
+    // than the landing and counts a rest as half a drawn amount lost.
+    std::vector<double> land(count), rounds(2 * count, 0), sum(count);
+    if (strength != Strength::Strong && turns > 0) std::fill(rounds.begin() + static_cast<std::ptrdiff_t>(count), rounds.end(), -drawn / 2);
+    const auto landings = [&](int after) {
+        for (size_t i = 0; i < count; ++i) land[i] = base[i] + after * event[i] + rounds[static_cast<size_t>(goesOn_[i])];
+    };
+    // One more step before the landing.
+    const auto stepBefore = [&](const std::vector<double>& later, std::vector<double>& out) {
+        for (size_t i = 0; i < count; ++i) out[i] = later[static_cast<size_t>(first_[i])];
+        for (const auto& [i, next] : forks_)
+            out[static_cast<size_t>(i)] = std::max(out[static_cast<size_t>(i)], later[static_cast<size_t>(next)]);
+    };
+
+    best_.assign(kFaces, std::vector<double>(count));
+    for (int after = 0; strength == Strength::Strong && after < turns; ++after) {
+        // The worth of after + 1 rounds from each state: the mean over the die of the best walk.
+        landings(after);
+        std::fill(sum.begin(), sum.end(), 0.0);
+        const std::vector<double>* later = &land;
+        for (std::vector<double>& walk : best_) {
+            stepBefore(*later, walk);
+            for (size_t i = 0; i < count; ++i) sum[i] += walk[i];
+            later = &walk;
+        }
+        std::copy(rounds.begin(), rounds.begin() + static_cast<std::ptrdiff_t>(count), rounds.begin() + static_cast<std::ptrdiff_t>(count));
+        for (size_t i = 0; i < count; ++i) rounds[i] = sum[i] / kFaces;
+    }
+    landings(turns);
+    best_[0] = land;
+    for (size_t d = 1; d < kFaces; ++d) stepBefore(best_[d - 1], best_[d]);
+}
+
+GridPoint Planner::choose(const GameSession& s, Strength strength) {
+    const int seat = s.currentSeat;
+    const Player& p = s.players.at(static_cast<size_t>(seat));
+    if (columns_ != s.boardWidth + 1 || entered_.size() != s.board.size()) build(s);
+    const int turns = roundsAfter(s);
+    const bool sameAmounts = std::equal(amounts_.begin(), amounts_.end(), s.board.begin(), s.board.end(),
+                                        [](int32_t a, const Cell& c) { return a == c.amount; });
+    if (seat != seat_ || strength != strength_ || turns != turns_ || !(s.rules == rules_) || !sameAmounts)
+        plan(s, seat, strength, turns);
+
+    // The walk's first step; among steps worth the same, the lowest exit slot.
+    const int here = p.pos.y * columns_ + p.pos.x;
+    const std::vector<double>& walk = best_[static_cast<size_t>(std::clamp<int>(s.movesLeft, 1, kFaces) - 1)];
+    const Cell& c = s.cell(p.pos);
+    GridPoint choice = p.prevPos;
+    double most = 0;
+    bool found = false;
+    for (int i = 0; i < usedSlots(c.exitCount); ++i) {
+        const GridPoint t = c.exits[static_cast<size_t>(i)];
+        if (t == p.prevPos) continue;
+        const int state = stateOf(t.y * columns_ + t.x, here);
+        const double v = state >= 0 ? walk[static_cast<size_t>(state)] : 0;
+        if (!found || v > most) {
+            choice = t;
+            most = v;
+            found = true;
+        }
+    }
+    return choice;
+}
+
+}  // namespace tw

@@ -1,0 +1,54 @@
+// How a planning CPU seat chooses its steps. It sees what every player sees: the board and its
+// amounts, the rules, the rounds left. It draws no random numbers, so its choice depends on the
+// position alone.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "session.h"
+#include "state.h"
+
+namespace tw {
+
+class Planner {
+public:
+    // The next step of the seat on turn (it walks, with an allowed step): the first step of the
+    // walk, of the steps it has left, whose landing is worth most to it. Normal values the
+    // landing alone; Strong adds what the rounds left are worth from there.
+    GridPoint choose(const GameSession& s, Strength strength);
+
+    // The money a drawn amount brings on average under these rules.
+    static double expectedAmount(const RuleSettings& r);
+
+    // The squares of the board have changed (a new stage, a restored game): the walks are
+    // worked out afresh at the next choice. Amounts are looked at in every choice.
+    void forget() { columns_ = 0; }
+
+private:
+    void build(const GameSession& s);
+    int stateOf(int square, int from) const;
+    void plan(const GameSession& s, int seat, Strength strength, int turns);
+
+    // A walk's state is a square and the square it was entered from, which the next step may
+    // not go back to. Per state: its square, the states one allowed step leads to (first_, and
+    // the others in forks_; a state with none leads to itself, as the walk ends there), and
+    // what ending a walk there does: the state the rounds after it go on from (past the last
+    // state: a rest, which skips one of them) and whether an event follows.
+    int columns_ = 0;  // the board's cells a row; 0: not built
+    std::vector<std::vector<std::pair<int, int>>> entered_;  // per square: (from square, state)
+    std::vector<int> square_, first_, goesOn_;
+    std::vector<std::pair<int, int>> forks_;  // (state, a further state a step leads to)
+    std::vector<bool> event_;
+    int squaresEnded_ = 0;  // squares a walk can end on
+    // The last plan: for whom, on which amounts, and best_[d][state], the most a walk of d more
+    // steps from that state is worth, landing and the rounds after it included.
+    int seat_ = -1;
+    Strength strength_ = Strength::Random;
+    int turns_ = -1;
+    RuleSettings rules_;
+    std::vector<int32_t> amounts_;
+    std::vector<std::vector<double>> best_;
+};
+
+}  // namespace tw

@@ -1,0 +1,197 @@
+// The planning CPU seats: the walks they choose, on small forks and in whole games.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "files/stage_maker.h"
+#include "fixture.h"
+
+using namespace tw;
+using namespace tw::test;
+
+namespace {
+
+constexpr GridPoint kFork{0, 0};
+
+Cell owned(int seat, bool plus, int32_t amount) {
+    Cell c;
+    c.kind = static_cast<int16_t>(seat + 1);
+    c.sign = plus ? 0 : 1;
+    c.amount = amount;
+    return c;
+}
+Cell square(int16_t kind) {
+    Cell c;
+    c.kind = kind;
+    return c;
+}
+
+// A fork at (0, 0): up through (1, 0) to (2, 0), down through (1, 1) to (2, 1); both go on to
+// (3, 0), a rival's plus square of 200, and back to the fork. Seat 0, a CPU, stands on the fork
+// with two steps to go: its walk ends on `up` or on `down`.
+// Each case lays its board in a new game: a game's stage changes only through its operations.
+struct ForkTest : ::testing::Test {
+    std::unique_ptr<HeadlessGame> h;
+    Game* game = nullptr;
+
+    Game& lay(Cell up, Cell down, Strength strength, uint64_t seed = 5) {
+        h = std::make_unique<HeadlessGame>(seed);
+        game = &h->game;
+        Game& g = *game;
+        GameSession& s = sessionOf(g);
+        s.resetBoard(4, 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 4; ++x) s.cell(x, y).kind = PathCell;
+        s.cell(2, 0) = up;
+        s.cell(2, 1) = down;
+        s.cell(3, 0) = owned(1, true, 200);
+        setExits(s, kFork, {{1, 0}, {1, 1}});
+        setExits(s, {1, 0}, {{2, 0}});
+        setExits(s, {1, 1}, {{2, 1}});
+        setExits(s, {2, 0}, {{3, 0}});
+        setExits(s, {2, 1}, {{3, 0}});
+        setExits(s, {3, 0}, {kFork});
+        setupSeats(g, "CC");
+        g.setController(0, Controller::Cpu, strength);
+        g.startNewGame();
+        g.pressGo();
+        Player& p = GameTestAccess::current(g);
+        p.pos = kFork;
+        p.prevPos = {3, 1};  // not an exit of the fork
+        s.movesLeft = 2;
+        return g;
+    }
+    // The square where the walk ends.
+    GridPoint walk() {
+        while (game->session().movesLeft > 0) game->tickCPUMain();
+        return game->current().pos;
+    }
+};
+
+const Strength kPlanners[] = {Strength::Normal, Strength::Strong};
+
+// The lander takes the amount of a rival's plus square and pays that of a minus square: the
+// walk ends on the plus square, whichever branch it lies on.
+TEST_F(ForkTest, TakesRatherThanPays) {
+    for (Strength strength : kPlanners)
+        for (bool plusUp : {true, false}) {
+            const Cell plus = owned(1, true, 300), minus = owned(1, false, 300);
+            lay(plusUp ? plus : minus, plusUp ? minus : plus, strength);
+            EXPECT_EQ(walk(), (GridPoint{2, int16_t(plusUp ? 0 : 1)})) << int(strength) << plusUp;
+        }
+}
+
+// A rival's square without an amount is worth a drawn amount's mean (260.5 with the wizard's
+// amounts): better than paying 200, worse than taking 300.
+TEST_F(ForkTest, AnAmountNotYetDrawnCountsAtItsMean) {
+    for (Strength strength : kPlanners) {
+        lay(owned(1, false, 0), owned(1, false, 200), strength);
+        EXPECT_EQ(walk(), (GridPoint{2, 1})) << int(strength);
+        lay(owned(1, true, 300), owned(1, true, 0), strength);
+        EXPECT_EQ(walk(), (GridPoint{2, 0})) << int(strength);
+    }
+    EXPECT_NEAR(Planner::expectedAmount(kWizardDefaults.rules), 255290.0 / 980, 0.05);  // 20 to 510, 20 and 510 rarer
+}
+
+// A round sat out is a round without a landing on the plus square ahead.
+TEST_F(ForkTest, AvoidsARestWhileRoundsAreLeft) {
+    for (Strength strength : kPlanners)
+        for (bool restUp : {true, false}) {
+            lay(square(restUp ? RestCell : PathCell), square(restUp ? PathCell : RestCell), strength);
+            EXPECT_EQ(walk(), (GridPoint{2, int16_t(restUp ? 1 : 0)})) << int(strength) << restUp;
+        }
+}
+
+// Stepping back onto a plus square of 500 would end the walk there; the plan never offers it.
+TEST_F(ForkTest, NeverStepsBack) {
+    for (Strength strength : kPlanners) {
+        GameSession& s = sessionOf(lay(square(PathCell), square(PathCell), strength));
+        s.cell(kFork) = owned(1, true, 500);
+        setExits(s, kFork, {{1, 0}, {1, 1}});
+        setExits(s, {1, 0}, {kFork, {2, 0}});
+        Player& p = GameTestAccess::current(*game);
+        p.pos = {1, 0};
+        p.prevPos = kFork;
+        s.movesLeft = 1;
+        EXPECT_EQ(walk(), (GridPoint{2, 0})) << int(strength);
+    }
+}
+
+// The plan reads nothing from the game's random source and draws nothing from it: games seeded
+// apart take the same walk, and the source stands where it stood.
+TEST_F(ForkTest, TheGamesRandomSourceHasNoSay) {
+    for (uint64_t seed : {1u, 2u, 3u}) {
+        Game& g = lay(owned(1, false, 300), owned(1, true, 300), Strength::Strong, seed);
+        RandomSource before = g.random();
+        g.tickCPUMain();
+        EXPECT_EQ(g.current().pos, (GridPoint{1, 1}));
+        RandomSource after = g.random();
+        EXPECT_EQ(before.nextBits(), after.nextBits());
+    }
+}
+
+// A seat switched from one strength to another, or to MAN, steps by its new controller at its
+// next step; a MAN seat keeps no strength.
+TEST_F(ForkTest, ASwitchTakesEffectAtTheNextStep) {
+    Game& g = lay(owned(1, false, 300), owned(1, true, 300), Strength::Random);
+    g.setController(0, Controller::Cpu, Strength::Normal);
+    EXPECT_EQ(walk(), (GridPoint{2, 1}));
+    g.setController(0, Controller::Man, Strength::Strong);
+    EXPECT_EQ(g.state().strengths[0], Strength::Random);
+}
+
+// Whole games on a board where every square has four exits, with warps, rests and events:
+// each step is an allowed one, and the game reaches its results.
+TEST(PlannerGames, PlayWholeGamesByTheRules) {
+    for (uint64_t seed : {7u, 8u}) {
+        HeadlessGame h(seed);
+        h.showsWindows = false;
+        NewGame setup = kWizardDefaults;
+        setup.stage = gridStage(9, 7);
+        const Strength strengths[4] = {Strength::Strong, Strength::Normal, Strength::Random, Strength::Strong};
+        for (size_t i = 0; i < 4; ++i) {
+            setup.seats[i].controller = Controller::Cpu;
+            setup.seats[i].strength = strengths[i];
+        }
+        std::array<GridPoint, 4> pos = setup.stage.startPositions, prev{};
+        int steps = 0;
+        h.onTrace = [&](const TraceEvent& e) {
+            const auto seat = static_cast<size_t>(e.seat);
+            if (e.kind == TraceEvent::Step) {
+                const Cell& c = h.game.session().cell(pos[seat]);
+                const auto end = c.exits.begin() + c.exitCount;
+                EXPECT_NE(std::find(c.exits.begin(), end, e.at), end);
+                EXPECT_FALSE(e.at == prev[seat]);
+                ++steps;
+            }
+            if (e.kind == TraceEvent::Step || e.kind == TraceEvent::Warp) {
+                prev[seat] = pos[seat];
+                pos[seat] = e.at;
+            }
+        };
+        h.game.startGame(setup);
+        ASSERT_TRUE(h.runUntilResults());
+        EXPECT_GT(steps, 100);
+        EXPECT_EQ(h.game.session().turnNumber, 26);
+    }
+}
+
+// Strengths live beside the save file: a restore keeps those of the seats that stay CPU.
+TEST(PlannerGames, ARestoreKeepsTheStrengthsOfSeatsThatStayCpu) {
+    HeadlessGame h(3);
+    NewGame setup = kWizardDefaults;
+    setup.stage = gridStage(5, 5);
+    for (size_t i = 0; i < 4; ++i) {
+        setup.seats[i].controller = Controller::Cpu;
+        setup.seats[i].strength = Strength::Strong;
+    }
+    h.game.startGame(setup);
+    GameSession saved = h.game.session();
+    saved.players[1].controller = Controller::Man;
+    h.game.restoreGame(saved, false);
+    const std::array<Strength, 4> kept{Strength::Strong, Strength::Random, Strength::Strong, Strength::Strong};
+    EXPECT_EQ(h.game.state().strengths, kept);
+}
+
+}  // namespace
