@@ -34,12 +34,12 @@ void drawArrow(QPainter& p, GridPoint a, GridPoint b) {
 BoardCanvas::BoardCanvas(QWidget* parent)
     : QWidget(parent), grass_(renderer_.tiles().copy(0, 0, 16, 16)) {
     for (int i = 0; i < 4; ++i) {
-        const QImage& piece = pieces_[size_t(i)] = assets::piece(i);
+        const QImage piece = assets::piece(i);
         QRect box;
         for (int y = 0; y < piece.height(); ++y)
             for (int x = 0; x < piece.width(); ++x)
                 if (qAlpha(piece.pixel(x, y)) > 0) box |= QRect(x, y, 1, 1);
-        pawns_[size_t(i)] = QRectF(box);
+        seatColours_[size_t(i)] = piece.pixelColor(box.center());
     }
 }
 
@@ -77,6 +77,11 @@ double BoardCanvas::fitZoom(QSize room) const {
     const double w = stage_->boardWidth * kSquarePx + 2 * kMarginPx;
     const double h = stage_->boardHeight * kSquarePx + 2 * kMarginPx;
     return std::min(room.width() / w, room.height() / h);
+}
+
+void BoardCanvas::setGrid(bool on) {
+    grid_ = on;
+    update();
 }
 
 void BoardCanvas::setTool(Tool t) {
@@ -118,8 +123,7 @@ QPoint BoardCanvas::centreOf(GridPoint p) const {
 }
 
 QPoint BoardCanvas::pieceCentre(int seat) const {
-    const QPointF pawn = pieceRect(seat).topLeft() + pawns_[size_t(seat)].center();
-    return ((pawn + QPointF(kMarginPx, kMarginPx)) * zoom_).toPoint();
+    return ((markerCentre(seat) + QPointF(kMarginPx, kMarginPx)) * zoom_).toPoint();
 }
 
 QRectF BoardCanvas::pieceRect(int seat) const {
@@ -127,15 +131,20 @@ QRectF BoardCanvas::pieceRect(int seat) const {
     return QRectF(at.x * kSquarePx, at.y * kSquarePx, kSquarePx, kSquarePx);
 }
 
-// Each seat's pawn stands in its own part of the piece's picture, so four on a square all show.
-// A press takes the pawn nearest to it on that square.
+// Each seat's marker has its own quarter of the square, so four on a square all show.
+QPointF BoardCanvas::markerCentre(int seat) const {
+    const double q = kSquarePx / 4.0;
+    return pieceRect(seat).topLeft() + QPointF(q * (1 + 2 * (seat % 2)), q * (1 + 2 * (seat / 2)));
+}
+
+// A press takes the marker nearest to it on that square.
 std::optional<int> BoardCanvas::pieceAt(QPointF b) const {
     std::optional<int> best;
     double bestDistance = 0;
     for (int seat = 0; seat < stage_->stageSeats; ++seat) {
         const QRectF square = pieceRect(seat);
         if (!square.contains(b)) continue;
-        const QPointF d = square.topLeft() + pawns_[size_t(seat)].center() - b;
+        const QPointF d = markerCentre(seat) - b;
         const double distance = d.x() * d.x() + d.y() * d.y();
         if (!best || distance < bestDistance) {
             best = seat;
@@ -149,9 +158,18 @@ void BoardCanvas::paintEvent(QPaintEvent* e) {
     if (!stage_) return;
     QPainter p(this);
     p.scale(zoom_, zoom_);
-    p.fillRect(QRectF(0, 0, width() / zoom_ + 1, height() / zoom_ + 1), QBrush(grass_));
+    // The grass around the board is dimmed and the board framed, so the margin does not pass for squares.
+    const QRectF all(0, 0, width() / zoom_ + 1, height() / zoom_ + 1);
+    p.fillRect(all, QBrush(grass_));
+    p.fillRect(all, QColor(0, 0, 0, 110));
     p.translate(kMarginPx, kMarginPx);
-    p.drawImage(QRectF(0, 0, stage_->boardWidth * kSquarePx, stage_->boardHeight * kSquarePx), renderer_.surface());
+    const QRectF board(0, 0, stage_->boardWidth * kSquarePx, stage_->boardHeight * kSquarePx);
+    p.drawImage(board, renderer_.surface());
+    QPen frame(QColor(255, 255, 255), 2);
+    frame.setCosmetic(true);
+    frame.setJoinStyle(Qt::MiterJoin);
+    p.setPen(frame);
+    p.drawRect(board.adjusted(-1 / zoom_, -1 / zoom_, 1 / zoom_, 1 / zoom_));
     const QRectF r = e->rect();
     paintOverlay(p, QRectF(r.topLeft() / zoom_, r.size() / zoom_).translated(-kMarginPx, -kMarginPx));
 }
@@ -173,6 +191,13 @@ void BoardCanvas::paintOverlay(QPainter& p, const QRectF& shown) const {
                            QColor(255, 0, 0, 50 + int(170 * share)));
             }
         }
+    }
+    if (grid_) {
+        QPen line(QColor(0, 0, 0, 90), 1);
+        line.setCosmetic(true);
+        p.setPen(line);
+        for (int x = 1; x < s.boardWidth; ++x) p.drawLine(QPointF(x * kSquarePx, 0), QPointF(x * kSquarePx, s.boardHeight * kSquarePx));
+        for (int y = 1; y < s.boardHeight; ++y) p.drawLine(QPointF(0, y * kSquarePx), QPointF(s.boardWidth * kSquarePx, y * kSquarePx));
     }
     p.setRenderHint(QPainter::Antialiasing);
     // Warps first, then the exits over them.
@@ -200,11 +225,10 @@ void BoardCanvas::paintOverlay(QPainter& p, const QRectF& shown) const {
                     if (reaches({x, y}, c.exits[size_t(k)])) drawArrow(p, {x, y}, c.exits[size_t(k)]);
             }
     }
+    for (int seat = 0; seat < s.stageSeats; ++seat)
+        if (!(drag_ == Drag::Piece && seat == dragSeat_))
+            drawMarker(p, seat, markerCentre(seat));
     p.setRenderHint(QPainter::Antialiasing, false);
-    for (int seat = 0; seat < s.stageSeats; ++seat) {
-        if (drag_ == Drag::Piece && seat == dragSeat_) continue;
-        p.drawImage(pieceRect(seat), pieces_[size_t(seat)]);
-    }
     QPen selPen(QColor(255, 255, 0), 2);
     selPen.setCosmetic(true);
     p.setPen(selPen);
@@ -217,9 +241,33 @@ void BoardCanvas::paintOverlay(QPainter& p, const QRectF& shown) const {
         band.setCosmetic(true);
         p.setPen(band);
         p.drawLine(centre(dragFrom_), dragPoint_);
+    } else if (drag_ == Drag::Path) {
+        QPen band(QColor(20, 20, 20), 2, Qt::DashLine);
+        band.setCosmetic(true);
+        p.setPen(band);
+        QPolygonF line;
+        for (GridPoint sq : path_) line << centre(sq);
+        p.drawPolyline(line);
     } else if (drag_ == Drag::Piece) {
-        p.drawImage(dragPoint_ - pawns_[size_t(dragSeat_)].center(), pieces_[size_t(dragSeat_)]);
+        p.setRenderHint(QPainter::Antialiasing);
+        drawMarker(p, dragSeat_, dragPoint_);
     }
+}
+
+// A seat's start: a disc of its pawn's colour with its number, so colour is not all that tells them apart.
+void BoardCanvas::drawMarker(QPainter& p, int seat, QPointF at) const {
+    const double r = kSquarePx / 4.0 - 0.5;
+    QPen edge(QColor(20, 20, 20), 1.5);
+    edge.setCosmetic(true);
+    p.setPen(edge);
+    p.setBrush(seatColours_[size_t(seat)]);
+    p.drawEllipse(at, r, r);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(int(r * 1.6));
+    p.setFont(f);
+    p.setPen(qGray(seatColours_[size_t(seat)].rgb()) > 130 ? Qt::black : Qt::white);
+    p.drawText(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r), Qt::AlignCenter, QString::number(seat + 1));
 }
 
 void BoardCanvas::mousePressEvent(QMouseEvent* e) {
@@ -256,6 +304,10 @@ void BoardCanvas::mousePressEvent(QMouseEvent* e) {
     case Tool::Exits:
         drag_ = Drag::Exit;
         break;
+    case Tool::Path:
+        drag_ = Drag::Path;
+        path_ = {*square};
+        break;
     case Tool::Select:
     case Tool::Pieces:
         drag_ = Drag::Select;
@@ -264,8 +316,7 @@ void BoardCanvas::mousePressEvent(QMouseEvent* e) {
     update();
 }
 
-// Paints every square on the line from the last one, so a quick drag leaves no gaps.
-void BoardCanvas::strokeTo(GridPoint to) {
+void BoardCanvas::strokeTo(GridPoint to, const std::function<void(GridPoint)>& step) {
     int x = dragLast_.x, y = dragLast_.y;
     const int dx = std::abs(to.x - x), dy = -std::abs(to.y - y);
     const int sx = x < to.x ? 1 : -1, sy = y < to.y ? 1 : -1;
@@ -280,7 +331,7 @@ void BoardCanvas::strokeTo(GridPoint to) {
             err += dx;
             y += sy;
         }
-        emit painted(GridPoint{static_cast<int16_t>(x), static_cast<int16_t>(y)}, false);
+        step(GridPoint{static_cast<int16_t>(x), static_cast<int16_t>(y)});
     }
     dragLast_ = to;
 }
@@ -289,7 +340,10 @@ void BoardCanvas::mouseMoveEvent(QMouseEvent* e) {
     if (drag_ == Drag::None) return;
     dragPoint_ = toBoard(e->position().toPoint());
     const std::optional<GridPoint> square = squareAtBoard(dragPoint_);
-    if (drag_ == Drag::Paint && square && !(*square == dragLast_)) strokeTo(*square);
+    if (drag_ == Drag::Paint && square && !(*square == dragLast_))
+        strokeTo(*square, [this](GridPoint p) { emit painted(p, false); });
+    if (drag_ == Drag::Path && square && !(*square == dragLast_))
+        strokeTo(*square, [this](GridPoint p) { path_.push_back(p); });
     if (drag_ == Drag::Select && square) setSelection(SquareRect::spanning(dragFrom_, *square));
     update();
 }
@@ -300,6 +354,7 @@ void BoardCanvas::mouseReleaseEvent(QMouseEvent* e) {
     const std::optional<GridPoint> square = squareAtBoard(toBoard(e->position().toPoint()));
     if (drag == Drag::Exit && square && !(*square == dragFrom_))
         emit exitDrawn(dragFrom_, *square, e->modifiers().testFlag(Qt::ShiftModifier));
+    if (drag == Drag::Path && path_.size() > 1) emit pathDrawn(path_, e->modifiers().testFlag(Qt::ShiftModifier));
     if (drag == Drag::Piece && square) emit startMoved(dragSeat_, *square);
     update();
 }

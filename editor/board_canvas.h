@@ -3,10 +3,12 @@
 // selection and, after a simulation, a heatmap of where walks ended. Presses become edit requests.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,7 +18,7 @@
 
 namespace tw::editor {
 
-enum class Tool { Paint, Exits, Select, Pieces };
+enum class Tool { Paint, Exits, Path, Select, Pieces };
 
 class BoardCanvas : public QWidget {
     Q_OBJECT
@@ -33,6 +35,10 @@ public:
     void setZoom(double z);
     // The zoom at which the whole board and its grass fit `room`.
     double fitZoom(QSize room) const;
+
+    // Lines between the squares.
+    void setGrid(bool on);
+    bool grid() const { return grid_; }
 
     void setTool(Tool t);
     Tool tool() const { return tool_; }
@@ -61,6 +67,7 @@ signals:
     void painted(GridPoint p, bool strokeStart);
     void kindPicked(GridPoint p);
     void exitDrawn(GridPoint from, GridPoint to, bool bothWays);
+    void pathDrawn(const std::vector<GridPoint>& squares, bool bothWays);  // exits from each to the next
     void warpPicked(GridPoint target);
     void startMoved(int seat, GridPoint to);  // a piece dragged with the pieces tool
     void selectionChanged();
@@ -74,19 +81,22 @@ protected:
     void wheelEvent(class QWheelEvent*) override;
 
 private:
-    // A seat's piece in board pixels: its start square.
+    // A seat's start square, and the middle of its marker there, in board pixels.
     QRectF pieceRect(int seat) const;
+    QPointF markerCentre(int seat) const;
     std::optional<int> pieceAt(QPointF boardPx) const;
     QPointF toBoard(QPoint pos) const;
     std::optional<GridPoint> squareAtBoard(QPointF boardPx) const;
     void paintOverlay(class QPainter& p, const QRectF& shown) const;
-    void strokeTo(GridPoint p);
+    // Walks the squares on the line from the last one to p, so a quick drag leaves no gaps.
+    void strokeTo(GridPoint p, const std::function<void(GridPoint)>& step);
+    void drawMarker(QPainter& p, int seat, QPointF centre) const;
 
     const Stage* stage_ = nullptr;
     view::BoardRenderer renderer_;
     QImage grass_;
-    std::array<QImage, 4> pieces_;
-    std::array<QRectF, 4> pawns_;  // where the pawn stands in each piece's picture
+    std::array<QColor, 4> seatColours_;  // the colour of each seat's pawn
+    bool grid_ = false;
     double zoom_ = 1;
     Tool tool_ = Tool::Paint;
     bool picking_ = false;
@@ -94,9 +104,10 @@ private:
     std::vector<int64_t> heat_;
     int64_t heatMax_ = 0;
 
-    enum class Drag { None, Paint, Exit, Select, Piece } drag_ = Drag::None;
+    enum class Drag { None, Paint, Exit, Path, Select, Piece } drag_ = Drag::None;
     GridPoint dragFrom_;
     GridPoint dragLast_;
+    std::vector<GridPoint> path_;  // the squares a path drag has passed
     int dragSeat_ = -1;
     QPointF dragPoint_;  // board pixels
 };

@@ -19,7 +19,9 @@
 #include <QScrollBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QMimeData>
 #include <QSettings>
+#include <QUndoView>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -119,6 +121,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
 
     buildActions();
     buildDocks();
+    setAcceptDrops(true);
 
     connect(&doc_, &Document::stageChanged, this, &EditorWindow::stageChanged);
     connect(&doc_, &Document::pathChanged, this, &EditorWindow::updateTitle);
@@ -135,25 +138,11 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         if (groundWithExits(doc_.stage().cell(p))) offer(Offer::GroundExits);
     });
     connect(canvas_, &BoardCanvas::kindPicked, this, [this](GridPoint p) { setBrush(doc_.stage().cell(p).kind); });
-    // A refused exit is told beside the square where the drag ended: a full square always, one
-    // already there when nothing was added.
     connect(canvas_, &BoardCanvas::exitDrawn, this, [this](GridPoint a, GridPoint b, bool both) {
-        Stage s = doc_.stage();
-        QStringList full, there;
-        const auto add = [&](GridPoint from, GridPoint to) {
-            if (addExit(s, from, to)) return true;
-            if (s.cell(from).exitCount >= kSlots)
-                full << tr("(%1, %2) has ten exits, as many as a square holds.").arg(from.x).arg(from.y);
-            else
-                there << tr("(%1, %2) has an exit to (%3, %4) already.").arg(from.x).arg(from.y).arg(to.x).arg(to.y);
-            return false;
-        };
-        const bool added = add(a, b);
-        const bool back = both && add(b, a);
-        if (added || back) doc_.change(both ? tr("Draw Exits Both Ways") : tr("Draw Exit"), s);
-        else full << there;
-        if (!full.isEmpty())
-            QToolTip::showText(canvas_->mapToGlobal(canvas_->centreOf(b)), full.join('\n'), canvas_);
+        drawExits({a, b}, both, both ? tr("Draw Exits Both Ways") : tr("Draw Exit"));
+    });
+    connect(canvas_, &BoardCanvas::pathDrawn, this, [this](const std::vector<GridPoint>& path, bool both) {
+        drawExits(path, both, both ? tr("Draw Path Both Ways") : tr("Draw Path"));
     });
     connect(canvas_, &BoardCanvas::warpPicked, this, [this](GridPoint target) {
         canvas_->setPicking(false);
@@ -211,6 +200,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     restoreState(settings.value("window/state").toByteArray());
     fit_ = settings.value("view/fit", false).toBool();
     applyZoom(settings.value("view/zoom", 1.0).toDouble(), fit_);
+    action("grid")->setChecked(settings.value("view/grid", false).toBool());
     fillRecentMenu();
 }
 
@@ -257,6 +247,12 @@ void EditorWindow::buildActions() {
     make(editMenu, "delete", tr("&Delete"), standardKeys(QKeySequence::Delete, Qt::Key_Delete), [this] {
         edit(tr("Delete"), [&](Stage& s) { clearRect(s, canvas_->selection()); });
     });
+    make(editMenu, "twoWay", tr("Make Exits &Two-Way"), {QKeySequence(Qt::CTRL | Qt::Key_T)}, [this] {
+        edit(tr("Make Exits Two-Way"), [&](Stage& s) { makeTwoWay(s, canvas_->selection()); });
+    })->setToolTip(tr("Each exit between selected squares gains its way back"));
+    make(editMenu, "reverse", tr("&Reverse Exits"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, [this] {
+        edit(tr("Reverse Exits"), [&](Stage& s) { reverseExits(s, canvas_->selection()); });
+    })->setToolTip(tr("Each one-way exit between selected squares turns round"));
     make(editMenu, "selectAll", tr("Select &All"), standardKeys(QKeySequence::SelectAll, Qt::CTRL | Qt::Key_A), [this] {
         canvas_->setSelection(SquareRect{{0, 0}, doc_.stage().boardWidth, doc_.stage().boardHeight});
     });
@@ -273,6 +269,12 @@ void EditorWindow::buildActions() {
     });
     heat->setCheckable(true);
     heat->setChecked(true);
+    auto* grid = new QAction(tr("Show &Grid"), this);
+    grid->setObjectName("grid");
+    grid->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    grid->setCheckable(true);
+    connect(grid, &QAction::toggled, canvas_, &BoardCanvas::setGrid);
+    view->addAction(grid);
     view->addSeparator();
 
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
@@ -282,6 +284,7 @@ void EditorWindow::buildActions() {
     for (const auto& [name, text, key, t] :
          {std::tuple{"toolPaint", tr("&Paint"), Qt::Key_P, Tool::Paint},
           std::tuple{"toolExits", tr("Draw &Exits"), Qt::Key_E, Tool::Exits},
+          std::tuple{"toolPath", tr("Draw Pat&h"), Qt::Key_R, Tool::Path},
           std::tuple{"toolSelect", tr("&Select"), Qt::Key_S, Tool::Select},
           std::tuple{"toolPieces", tr("&Move Start Squares"), Qt::Key_M, Tool::Pieces}}) {
         QAction* a = make(tools, name, text, {QKeySequence(key)}, [this, tool = t] { canvas_->setTool(tool); });
@@ -292,6 +295,7 @@ void EditorWindow::buildActions() {
     }
     action("toolPieces")->setToolTip(tr("Drag a seat's piece to its new start square"));
     action("toolExits")->setToolTip(tr("Drag from a square to the next; with Shift the exit goes both ways"));
+    action("toolPath")->setToolTip(tr("Drag along a run of squares to lay exits from each to the next; with Shift both ways"));
     // The keys 0..9 choose the palette's kind of the same code.
     for (int k = 0; k <= BlankCell; ++k) {
         auto* a = new QAction(this);
@@ -383,6 +387,10 @@ void EditorWindow::buildDocks() {
     tabifyDockWidget(findChild<QDockWidget*>("problemsDock"),
                      dock("simulationDock", tr("Simulation"), simBox, Qt::BottomDockWidgetArea));
     findChild<QDockWidget*>("problemsDock")->raise();
+    auto* history = new QUndoView(&doc_.undoStack());
+    history->setObjectName("history");
+    history->setEmptyLabel(tr("<as opened>"));
+    dock("historyDock", tr("History"), history, Qt::RightDockWidgetArea)->hide();
     resizeDocks({findChild<QDockWidget*>("problemsDock")}, {160}, Qt::Vertical);
 }
 
@@ -399,6 +407,31 @@ void EditorWindow::edit(const QString& text, const std::function<void(Stage&)>& 
     Stage s = doc_.stage();
     f(s);
     doc_.change(text, s, mergeKey);
+}
+
+// Exits from each square of `path` to the next, as one step. A refused exit is told beside the
+// square where the drag ended: a full square always, one already there when nothing was added.
+void EditorWindow::drawExits(const std::vector<GridPoint>& path, bool both, const QString& text) {
+    Stage s = doc_.stage();
+    QStringList full, there;
+    const auto add = [&](GridPoint from, GridPoint to) {
+        if (addExit(s, from, to)) return true;
+        if (s.cell(from).exitCount >= kSlots)
+            full << tr("(%1, %2) has ten exits, as many as a square holds.").arg(from.x).arg(from.y);
+        else
+            there << tr("(%1, %2) has an exit to (%3, %4) already.").arg(from.x).arg(from.y).arg(to.x).arg(to.y);
+        return false;
+    };
+    bool added = false;
+    for (size_t i = 1; i < path.size(); ++i) {
+        added |= add(path[i - 1], path[i]);
+        if (both) added |= add(path[i], path[i - 1]);
+    }
+    if (added) doc_.change(text, s);
+    else full << there;
+    full.removeDuplicates();
+    if (!full.isEmpty())
+        QToolTip::showText(canvas_->mapToGlobal(canvas_->centreOf(path.back())), full.join('\n'), canvas_);
 }
 
 void EditorWindow::stageChanged() {
@@ -707,6 +740,29 @@ void EditorWindow::showHelp() {
     help->raise();
 }
 
+namespace {
+
+// The stage file a drag carries: one local file named as stages are.
+QString droppedStage(const QMimeData* data) {
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls[0].isLocalFile()) return {};
+    const QString path = urls[0].toLocalFile();
+    return path.endsWith(".tws", Qt::CaseInsensitive) ? path : QString();
+}
+
+}  // namespace
+
+void EditorWindow::dragEnterEvent(QDragEnterEvent* e) {
+    if (!droppedStage(e->mimeData()).isEmpty()) e->acceptProposedAction();
+}
+
+void EditorWindow::dropEvent(QDropEvent* e) {
+    const QString path = droppedStage(e->mimeData());
+    if (path.isEmpty()) return;
+    e->acceptProposedAction();
+    if (settleChanges()) openFile(path);
+}
+
 void EditorWindow::closeEvent(QCloseEvent* e) {
     if (!settleChanges()) {
         e->ignore();
@@ -718,6 +774,7 @@ void EditorWindow::closeEvent(QCloseEvent* e) {
     settings.setValue("window/state", saveState());
     settings.setValue("view/zoom", zoom_);
     settings.setValue("view/fit", fit_);
+    settings.setValue("view/grid", canvas_->grid());
     e->accept();
 }
 

@@ -57,12 +57,15 @@ public:
 protected:
     void closeEvent(QCloseEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void dragEnterEvent(QDragEnterEvent*) override;
+    void dropEvent(QDropEvent*) override;
 
 private:
     void buildActions();
     void buildDocks();
     // Runs f on a copy of the stage and pushes the result as one step.
     void edit(const QString& text, const std::function<void(Stage&)>& f, int mergeKey = -1);
+    void drawExits(const std::vector<GridPoint>& path, bool both, const QString& text);
     void stageChanged();
     void showChosen();
     void updateTitle();

@@ -86,6 +86,38 @@ void removeExit(Stage& s, GridPoint p, int slot) {
     if (slot >= 1 && slot <= c.exitCount) removeSlot(c.exits, c.exitCount, slot - 1);
 }
 
+namespace {
+
+std::vector<std::pair<GridPoint, GridPoint>> exitsWithin(const Stage& s, SquareRect r) {
+    std::vector<std::pair<GridPoint, GridPoint>> found;
+    for (int16_t y = r.topLeft.y; y < r.topLeft.y + r.height; ++y)
+        for (int16_t x = r.topLeft.x; x < r.topLeft.x + r.width; ++x) {
+            const Cell& c = s.cell(x, y);
+            for (int k = 0; k < c.exitCount; ++k)
+                if (r.contains(c.exits[size_t(k)])) found.emplace_back(GridPoint{x, y}, c.exits[size_t(k)]);
+        }
+    return found;
+}
+
+}  // namespace
+
+void makeTwoWay(Stage& s, SquareRect r) {
+    for (const auto& [from, to] : exitsWithin(s, r)) addExit(s, to, from);
+}
+
+void reverseExits(Stage& s, SquareRect r) {
+    auto exits = exitsWithin(s, r);
+    std::erase_if(exits, [&](const auto& e) {
+        return std::find(exits.begin(), exits.end(), std::pair(e.second, e.first)) != exits.end();
+    });
+    for (const auto& [from, to] : exits) {
+        const Cell& c = s.cell(from);
+        removeExit(s, from, int(std::find(c.exits.begin(), c.exits.end(), to) - c.exits.begin()) + 1);
+    }
+    for (const auto& [from, to] : exits)
+        if (!addExit(s, to, from)) addExit(s, from, to);  // no room there: it stays
+}
+
 void setWarpTarget(Stage& s, GridPoint warp, GridPoint target) {
     Cell& c = s.cell(warp);
     c.warpCount = 1;

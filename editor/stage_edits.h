@@ -37,6 +37,11 @@ bool addExit(Stage& s, GridPoint from, GridPoint to);
 // Removes exit `slot` (1..exitCount); the later exits move up one slot.
 void removeExit(Stage& s, GridPoint p, int slot);
 
+// For the exits between squares of r: each gains its way back; or each turns round, where the
+// square it leads to has room (a pair that goes both ways stays as it is).
+void makeTwoWay(Stage& s, SquareRect r);
+void reverseExits(Stage& s, SquareRect r);
+
 // Makes a warp lead to target: one target in use, in slot 1. clearWarp leaves none in use.
 void setWarpTarget(Stage& s, GridPoint warp, GridPoint target);
 void clearWarp(Stage& s, GridPoint warp);

@@ -444,6 +444,58 @@ Makes and changes the stages of Tallowin.</source>
         <source>Paste Kinds Only</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Show &amp;Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;as opened&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Path Both Ways</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Pat&amp;h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag along a run of squares to lay exits from each to the next; with Shift both ways</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Exits &amp;Two-Way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Exits Two-Way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each exit between selected squares gains its way back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reverse Exits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse Exits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each one-way exit between selected squares turns round</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::Inspector</name>

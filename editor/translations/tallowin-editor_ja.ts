@@ -445,6 +445,58 @@ Tallowin のステージを作成・編集します。</translation>
         <source>Paste Kinds Only</source>
         <translation>種類だけ貼り付け</translation>
     </message>
+    <message>
+        <source>Show &amp;Grid</source>
+        <translation>マス目の線を表示(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&lt;as opened&gt;</source>
+        <translation>&lt;開いたとき&gt;</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>編集の履歴</translation>
+    </message>
+    <message>
+        <source>Draw Path Both Ways</source>
+        <translation>道筋に出口を双方向に引く</translation>
+    </message>
+    <message>
+        <source>Draw Path</source>
+        <translation>道筋に出口を引く</translation>
+    </message>
+    <message>
+        <source>Draw Pat&amp;h</source>
+        <translation>道筋に出口を引く(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Drag along a run of squares to lay exits from each to the next; with Shift both ways</source>
+        <translation>マスの並びに沿ってドラッグすると、各マスから次のマスへ出口を引きます。Shift を押すと双方向になります</translation>
+    </message>
+    <message>
+        <source>Make Exits &amp;Two-Way</source>
+        <translation>出口を双方向にする(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Make Exits Two-Way</source>
+        <translation>出口を双方向にする</translation>
+    </message>
+    <message>
+        <source>Each exit between selected squares gains its way back</source>
+        <translation>選んだマスどうしの出口それぞれに戻り道を足します</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse Exits</source>
+        <translation>出口の向きを逆にする(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Reverse Exits</source>
+        <translation>出口の向きを逆にする</translation>
+    </message>
+    <message>
+        <source>Each one-way exit between selected squares turns round</source>
+        <translation>選んだマスどうしの一方通行の出口の向きを逆にします</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::Inspector</name>

@@ -13,12 +13,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolTip>
+#include <QUndoView>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QtTest>
@@ -198,6 +201,62 @@ private slots:
         QCOMPARE(stage().cell(2, 0).exitCount, int16_t(1));
         QCOMPARE(stage().cell(2, 0).exits[0], at(2, 1));
         undoRedo(drawn, stage());
+    }
+
+    // One drag round a ring lays its eight exits as one step, each square to the next; with Shift
+    // the way back too.
+    void aPathLaysExitsInOneStroke_data() {
+        QTest::addColumn<bool>("shift");
+        QTest::newRow("one way") << false;
+        QTest::newRow("both ways") << true;
+    }
+    void aPathLaysExitsInOneStroke() {
+        QFETCH(bool, shift);
+        Stage s = editor::newStage(4, 4, 1, "");
+        const GridPoint ring[] = {at(0, 0), at(1, 0), at(2, 0), at(2, 1), at(2, 2), at(1, 2), at(0, 2), at(0, 1)};
+        for (GridPoint p : ring) paintSquare(s, p, PathCell);
+        use(s);
+        const Stage before = stage();
+        trigger("toolPath");
+        press(at(0, 0));
+        for (GridPoint corner : {at(2, 0), at(2, 2), at(0, 2), at(0, 0)}) move(corner);  // the squares between count
+        release(at(0, 0), shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(w->document().undoStack().count(), 1);
+        for (size_t i = 0; i < 8; ++i) {
+            const Cell& c = stage().cell(ring[i]);
+            const auto leadsTo = [&](GridPoint p) { return std::count(c.exits.begin(), c.exits.begin() + c.exitCount, p) == 1; };
+            QCOMPARE(c.exitCount, int16_t(shift ? 2 : 1));
+            QVERIFY(leadsTo(ring[(i + 1) % 8]));
+            if (shift) QVERIFY(leadsTo(ring[(i + 7) % 8]));
+        }
+        QCOMPARE(stage().cell(1, 1).exitCount, int16_t(0));
+        undoRedo(before, stage());
+    }
+
+    // The selection's exits gain their ways back, or turn round; exits that leave it stay.
+    void selectedExitsTurnTwoWayOrRound() {
+        use(ringStage());  // (0,0) -> (1,0) -> (2,0) -> (2,1) ...
+        const Stage before = stage();
+        const auto leads = [&](GridPoint a, GridPoint b) {
+            const Cell& c = stage().cell(a);
+            return std::count(c.exits.begin(), c.exits.begin() + c.exitCount, b) == 1;
+        };
+        canvas()->setSelection(SquareRect{at(0, 0), 3, 1});
+        trigger("reverse");
+        QVERIFY(leads(at(1, 0), at(0, 0)) && leads(at(2, 0), at(1, 0)));
+        QVERIFY(!leads(at(0, 0), at(1, 0)) && !leads(at(1, 0), at(2, 0)));
+        QVERIFY(leads(at(2, 0), at(2, 1)) && leads(at(0, 1), at(0, 0)));
+        undoRedo(before, stage());
+        trigger("undo");
+        canvas()->setSelection(SquareRect{at(0, 0), 3, 3});
+        trigger("twoWay");
+        for (GridPoint p : {at(0, 0), at(1, 0), at(2, 0), at(2, 1), at(2, 2), at(1, 2), at(0, 2), at(0, 1)})
+            QCOMPARE(stage().cell(p).exitCount, int16_t(2));
+        QVERIFY(leads(at(1, 0), at(0, 0)) && leads(at(0, 0), at(1, 0)));
+        undoRedo(before, stage());
+        const Stage both = stage();
+        trigger("reverse");  // pairs stay
+        QCOMPARE(stage(), both);
     }
 
     void anExitIsNotDrawnTwice() {
@@ -964,6 +1023,108 @@ private slots:
             QVERIFY2((inView() - before).manhattanLength() <= 2, qPrintable(QString("zoom %1").arg(canvas()->zoom())));
         }
         QCOMPARE(canvas()->zoom(), 2.0);
+    }
+
+    // The grass round the board is dimmed and the board framed; the grid, kept like the zoom, lines
+    // the squares; each start shows its seat's number on a disc of its colour.
+    void theBoardIsFramedGriddedAndNumbered() {
+        Stage s = editor::newStage(4, 3, 2, "");
+        moveStart(s, 1, at(3, 2));
+        use(s);
+        trigger("zoom1");
+        QVERIFY(w->action("grid") && !w->action("grid")->isChecked());
+        const QImage off = canvas()->grab().toImage();
+        const int m = BoardCanvas::kMarginPx, q = kSquarePx;
+        QVERIFY(off.pixel(8, 8) != off.pixel(m + q + 8, m + q + 8));  // grass and Ground share a tile
+        QCOMPARE(off.pixelColor(m - 1, m + q + 8), QColor(Qt::white));
+        trigger("grid");
+        const QImage on = canvas()->grab().toImage();
+        QVERIFY(on.pixel(m + q, m + q + 8) != off.pixel(m + q, m + q + 8));
+        QVERIFY(on.pixel(m + q + 8, m + 2 * q) != off.pixel(m + q + 8, m + 2 * q));
+        QCOMPARE(on.pixel(m + q + 8, m + q + 8), off.pixel(m + q + 8, m + q + 8));
+        QList<QRgb> discs;
+        for (int seat = 0; seat < 2; ++seat) {
+            const QPoint c = canvas()->pieceCentre(seat);
+            discs << on.pixel(c + QPoint(0, 5));
+            int figure = 0;  // the number's pixels, black or white on the disc
+            for (int y = -4; y <= 4; ++y)
+                for (int x = -4; x <= 4; ++x) figure += on.pixel(c + QPoint(x, y)) != discs.back();
+            QVERIFY(figure > 4);
+        }
+        QVERIFY(discs[0] != discs[1] && discs[0] != on.pixel(m + q + 8, m + q + 8));
+        QVERIFY(w->close());
+        EditorWindow again;
+        QVERIFY(again.action("grid")->isChecked());
+        QVERIFY(again.canvas()->grid());
+    }
+
+    // The history lists each step by name; choosing one goes back or forth to it.
+    void theHistoryGoesToAStep() {
+        use(editor::newStage(6, 4, 2, ""));
+        const Stage opened = stage();
+        auto* dock = w->findChild<QDockWidget*>("historyDock");
+        QVERIFY(dock && !dock->isVisible());
+        bool listed = false;
+        for (QMenu* m : w->menuBar()->findChildren<QMenu*>()) listed |= m->actions().contains(dock->toggleViewAction());
+        QVERIFY(listed);
+        dock->toggleViewAction()->trigger();
+        QVERIFY(dock->isVisible());
+        w->setBrush(RestCell);
+        drag(at(1, 1), at(2, 1));
+        const Stage painted = stage();
+        trigger("toolExits");
+        drag(at(1, 1), at(2, 1));
+        const Stage drawn = stage();
+        auto* view = dock->findChild<QUndoView*>("history");
+        QAbstractItemModel* rows = view->model();
+        QCOMPARE(rows->rowCount(), 3);
+        QCOMPARE(rows->index(1, 0).data().toString(), QString("Paint"));
+        QCOMPARE(rows->index(2, 0).data().toString(), QString("Draw Exit"));
+        const auto choose = [&](int row) {
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(rows->index(row, 0)).center());
+        };
+        choose(0);
+        QCOMPARE(stage(), opened);
+        choose(2);
+        QCOMPARE(stage(), drawn);
+        choose(1);
+        QCOMPARE(stage(), painted);
+    }
+
+    // A stage file dropped on the window opens, once unsaved changes are settled; other files
+    // are not taken.
+    void aDroppedStageOpens() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("ring.TWS");
+        use(ringStage());
+        QVERIFY(w->saveTo(path));
+        QVERIFY(QFile::copy(path, dir.filePath("ring.txt")));
+        use(editor::newStage(6, 4, 2, ""));
+        w->setBrush(RestCell);
+        drag(at(1, 1), at(1, 1));
+        const Stage changed = stage();
+        const auto dropOn = [&](QWidget* target, const QString& file) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(file)});
+            const QPoint p = target->rect().center();
+            QDragEnterEvent enter(p, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(target, &enter);
+            if (!enter.isAccepted()) return false;
+            QDropEvent drop(QPointF(p), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(target, &drop);
+            return true;
+        };
+        QVERIFY(!dropOn(canvas(), dir.filePath("ring.txt")));
+        answer = QMessageBox::Cancel;
+        QVERIFY(dropOn(canvas(), path));
+        QCOMPARE(asked, 1);
+        QCOMPARE(stage(), changed);
+        answer = QMessageBox::Discard;
+        QVERIFY(dropOn(canvas(), path));
+        QCOMPARE(asked, 2);
+        QCOMPARE(stage(), ringStage());
+        QCOMPARE(w->document().path(), path);
+        QVERIFY(!w->isWindowModified());
     }
 
     // Every standard action has keys, the usual ones where the platform gives none; the question
