@@ -316,7 +316,7 @@ void Game::tickMove() {
 }
 
 void Game::stepByTimer() {
-    if (!takesInput() || session_.movesLeft <= 0 || !hasAllowedStep()) return;
+    if (!canStep()) return;
     const Strength strength = state_.strengths.at(static_cast<size_t>(session_.currentSeat));
     if (current().controller == Controller::Cpu && strength != Strength::Random)
         step(planner_.choose(session_, strength));
@@ -381,7 +381,7 @@ void Game::step(GridPoint target) {
 }
 
 void Game::stepAtRandom() {
-    if (takesInput() && session_.movesLeft > 0 && hasAllowedStep()) stepToDrawnExit();
+    if (canStep()) stepToDrawnExit();
 }
 
 // Exits are drawn until one is lit: any but the way back.

@@ -153,6 +153,8 @@ private:
     void nameNextSeat(int seat);
     void rollDie();
     bool takesInput() const { return std::holds_alternative<std::monostate>(state_.pending); }
+    // A step may be taken now: nothing pending, steps left, and a lit box to step to.
+    bool canStep() const { return takesInput() && session_.movesLeft > 0 && hasAllowedStep(); }
     bool showsWindows() const { return fe_ && fe_->showsWindows; }
     void setAmount(Cell& c, int32_t amount);
 
