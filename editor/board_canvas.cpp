@@ -8,25 +8,107 @@
 #include <cmath>
 
 #include "assets/assets.h"
+#include "view/board_renderer.h"
 
 namespace tw::editor {
 namespace {
 
 QPointF centre(GridPoint p) { return QPointF((p.x + 0.5) * kSquarePx, (p.y + 0.5) * kSquarePx); }
+QRectF squareRect(GridPoint p) { return QRectF(p.x * kSquarePx, p.y * kSquarePx, kSquarePx, kSquarePx); }
 
-// An arrow from square a to square b, set off to its right so that a way back shows beside it.
-void drawArrow(QPainter& p, GridPoint a, GridPoint b) {
-    QPointF from = centre(a), to = centre(b);
-    const QPointF d = to - from;
+// What a square shows that lines keep off: the symbol of a warp, rest or event square, or the
+// figures of a money box; empty for the others.
+QRectF faceOf(const Stage& s, GridPoint p) {
+    const Cell& c = s.cell(p);
+    const QPointF at = squareRect(p).topLeft();
+    if (c.kind == WarpCell || c.kind == RestCell || c.kind == EventCell) return QRectF(at + QPointF(6, 6), QSizeF(20, 20));
+    if (isOwnedKind(c.kind) && c.amount > 0 && !view::amountText(c.amount).isEmpty())
+        return QRectF(at + QPointF(1, 22), QSizeF(30, 8));
+    return {};
+}
+
+// The stretch [t0, t1] of the line o + t u that runs inside r, if any.
+std::optional<std::pair<double, double>> inside(const QRectF& r, QPointF o, QPointF u) {
+    double t0 = -1e9, t1 = 1e9;
+    const auto clip = [&](double lo, double hi, double from, double step) {
+        if (std::abs(step) < 1e-9) return from >= lo && from <= hi;
+        double a = (lo - from) / step, b = (hi - from) / step;
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        return t0 < t1;
+    };
+    if (r.isEmpty() || !clip(r.left(), r.right(), o.x(), u.x()) || !clip(r.top(), r.bottom(), o.y(), u.y()))
+        return std::nullopt;
+    return std::pair(t0, t1);
+}
+
+// Exits keep to the band round a square's edge, where the tiles show least: each is a short
+// arrow across the edge it crosses, on the line between points above the squares' middles
+// (clear of the money box), cut back where it would reach a face. An arrow is set off to its
+// right, so that a way back shows beside it.
+constexpr double kLaneY = 12;       // the line between two squares, from a square's top
+constexpr double kArrowHalf = 5.5;  // how far an arrow reaches either side of the edge
+constexpr double kHeadLength = 4.5, kHeadHalfWidth = 3;
+constexpr double kArrowSide = 3.5;  // from the line to the arrow
+constexpr double kShaft = 1.5;
+constexpr double kRim = 1;          // the light rim round an arrow
+
+QPointF lanePoint(GridPoint p) { return QPointF((p.x + 0.5) * kSquarePx, p.y * kSquarePx + kLaneY); }
+
+// An arrow from square a to square b: across their shared edge, or for squares apart, from a's
+// edge to b's. `rim` draws the light rim that goes beneath, else the dark arrow.
+void drawArrow(QPainter& p, const Stage& s, GridPoint a, GridPoint b, bool rim) {
+    const QPointF d = lanePoint(b) - lanePoint(a);
     const double len = std::hypot(d.x(), d.y());
     if (len < 1) return;
-    const QPointF u = d / len, side(-u.y() * 3, u.x() * 3);
-    from += side + u * 6;
-    to += side - u * 8;
-    p.drawLine(from, to);
-    const QPointF back = to - u * 7;
-    QPolygonF head{to, back + QPointF(-u.y(), u.x()) * 4, back - QPointF(-u.y(), u.x()) * 4};
+    const QPointF u = d / len, right(-u.y(), u.x());
+    const QPointF o = lanePoint(a) + right * kArrowSide;
+    double tail = inside(squareRect(a), o, u)->second - kArrowHalf;
+    double tip = inside(squareRect(b), o, u)->first + kArrowHalf;
+    // A face grows by the arrow's half width across the arrow and by its rim along it.
+    const double across = kHeadHalfWidth + kRim;
+    const double grow_x = std::abs(u.x()) * kRim + std::abs(u.y()) * across;
+    const double grow_y = std::abs(u.y()) * kRim + std::abs(u.x()) * across;
+    if (const auto f = inside(faceOf(s, a).adjusted(-grow_x, -grow_y, grow_x, grow_y), o, u)) tail = std::max(tail, f->second);
+    if (const auto f = inside(faceOf(s, b).adjusted(-grow_x, -grow_y, grow_x, grow_y), o, u)) tip = std::min(tip, f->first);
+    tail = std::min(tail, tip - kHeadLength);
+    const QPointF from = o + u * tail, to = o + u * tip, base = to - u * kHeadLength;
+    const QPolygonF head{to, base + right * kHeadHalfWidth, base - right * kHeadHalfWidth};
+    const QColor colour = rim ? QColor(255, 255, 255) : QColor(20, 20, 20);
+    p.setPen(QPen(colour, kShaft + (rim ? 2 * kRim : 0), Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(from - (rim ? u * kRim : QPointF()), base);
+    p.setPen(rim ? QPen(colour, 2 * kRim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin) : Qt::NoPen);
+    p.setBrush(colour);
     p.drawPolygon(head);
+}
+
+// A working warp: a dashed line from its square to a frame just inside its target's edge,
+// passing beneath the faces of the squares it crosses.
+void drawWarp(QPainter& p, const Stage& s, GridPoint from, GridPoint to) {
+    const QColor colour(200, 0, 200);
+    const QPointF a = centre(from), d = centre(to) - a;
+    const double len = std::hypot(d.x(), d.y());
+    if (len >= 1) {
+        const QPointF end = a + d / len * inside(squareRect(to), a, d / len)->first;
+        const QRect span = QRectF(a, end).normalized().toAlignedRect();
+        QRegion open = span.adjusted(-2, -2, 2, 2);
+        for (int y = span.top() / kSquarePx; y <= std::min<int>(span.bottom() / kSquarePx, s.boardHeight - 1); ++y)
+            for (int x = span.left() / kSquarePx; x <= std::min<int>(span.right() / kSquarePx, s.boardWidth - 1); ++x)
+                open -= faceOf(s, {int16_t(x), int16_t(y)}).adjusted(-1, -1, 1, 1).toAlignedRect();
+        QPen line(colour, 2, Qt::DashLine);
+        line.setCosmetic(true);
+        p.save();
+        p.setClipRegion(open, Qt::IntersectClip);
+        p.setPen(line);
+        p.drawLine(a, end);
+        p.restore();
+    }
+    QPen frame(colour, 2);
+    frame.setCosmetic(true);
+    p.setPen(frame);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(squareRect(to).adjusted(1, 1, -1, -1));
 }
 
 }  // namespace
@@ -201,30 +283,18 @@ void BoardCanvas::paintOverlay(QPainter& p, const QRectF& shown) const {
     }
     p.setRenderHint(QPainter::Antialiasing);
     // Warps first, then the exits over them.
-    QPen warpPen(QColor(200, 0, 200), 2, Qt::DashLine);
-    warpPen.setCosmetic(true);
-    for (int16_t y = 0; y < s.boardHeight; ++y) {
+    for (int16_t y = 0; y < s.boardHeight; ++y)
         for (int16_t x = 0; x < s.boardWidth; ++x) {
             const Cell& c = s.cell(x, y);
-            if (!warpWorks(c) || !reaches({x, y}, c.warpTargets[0])) continue;
-            p.setPen(warpPen);
-            p.setBrush(Qt::NoBrush);
-            p.drawLine(centre({x, y}), centre(c.warpTargets[0]));
-            p.drawEllipse(centre(c.warpTargets[0]), 6, 6);
+            if (warpWorks(c) && reaches({x, y}, c.warpTargets[0])) drawWarp(p, s, {x, y}, c.warpTargets[0]);
         }
-    }
-    for (int pass = 0; pass < 2; ++pass) {
-        QPen pen(pass == 0 ? QColor(255, 255, 255) : QColor(20, 20, 20), pass == 0 ? 4 : 1.5);
-        pen.setCosmetic(true);
-        p.setPen(pen);
-        p.setBrush(pass == 0 ? QColor(255, 255, 255) : QColor(20, 20, 20));
+    for (const bool rim : {true, false})
         for (int16_t y = 0; y < s.boardHeight; ++y)
             for (int16_t x = 0; x < s.boardWidth; ++x) {
                 const Cell& c = s.cell(x, y);
                 for (int k = 0; k < std::min<int>(c.exitCount, kSlots); ++k)
-                    if (reaches({x, y}, c.exits[size_t(k)])) drawArrow(p, {x, y}, c.exits[size_t(k)]);
+                    if (reaches({x, y}, c.exits[size_t(k)])) drawArrow(p, s, {x, y}, c.exits[size_t(k)], rim);
             }
-    }
     for (int seat = 0; seat < s.stageSeats; ++seat)
         if (!(drag_ == Drag::Piece && seat == dragSeat_))
             drawMarker(p, seat, markerCentre(seat));
