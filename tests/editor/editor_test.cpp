@@ -1058,6 +1058,60 @@ private slots:
         QVERIFY(again.canvas()->grid());
     }
 
+    // At 1x a square with exits both ways to all four neighbours, and a warp across it, still
+    // shows its symbol and the neighbours' amounts pixel for pixel; the arrows show on every edge.
+    void exitsLeaveSymbolsAndAmountsClear_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("warp") << int(WarpCell);
+        QTest::newRow("rest") << int(RestCell);
+        QTest::newRow("event") << int(EventCell);
+        QTest::newRow("money") << int(OwnedCell1);
+    }
+    void exitsLeaveSymbolsAndAmountsClear() {
+        QFETCH(int, kind);
+        Stage s = editor::newStage(3, 3, 1, "");
+        const GridPoint middle = at(1, 1), sides[] = {at(1, 0), at(0, 1), at(2, 1), at(1, 2)};
+        paintSquare(s, middle, int16_t(kind));
+        s.cell(middle).amount = 88888;  // five figures fill the box
+        for (GridPoint p : sides) {
+            paintSquare(s, p, int16_t(OwnedCell1 + 1));
+            s.cell(p).amount = 88888;
+        }
+        paintSquare(s, at(2, 2), WarpCell);
+        use(s);
+        trigger("zoom1");
+        const QImage bare = canvas()->grab().toImage();
+        setWarpTarget(s, at(2, 2), at(0, 0));  // its line runs beneath the middle
+        for (GridPoint p : sides) {
+            addExit(s, middle, p);
+            addExit(s, p, middle);
+        }
+        use(s);
+        const QImage drawn = canvas()->grab().toImage();
+        const int m = BoardCanvas::kMarginPx, q = kSquarePx;
+        const auto same = [&](GridPoint sq, QRect face) {
+            face.translate(m + sq.x * q, m + sq.y * q);
+            for (int y = face.top(); y <= face.bottom(); ++y)
+                for (int x = face.left(); x <= face.right(); ++x)
+                    if (drawn.pixel(x, y) != bare.pixel(x, y)) return false;
+            return true;
+        };
+        const QRect figures(1, 22, 30, 8), symbol(6, 6, 20, 20);
+        QVERIFY(same(middle, kind == OwnedCell1 ? figures : symbol));
+        QVERIFY(same(at(2, 2), symbol));
+        for (GridPoint p : sides) {
+            QVERIFY(same(p, figures));
+            // The band 6 pixels either side of the edge between them holds their two arrows.
+            const QRect two = QRect(m + p.x * q, m + p.y * q, q, q) | QRect(m + q, m + q, q, q);
+            const QRect band = p.x == 1 ? two.adjusted(0, q - 6, 0, 6 - q) : two.adjusted(q - 6, 0, 6 - q, 0);
+            int changed = 0;
+            for (int y = band.top(); y <= band.bottom(); ++y)
+                for (int x = band.left(); x <= band.right(); ++x) changed += drawn.pixel(x, y) != bare.pixel(x, y);
+            QVERIFY2(changed > 40, qPrintable(QString::number(changed)));
+        }
+        QVERIFY(!same(at(0, 0), QRect(0, 0, q, q)));  // the warp's target is framed
+    }
+
     // The history lists each step by name; choosing one goes back or forth to it.
     void theHistoryGoesToAStep() {
         use(editor::newStage(6, 4, 2, ""));
