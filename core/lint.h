@@ -2,6 +2,7 @@
 // lint` and of the stage editor.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -66,10 +67,11 @@ struct IntendedWarning {
     friend bool operator==(const IntendedWarning&, const IntendedWarning&) = default;
 };
 
+// The mark that covers w.
+inline IntendedWarning markOf(const StageWarning& w) { return {w.kind, w.square}; }
+
 inline bool isIntended(const StageWarning& w, const std::vector<IntendedWarning>& marks) {
-    for (const IntendedWarning& m : marks)
-        if (m.kind == w.kind && m.square == w.square) return true;
-    return false;
+    return std::find(marks.begin(), marks.end(), markOf(w)) != marks.end();
 }
 
 }  // namespace tw

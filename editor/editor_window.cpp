@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -39,6 +40,7 @@
 #include "editor/locations.h"
 #include "editor/money_chart.h"
 #include "editor/problem_words.h"
+#include "files/lint_marks.h"
 #include "ui/paths.h"
 #include "view/file_dialogs.h"
 
@@ -175,6 +177,8 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         centreOn(p);
     });
     connect(problems_, &ProblemsPanel::titleChosen, this, &EditorWindow::propertiesDialog);
+    connect(problems_, &ProblemsPanel::markChosen, this, &EditorWindow::markWarning);
+    connect(&doc_, &Document::replaced, this, &EditorWindow::readMarks);
     // The point of the board under the wheel stays under it.
     connect(canvas_, &BoardCanvas::zoomStep, this, [this](int steps, QPoint at) {
         const QPoint inView = canvas_->mapTo(scroll_->viewport(), at);
@@ -448,13 +452,53 @@ void EditorWindow::stageChanged() {
     canvas_->setHeat({});
     canvas_->setStage(&doc_.stage());
     if (fit_) applyZoom(zoom_, true);
-    found_ = findProblems(doc_.stage());
-    problems_->show(found_);
-    const auto errors = std::count_if(found_.begin(), found_.end(), [](const Problem& p) { return p.error; });
-    counts_->setText(tr("%n error(s)", "", int(errors)) + ", " +
-                     tr("%n warning(s)", "", int(found_.size() - size_t(errors))));
+    showProblems();
     showChosen();
     showOffer();
+}
+
+void EditorWindow::showProblems() {
+    found_ = findProblems(doc_.stage(), marks_);
+    problems_->show(found_);
+    const auto errors = std::count_if(found_.begin(), found_.end(), [](const Problem& p) { return p.error; });
+    const auto intended = std::count_if(found_.begin(), found_.end(), [](const Problem& p) { return p.intended; });
+    counts_->setText(tr("%n error(s)", "", int(errors)) + ", " +
+                     tr("%n warning(s)", "", int(found_.size() - size_t(errors + intended))) +
+                     (intended > 0 ? ", " + tr("%n intended", "", int(intended)) : QString()));
+}
+
+void EditorWindow::readMarks() {
+    marks_.clear();
+    marksFault_.clear();
+    if (!doc_.path().isEmpty()) {
+        Result<std::vector<IntendedWarning>> read = readIntended(QFile::encodeName(doc_.path()).toStdString());
+        if (read) marks_ = read.value();
+        else marksFault_ = fileErrorText(read.error());
+    }
+    showProblems();
+    if (!marksFault_.isEmpty())
+        report(tr("The warnings marked intended cannot be read, so they are listed as warnings and "
+                  "no mark can be changed until the file is mended:\n%1").arg(marksFault_));
+}
+
+void EditorWindow::markWarning(IntendedWarning m, bool intended) {
+    if (doc_.path().isEmpty()) {
+        report(tr("Save the stage first: the warnings marked intended are kept in a file beside it."));
+        return;
+    }
+    if (!marksFault_.isEmpty()) {
+        report(tr("No mark is changed until the file of marks is mended:\n%1").arg(marksFault_));
+        return;
+    }
+    std::vector<IntendedWarning> marks = marks_;
+    std::erase(marks, m);
+    if (intended) marks.push_back(m);
+    if (auto failed = saveIntended(marks, QFile::encodeName(doc_.path()).toStdString())) {
+        report(tr("Could not save the marks:\n%1").arg(fileErrorText(*failed)));
+        return;
+    }
+    marks_ = std::move(marks);
+    showProblems();
 }
 
 void EditorWindow::showChosen() {
@@ -531,10 +575,17 @@ bool EditorWindow::saveTo(const QString& path) {
                    .arg(error->text));
         return false;
     }
+    const QString before = doc_.path();
     if (auto failed = doc_.saveAs(path)) {
         report(tr("Could not save the stage:\n%1").arg(fileErrorText(*failed)));
         return false;
     }
+    // The marks go with the stage to its new file, over any that lay beside that file.
+    const std::string stagePath = QFile::encodeName(path).toStdString();
+    if (path != before && marksFault_.isEmpty() &&
+        (!marks_.empty() || QFileInfo::exists(QFile::decodeName(intendedFileFor(stagePath).c_str()))))
+        if (auto failed = saveIntended(marks_, stagePath))
+            report(tr("The stage is saved, but the warnings marked intended are not:\n%1").arg(fileErrorText(*failed)));
     addRecent(path);
     statusBar()->showMessage(tr("Saved %1").arg(QFileInfo(path).fileName()), 4000);
     return true;

@@ -40,6 +40,8 @@ public:
     ProblemsPanel* problemsPanel() { return problems_; }
     SimulationRun& simulation() { return sim_; }
     const std::vector<Problem>& problems() const { return found_; }
+    // The warnings marked intended, kept in STAGE.TWS.lint beside the stage's file.
+    const std::vector<IntendedWarning>& marks() const { return marks_; }
     int16_t brush() const { return brush_; }
     void setBrush(int16_t kind);
     QAction* action(const QString& name) const;
@@ -67,6 +69,10 @@ private:
     void edit(const QString& text, const std::function<void(Stage&)>& f, int mergeKey = -1);
     void drawExits(const std::vector<GridPoint>& path, bool both, const QString& text);
     void stageChanged();
+    void showProblems();
+    void readMarks();
+    // Writes the marks with m added or taken away; on failure says so and changes nothing.
+    void markWarning(IntendedWarning m, bool intended);
     void showChosen();
     void updateTitle();
     void applyZoom(double zoom, bool fit);
@@ -114,6 +120,8 @@ private:
     SimulationRun sim_;
     bool simCurrent_ = false;  // the run's figures belong to the stage shown
     std::vector<Problem> found_;
+    std::vector<IntendedWarning> marks_;
+    QString marksFault_;  // why the stage's marks could not be read; none are changed then
     int16_t brush_ = PathCell;
     int stroke_ = 0;
     double zoom_ = 1;

@@ -496,6 +496,37 @@ Makes and changes the stages of Tallowin.</source>
         <source>Each one-way exit between selected squares turns round</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n intended</source>
+        <translation>
+            <numerusform>%n intended</numerusform>
+            <numerusform>%n intended</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The warnings marked intended cannot be read, so they are listed as warnings and no mark can be changed until the file is mended:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the stage first: the warnings marked intended are kept in a file beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mark is changed until the file of marks is mended:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the marks:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stage is saved, but the warnings marked intended are not:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::Inspector</name>
@@ -924,6 +955,21 @@ Makes and changes the stages of Tallowin.</source>
             <numerusform>Square %1 and %n square touching it are on the track, but no player&apos;s piece ever reaches them.</numerusform>
             <numerusform>Square %1 and %n squares touching it are on the track, but no player&apos;s piece ever reaches them.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::ProblemsPanel</name>
+    <message>
+        <source>&amp;Unmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mark as Intended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (intended)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -497,6 +497,40 @@ Tallowin のステージを作成・編集します。</translation>
         <source>Each one-way exit between selected squares turns round</source>
         <translation>選んだマスどうしの一方通行の出口の向きを逆にします</translation>
     </message>
+    <message numerus="yes">
+        <source>%n intended</source>
+        <translation>
+            <numerusform>意図したもの %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The warnings marked intended cannot be read, so they are listed as warnings and no mark can be changed until the file is mended:
+%1</source>
+        <translation>意図した警告の印を読めないため、警告として並べます。ファイルを直すまで印は変えられません:
+%1</translation>
+    </message>
+    <message>
+        <source>Save the stage first: the warnings marked intended are kept in a file beside it.</source>
+        <translation>先にステージを保存してください。意図した警告の印はステージの隣のファイルに保存します。</translation>
+    </message>
+    <message>
+        <source>No mark is changed until the file of marks is mended:
+%1</source>
+        <translation>印のファイルを直すまで印は変えられません:
+%1</translation>
+    </message>
+    <message>
+        <source>Could not save the marks:
+%1</source>
+        <translation>印を保存できませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>The stage is saved, but the warnings marked intended are not:
+%1</source>
+        <translation>ステージは保存しましたが、意図した警告の印は保存できませんでした:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::Inspector</name>
@@ -924,6 +958,21 @@ Tallowin のステージを作成・編集します。</translation>
         <translation>
             <numerusform>マス %1 とそれに接する %n マスはコース上にありますが、どのプレイヤーのコマも来ることがありません。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::ProblemsPanel</name>
+    <message>
+        <source>&amp;Unmark</source>
+        <translation>印を外す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Mark as Intended</source>
+        <translation>意図したものとして印を付ける(&amp;M)</translation>
+    </message>
+    <message>
+        <source>%1 (intended)</source>
+        <translation>%1 (意図したもの)</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,7 @@
 #include "editor/editor_window.h"
 #include "editor/inspector.h"
 #include "files/cp932.h"
+#include "files/lint_marks.h"
 #include "files/save_file.h"
 #include "files/stage_file.h"
 #include "support/tool_run.h"
@@ -624,6 +625,74 @@ private slots:
         release(at(4, 3));
         QVERIFY(std::none_of(w->problems().begin(), w->problems().end(),
                              [](const Problem& p) { return p.square && *p.square == at(4, 3); }));
+    }
+
+    // A warning marked intended from the panel goes to the file beside the stage, which lint
+    // honours; it is listed greyed after the live ones and counted apart; Unmark takes it away.
+    void aWarningIsMarkedIntended() {
+        Stage s = ringStage();
+        paintSquare(s, at(4, 3), RestCell);  // nothing leads there
+        use(s);
+        ProblemsPanel* panel = w->problemsPanel();
+        QAction* mark = panel->markAction();
+        panel->setCurrentRow(0);
+        mark->trigger();
+        QCOMPARE(reports.size(), 1);  // not saved: there is no file to keep marks beside
+        QVERIFY(w->marks().empty());
+        test::TempDir dir;
+        const std::string path = dir / "ring.TWS", marksPath = intendedFileFor(path);
+        QVERIFY(w->saveTo(QString::fromStdString(path)));
+        QCOMPARE(test::runTool(dir, {"lint", path}).status, 3);
+        const size_t warnings = w->problems().size();
+        std::vector<IntendedWarning> expected;
+        while (!w->problems()[0].intended) {  // a live warning is listed before the intended ones
+            panel->setCurrentRow(0);
+            QCOMPARE(mark->text(), QString("&Mark as Intended"));
+            expected.push_back(*w->problems()[0].mark);
+            mark->trigger();
+        }
+        QVERIFY(expected.size() > 1 && expected.size() < warnings);  // one mark covers the seats on one start
+        QCOMPARE(readIntended(path).value(), expected);
+        QVERIFY(counts().endsWith(QString("0 warning(s), %1 intended").arg(warnings)));
+        QVERIFY(panel->item(0)->text().endsWith("(intended)"));
+        QCOMPARE(test::runTool(dir, {"lint", path}).status, 0);
+        panel->setCurrentRow(0);
+        QCOMPARE(mark->text(), QString("&Unmark"));
+        std::erase(expected, *w->problems()[0].mark);
+        mark->trigger();
+        QCOMPARE(readIntended(path).value(), expected);
+        QVERIFY(!w->problems().front().intended && w->problems().back().intended);
+        QVERIFY(panel->item(0)->foreground() != panel->item(panel->count() - 1)->foreground());
+        QCOMPARE(test::runTool(dir, {"lint", path}).status, 3);
+        // A mark that cannot be written is told, and nothing changes.
+        std::filesystem::remove(marksPath);
+        std::filesystem::create_directory(marksPath);
+        reports.clear();
+        panel->setCurrentRow(0);
+        mark->trigger();
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports[0].startsWith("Could not save the marks"));
+        QCOMPARE(w->marks(), expected);
+        QVERIFY(!w->problems()[0].intended);
+        // Save As takes the marks along.
+        const std::string copy = dir / "copy.TWS";
+        QVERIFY(w->saveTo(QString::fromStdString(copy)));
+        QCOMPARE(readIntended(copy).value(), expected);
+    }
+
+    // Marks that cannot be read are told on opening and never written over.
+    void unreadableMarksAreKept() {
+        test::TempDir dir;
+        const std::string path = dir / "ring.TWS";
+        QVERIFY(!saveStage(ringStage(), path));
+        test::writeBytes(intendedFileFor(path), "dead-end five 0\n");
+        QVERIFY(w->openFile(QString::fromStdString(path)));
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports[0].contains("dead-end five 0"));
+        w->problemsPanel()->setCurrentRow(0);
+        w->problemsPanel()->markAction()->trigger();
+        QCOMPARE(reports.size(), 2);
+        QCOMPARE(test::readBytes(intendedFileFor(path)), std::string("dead-end five 0\n"));
     }
 
     void anUnsavedChangeAsksFirst() {
