@@ -34,6 +34,7 @@
 #include "editor/dialogs.h"
 #include "editor/editor_window.h"
 #include "editor/inspector.h"
+#include "editor/problem_words.h"
 #include "files/cp932.h"
 #include "files/lint_marks.h"
 #include "files/save_file.h"
@@ -232,6 +233,67 @@ private slots:
         }
         QCOMPARE(stage().cell(1, 1).exitCount, int16_t(0));
         undoRedo(before, stage());
+    }
+
+    // A 20 x 15 stage with a ring, two forks and a spur that warps back onto the ring takes fewer
+    // than ten strokes of the mouse, and every square of it is reached and every way goes on.
+    void aStageIsLaidInFewStrokes() {
+        w->newStage(20, 15, 2, "");
+        int strokes = 0;
+        const auto stroke = [&](std::initializer_list<GridPoint> through) {
+            ++strokes;
+            press(*through.begin());
+            for (GridPoint p : through) move(p);
+            release(*(through.end() - 1));
+        };
+        const std::initializer_list<GridPoint> round = {at(0, 0), at(19, 0), at(19, 14), at(0, 14), at(0, 0)};
+        trigger("toolPaint");
+        w->setBrush(PathCell);
+        stroke(round);
+        stroke({at(6, 0), at(6, 14), at(12, 14), at(12, 0)});  // both forks
+        stroke({at(19, 7), at(15, 7)});                         // the spur
+        trigger("toolPath");
+        stroke(round);
+        stroke({at(6, 0), at(6, 14)});
+        stroke({at(12, 0), at(12, 14)});
+        stroke({at(19, 7), at(15, 7)});
+        trigger("toolPaint");
+        w->setBrush(WarpCell);
+        stroke({at(15, 7)});
+        trigger("pickWarp");  // for the warp square, chosen by its stroke
+        stroke({at(0, 7)});
+        QCOMPARE(strokes, 9);
+
+        const Stage& s = stage();
+        std::vector<GridPoint> ring;  // clockwise from the top left corner
+        for (int x = 0; x < 19; ++x) ring.push_back(at(x, 0));
+        for (int y = 0; y < 14; ++y) ring.push_back(at(19, y));
+        for (int x = 19; x > 0; --x) ring.push_back(at(x, 14));
+        for (int y = 14; y > 0; --y) ring.push_back(at(0, y));
+        const auto onRing = [&](GridPoint p) { return std::find(ring.begin(), ring.end(), p) != ring.end(); };
+        const auto leads = [&](GridPoint a, GridPoint b) {
+            const Cell& c = s.cell(a);
+            return std::count(c.exits.begin(), c.exits.begin() + c.exitCount, b) == 1;
+        };
+        for (size_t i = 0; i < ring.size(); ++i) QVERIFY(leads(ring[i], ring[(i + 1) % ring.size()]));
+        // Where a branch goes, one exit at a time, until the ring or a square without one.
+        const auto branchEnd = [&](GridPoint from, GridPoint first) {
+            if (!leads(from, first)) return from;
+            GridPoint p = first;
+            while (!onRing(p) && s.cell(p).exitCount == 1) p = s.cell(p).exits[0];
+            return p;
+        };
+        QCOMPARE(branchEnd(at(6, 0), at(6, 1)), at(6, 14));
+        QCOMPARE(branchEnd(at(12, 0), at(12, 1)), at(12, 14));
+        const GridPoint spurEnd = branchEnd(at(19, 7), at(18, 7));
+        QCOMPARE(spurEnd, at(15, 7));
+        QVERIFY(warpWorks(s.cell(spurEnd)));
+        QCOMPARE(s.cell(spurEnd).warpTargets[0], at(0, 7));
+        QVERIFY(stageProblems(s).empty());
+        // Nothing is cut off; a walk that reaches the spur's end ends there early, and warps.
+        for (const StageWarning& found : stageWarnings(s))
+            QVERIFY2(found.kind == WarningKind::NoMoneySquares || (found.kind == WarningKind::DeadEnd && found.square == spurEnd),
+                     qPrintable(warningText(found)));
     }
 
     // The selection's exits gain their ways back, or turn round; exits that leave it stay.
