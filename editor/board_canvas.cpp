@@ -68,10 +68,10 @@ void drawArrow(QPainter& p, const Stage& s, GridPoint a, GridPoint b, bool rim) 
     double tip = inside(squareRect(b), o, u)->first + kArrowHalf;
     // A face grows by the arrow's half width across the arrow and by its rim along it.
     const double across = kHeadHalfWidth + kRim;
-    const double grow_x = std::abs(u.x()) * kRim + std::abs(u.y()) * across;
-    const double grow_y = std::abs(u.y()) * kRim + std::abs(u.x()) * across;
-    if (const auto f = inside(faceOf(s, a).adjusted(-grow_x, -grow_y, grow_x, grow_y), o, u)) tail = std::max(tail, f->second);
-    if (const auto f = inside(faceOf(s, b).adjusted(-grow_x, -grow_y, grow_x, grow_y), o, u)) tip = std::min(tip, f->first);
+    const double growX = std::abs(u.x()) * kRim + std::abs(u.y()) * across;
+    const double growY = std::abs(u.y()) * kRim + std::abs(u.x()) * across;
+    if (const auto f = inside(faceOf(s, a).adjusted(-growX, -growY, growX, growY), o, u)) tail = std::max(tail, f->second);
+    if (const auto f = inside(faceOf(s, b).adjusted(-growX, -growY, growX, growY), o, u)) tip = std::min(tip, f->first);
     tail = std::min(tail, tip - kHeadLength);
     const QPointF from = o + u * tail, to = o + u * tip, base = to - u * kHeadLength;
     const QPolygonF head{to, base + right * kHeadHalfWidth, base - right * kHeadHalfWidth};
