@@ -153,7 +153,7 @@ SimulateDialog::SimulateDialog(const sim::SimOptions& o, int seats, QWidget* par
     run->addRow(tr("Start &money:"), money_);
     auto* amounts = new QGroupBox(tr("Amounts"));
     auto* amountForm = new QFormLayout(amounts);
-    amountForm->addRow(tr("&Amounts:"), amounts_);
+    amountForm->addRow(tr("&Mode:"), amounts_);
     amountForm->addRow(settle_);
     amountForm->addRow(tr("&Highest:"), max_);
     amountForm->addRow(tr("&Lowest:"), min_);
@@ -270,7 +270,7 @@ void SimulateDialog::keep(const sim::SimOptions& o) {
 }
 
 QString SimulateDialog::describe(const sim::SimOptions& o) {
-    const QString run = tr("%n game(s) of %1 rounds, seed %2", "", int(o.games)).arg(o.turns).arg(o.seed);
+    const QString run = tr("%n round(s), seed %1", "", o.turns).arg(o.seed);
     const QString amounts = (o.fixed ? tr("fixed amounts from %1 to %2 in steps of %3")
                                      : tr("random amounts from %1 to %2 in steps of %3"))
                                 .arg(o.minAmount)

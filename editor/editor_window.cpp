@@ -652,7 +652,7 @@ void EditorWindow::startSimulation(const sim::SimOptions& o) {
     simDock->show();
     simDock->raise();
     // Room for the figures, the chart and its legend.
-    resizeDocks({simDock}, {std::max(simDock->height(), 300)}, Qt::Vertical);
+    resizeDocks({simDock}, {std::max(simDock->height(), 340)}, Qt::Vertical);
     sim_.start(doc_.stage(), o);
     simCurrent_ = true;
 }

@@ -46,26 +46,25 @@ void HeatLayer::paintShading(QPainter& p, const QRectF& shown) const {
         }
 }
 
-// Each figure on a patch of its shade, over the exits, while the squares are big enough to read it.
+// The shade again over the exits, so that they recede behind the figures, while the squares are
+// big enough to read a figure.
 void HeatLayer::paintFigures(QPainter& p, const QRectF& shown) const {
     if (empty() || f_.width <= 0 || kSquarePx * p.transform().m11() < 24) return;
     QFont font = p.font();
     font.setPixelSize(10);
     font.setBold(true);
     p.setFont(font);
-    const QFontMetricsF fm(font);
     const int height = int(f_.landings.size() / size_t(f_.width));
     for (int16_t y = 0; y < height; ++y)
         for (int16_t x = 0; x < f_.width; ++x) {
             const QString text = figureAt({x, y});
             const QRectF square = squareRect({x, y});
             if (text.isEmpty() || !square.intersects(shown)) continue;
-            const QSizeF size(std::min<double>(fm.horizontalAdvance(text) + 4, kSquarePx), fm.height());
-            const QRectF patch(square.center() - QPointF(size.width(), size.height()) / 2, size);
-            const QColor shade = view::heatColour(double(landingsAt({x, y})) / double(most_));
-            p.fillRect(patch, shade);
+            QColor shade = view::heatColour(double(landingsAt({x, y})) / double(most_));
             p.setPen(inkOn(shade));
-            p.drawText(patch, Qt::AlignCenter, text);
+            shade.setAlpha(170);
+            p.fillRect(square, shade);
+            p.drawText(square, Qt::AlignCenter, text);
         }
 }
 
@@ -101,7 +100,7 @@ bool HeatLayer::eventFilter(QObject* watched, QEvent* e) {
     return true;
 }
 
-HeatScale::HeatScale(QWidget* parent) : QWidget(parent) {}
+HeatScale::HeatScale(QWidget* parent) : QWidget(parent) { setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed); }
 
 void HeatScale::setFigures(const HeatFigures& f) {
     shown_ = !f.landings.empty() && f.games > 0;
@@ -123,11 +122,9 @@ void HeatScale::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QFontMetrics fm(font());
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(QRect(0, 0, width(), fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               tr("Landings per game (unshaded: none)"));
     // Room at each end for half a figure.
     const int half = fm.horizontalAdvance(ticks().last()) / 2 + 2;
-    const QRect bar(half, fm.height() + 3, std::min(width() - 2 * half, 320), 12);
+    const QRect bar(half, 2, std::min(width() - 2 * half, 320), 12);
     QLinearGradient ramp(bar.topLeft(), bar.topRight());
     for (int i = 0; i <= 10; ++i) ramp.setColorAt(i / 10.0, view::heatColour(i / 10.0));
     p.fillRect(bar, ramp);
@@ -138,6 +135,8 @@ void HeatScale::paintEvent(QPaintEvent*) {
         p.drawLine(x, bar.bottom() + 1, x, bar.bottom() + 4);
         p.drawText(QRect(x - 40, bar.bottom() + 5, 80, fm.height()), Qt::AlignHCenter | Qt::AlignTop, labels[i]);
     }
+    p.drawText(QRect(0, bar.bottom() + 5 + fm.height(), width(), fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               tr("Landings on the square per game; unshaded: none"));
 }
 
 }  // namespace tw::editor

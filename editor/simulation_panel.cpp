@@ -1,12 +1,12 @@
 #include "editor/simulation_panel.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -69,20 +69,30 @@ SimulationPanel::SimulationPanel(QAction* heatmap, QWidget* parent) : QWidget(pa
     chart_->setObjectName("moneyChart");
     scale_ = new HeatScale;
     scale_->setObjectName("heatScale");
-    auto* toggle = new QToolButton;
-    toggle->setDefaultAction(heatmap);
+    auto* toggle = new QCheckBox(tr("Show on the board"));
+    toggle->setObjectName("heatmapShown");
+    toggle->setChecked(heatmap->isChecked());
+    connect(toggle, &QCheckBox::toggled, heatmap, &QAction::setChecked);
+    connect(heatmap, &QAction::toggled, toggle, &QCheckBox::setChecked);
     rounds_ = figureTable("meanMoney");
+    rounds_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Four seats' rows show whole.
+    seats_->setFixedHeight(seats_->horizontalHeader()->sizeHint().height() +
+                           4 * seats_->verticalHeader()->defaultSectionSize() + 2 * seats_->frameWidth());
 
     auto* top = new QHBoxLayout;
     top->addWidget(progress_, 1);
     top->addWidget(cancel_);
     auto* left = new QVBoxLayout;
     left->addWidget(heading(tr("Money at the end")));
-    left->addWidget(seats_, 1);
+    left->addWidget(seats_);
     auto* heat = new QHBoxLayout;
-    heat->addWidget(scale_, 1);
-    heat->addWidget(toggle, 0, Qt::AlignBottom);
+    heat->addWidget(heading(tr("Heatmap")));
+    heat->addStretch(1);
+    heat->addWidget(toggle);
     left->addLayout(heat);
+    left->addWidget(scale_);
+    left->addStretch(1);
     auto* middle = new QVBoxLayout;
     middle->addWidget(heading(tr("Mean money over the rounds")));
     middle->addWidget(chart_, 1);
@@ -95,8 +105,11 @@ SimulationPanel::SimulationPanel(QAction* heatmap, QWidget* parent) : QWidget(pa
     figures->addLayout(right, 3);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(status_);
-    layout->addWidget(rules_);
+    auto* run = new QHBoxLayout;
+    run->addWidget(status_);
+    run->addSpacing(12);
+    run->addWidget(rules_, 1);
+    layout->addLayout(run);
     layout->addLayout(figures, 1);
 }
 
@@ -105,7 +118,7 @@ void SimulationPanel::started(const sim::SimOptions& o) {
     progress_->setRange(0, int(o.games));
     progress_->setValue(0);
     cancel_->setEnabled(true);
-    rules_->setText(SimulateDialog::describe(o));
+    rules_->setText(tr("Rules: %1").arg(SimulateDialog::describe(o)));
 }
 
 void SimulationPanel::showFigures(const SimFigures& f, const sim::SimOptions& o, const HeatFigures& heat) {
