@@ -277,7 +277,7 @@ QString SimulateDialog::describe(const sim::SimOptions& o) {
                                 .arg(o.maxAmount)
                                 .arg(o.step) +
                             (o.settle ? tr(", which stay") : QString());
-    return run + "; " + amounts + "; " + tr("start money %1").arg(o.money);
+    return tr("%1; %2; start money %3").arg(run, amounts).arg(o.money);
 }
 
 QString SimulateDialog::strengthName(Strength s) {

@@ -28,12 +28,12 @@ QTableWidget* figureTable(const char* name) {
     return t;
 }
 
-// The cell's item, made once and then only given new text.
-void setCell(QTableWidget* t, int row, int column, const QString& text) {
+// The cell's item, made once and then only given new text; figures to the right.
+void setCell(QTableWidget* t, int row, int column, const QString& text, Qt::Alignment align = Qt::AlignRight) {
     QTableWidgetItem* item = t->item(row, column);
     if (!item) {
         item = new QTableWidgetItem;
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(align | Qt::AlignVCenter);
         t->setItem(row, column, item);
     }
     item->setText(text);
@@ -141,7 +141,8 @@ void SimulationPanel::showSeats(const SimFigures& f, const sim::SimOptions& o) {
     for (int i = 0; i < seats; ++i) {
         const sim::SeatStats& st = f.sums.seat[size_t(i)];
         const size_t level = std::min(size_t(i), std::max<size_t>(o.strengths.size(), 1) - 1);
-        setCell(seats_, i, 0, SimulateDialog::strengthName(o.strengths.empty() ? Strength::Random : o.strengths[level]));
+        setCell(seats_, i, 0, SimulateDialog::strengthName(o.strengths.empty() ? Strength::Random : o.strengths[level]),
+                Qt::AlignLeft);
         setCell(seats_, i, 1, QString::number(double(st.sum) / games, 'f', 2));
         setCell(seats_, i, 2, QString::number(st.min));
         setCell(seats_, i, 3, QString::number(st.max));

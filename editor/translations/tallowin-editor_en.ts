@@ -1010,10 +1010,6 @@ Makes and changes the stages of Tallowin.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>start money %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>CPU normal</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1023,6 +1019,10 @@ Makes and changes the stages of Tallowin.</source>
     </message>
     <message>
         <source>CPU random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2; start money %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

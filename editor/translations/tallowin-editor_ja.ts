@@ -1010,10 +1010,6 @@ Tallowin のステージを作成・編集します。</translation>
         <translation>、金額の定着あり</translation>
     </message>
     <message>
-        <source>start money %1</source>
-        <translation>所持金 %1</translation>
-    </message>
-    <message>
         <source>CPU normal</source>
         <translation>CPU ふつう</translation>
     </message>
@@ -1024,6 +1020,10 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>CPU random</source>
         <translation>CPU</translation>
+    </message>
+    <message>
+        <source>%1; %2; start money %3</source>
+        <translation>%1、%2、所持金 %3</translation>
     </message>
 </context>
 <context>
