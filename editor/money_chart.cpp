@@ -81,7 +81,7 @@ void MoneyChart::paintEvent(QPaintEvent*) {
     p.setPen(text);
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
     p.drawLine(plot.bottomLeft(), plot.topLeft());
-    for (double r = 0; r <= rounds + xStep / 2; r += xStep) {
+    for (double r = 0; r <= rounds; r += xStep) {
         p.drawLine(QPointF(xAt(r), plot.bottom()), QPointF(xAt(r), plot.bottom() + 4));
         p.drawText(QRectF(xAt(r) - 30, plot.bottom() + 4, 60, fm.height()), Qt::AlignHCenter | Qt::AlignTop,
                    QString::number(r, 'f', 0));
@@ -92,9 +92,11 @@ void MoneyChart::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.save();
     p.setClipRect(plot.adjusted(-3, -3, 3, 3));
+    // About a point a pixel, however many rounds there are.
+    const int every = std::max(1, rounds / std::max(1, int(plot.width())));
     for (int i = 0; i < seats_; ++i) {
         QPainterPath line;
-        for (int r = 0; r <= rounds; ++r) {
+        for (int r = 0; r <= rounds; r = r < rounds ? std::min(r + every, rounds) : rounds + 1) {
             const QPointF at(xAt(r), yAt(means_[size_t(r)][size_t(i)]));
             if (r == 0) line.moveTo(at);
             else line.lineTo(at);

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QAbstractTableModel>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -38,6 +40,38 @@ void setCell(QTableWidget* t, int row, int column, const QString& text, Qt::Alig
     }
     item->setText(text);
 }
+
+}  // namespace
+
+// The mean money after each round, a row a round and a column a seat; a view asks only for the
+// cells it shows, however many rounds there are.
+class RoundsModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void setFigures(const SimFigures& f) {
+        beginResetModel();
+        f_ = f;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() || f_.sums.roundMoney.empty() ? 0 : int(f_.sums.roundMoney.size()) - 1;
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : f_.sums.seats; }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole) return {};
+        return QString::number(f_.meanMoney(size_t(i.row()) + 1, i.column()), 'f', 1);
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        return o == Qt::Horizontal ? Inspector::shortKindName(section + 1) : SimulationPanel::tr("Round %1").arg(section + 1);
+    }
+
+private:
+    SimFigures f_;
+};
+
+namespace {
 
 QLabel* heading(const QString& text) {
     auto* label = new QLabel(text);
@@ -74,7 +108,12 @@ SimulationPanel::SimulationPanel(QAction* heatmap, QWidget* parent) : QWidget(pa
     toggle->setChecked(heatmap->isChecked());
     connect(toggle, &QCheckBox::toggled, heatmap, &QAction::setChecked);
     connect(heatmap, &QAction::toggled, toggle, &QCheckBox::setChecked);
-    rounds_ = figureTable("meanMoney");
+    roundsModel_ = new RoundsModel(this);
+    rounds_ = new QTableView;
+    rounds_->setObjectName("meanMoney");
+    rounds_->setModel(roundsModel_);
+    rounds_->setSelectionMode(QAbstractItemView::NoSelection);
+    rounds_->verticalHeader()->setDefaultSectionSize(rounds_->fontMetrics().height() + 6);
     rounds_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     // Four seats' rows show whole.
     seats_->setFixedHeight(seats_->horizontalHeader()->sizeHint().height() +
@@ -127,7 +166,7 @@ void SimulationPanel::showFigures(const SimFigures& f, const sim::SimOptions& o,
     chart_->setFigures(f, f.sums.seats);
     scale_->setFigures(heat);
     showSeats(f, o);
-    showRounds(f);
+    roundsModel_->setFigures(f);
 }
 
 // As tallowin-tool simulate prints them.
@@ -150,23 +189,6 @@ void SimulationPanel::showSeats(const SimFigures& f, const sim::SimOptions& o) {
     }
 }
 
-void SimulationPanel::showRounds(const SimFigures& f) {
-    const int seats = f.sums.seats;
-    const int rounds = int(f.sums.roundMoney.size()) - 1;
-    if (rounds_->columnCount() != seats || rounds_->rowCount() != rounds) {
-        rounds_->clear();
-        rounds_->setColumnCount(seats);
-        rounds_->setRowCount(rounds);
-        QStringList heads, rows;
-        for (int i = 0; i < seats; ++i) heads << Inspector::shortKindName(i + 1);
-        for (int r = 1; r <= rounds; ++r) rows << tr("Round %1").arg(r);
-        rounds_->setHorizontalHeaderLabels(heads);
-        rounds_->setVerticalHeaderLabels(rows);
-    }
-    for (int r = 1; r <= rounds; ++r)
-        for (int i = 0; i < seats; ++i) setCell(rounds_, r - 1, i, QString::number(f.meanMoney(size_t(r), i), 'f', 1));
-}
-
 void SimulationPanel::ended(bool cancelled, int64_t games) {
     cancel_->setEnabled(false);
     status_->setText(cancelled ? tr("Cancelled after %n game(s).", "", int(games))
@@ -179,9 +201,7 @@ void SimulationPanel::clear(const QString& why) {
     status_->setText(why);
     rules_->clear();
     seats_->setRowCount(0);
-    rounds_->clear();
-    rounds_->setRowCount(0);
-    rounds_->setColumnCount(0);
+    roundsModel_->setFigures(SimFigures{});
     chart_->setFigures(SimFigures{}, 0);
     scale_->setFigures(HeatFigures{});
 }

@@ -10,12 +10,14 @@ class QAction;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTableView;
 class QTableWidget;
 
 namespace tw::editor {
 
 class HeatScale;
 class MoneyChart;
+class RoundsModel;
 struct HeatFigures;
 
 class SimulationPanel : public QWidget {
@@ -36,7 +38,6 @@ signals:
 
 private:
     void showSeats(const SimFigures& f, const sim::SimOptions& o);
-    void showRounds(const SimFigures& f);
 
     QProgressBar* progress_;
     QPushButton* cancel_;
@@ -45,7 +46,8 @@ private:
     QTableWidget* seats_;
     MoneyChart* chart_;
     HeatScale* scale_;
-    QTableWidget* rounds_;
+    QTableView* rounds_;
+    RoundsModel* roundsModel_;
 };
 
 }  // namespace tw::editor

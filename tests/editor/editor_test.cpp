@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -829,7 +830,7 @@ private slots:
 
     // A run's figures belong to the stage it played: Open or an edit takes them away.
     void simulationFiguresGoWithTheirStage() {
-        auto* table = w->findChild<QTableWidget*>("meanMoney");
+        QAbstractItemModel* table = w->findChild<QTableView*>("meanMoney")->model();
         auto* status = w->findChild<QLabel*>("simStatus");
         test::TempDir dir;
         Stage duo = ringStage();
