@@ -462,7 +462,7 @@ private slots:
         trigger("undo");
         QCOMPARE(stage(), before);
         // A typed amount counts when the board is clicked next, for the square it was typed for.
-        auto* amount = w->inspector()->findChild<QSpinBox*>();
+        QLineEdit* amount = w->inspector()->amountBox();
         amount->setFocus();
         amount->selectAll();
         QTest::keyClicks(amount, "75");
