@@ -747,6 +747,14 @@ void EditorWindow::deleteLinesAt(Lines which) {
                             : tr("%n track square(s) lie in the columns to be deleted and will be dropped.", "", dropped)))
         return;
     doc_.change(rows ? tr("Delete Rows") : tr("Delete Columns"), s);
+    // The lines that took their place are selected, or else the last one.
+    SquareRect next = r;
+    int16_t& start = rows ? next.topLeft.y : next.topLeft.x;
+    int16_t& count = rows ? next.height : next.width;
+    const int16_t size = rows ? s.boardHeight : s.boardWidth;
+    start = std::min<int16_t>(start, static_cast<int16_t>(size - 1));
+    count = std::min<int16_t>(count, static_cast<int16_t>(size - start));
+    canvas_->setSelection(next);
 }
 
 // Play needs the stage on disk as the game will read it: a change is saved first.

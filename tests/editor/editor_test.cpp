@@ -994,6 +994,11 @@ private slots:
         QCOMPARE(stage().boardHeight, int16_t(3));
         QCOMPARE(w->document().undoStack().count(), 2);
         undoRedo(wide, stage());
+        // The last column goes, and the one before it is selected for the next delete.
+        canvas()->setSelection(SquareRect{at(6, 1), 1, 2});
+        trigger("deleteColumns");
+        QCOMPARE(stage().boardWidth, int16_t(6));
+        QCOMPARE(canvas()->selection(), (SquareRect{at(5, 1), 1, 2}));
 
         use(editor::newStage(3, kMaxBoardSide, 1, ""));
         canvas()->setSelection(SquareRect{at(1, 1), 1, 1});
