@@ -343,13 +343,13 @@ void EditorWindow::buildActions() {
         tip(name, help);
     };
     lines("insertRowsAbove", tr("Insert Rows &Above"), Qt::CTRL | Qt::SHIFT | Qt::Key_Up,
-          [this] { insertLinesAt(Lines::Rows, false); }, tr("As many rows of Ground above the selection as it has"));
+          [this] { insertLinesAt(Lines::Rows, false); }, tr("Puts in rows of Ground above the selection, as many as it spans"));
     lines("insertRowsBelow", tr("Insert Rows &Below"), Qt::CTRL | Qt::SHIFT | Qt::Key_Down,
-          [this] { insertLinesAt(Lines::Rows, true); }, tr("As many rows of Ground below the selection as it has"));
+          [this] { insertLinesAt(Lines::Rows, true); }, tr("Puts in rows of Ground below the selection, as many as it spans"));
     lines("insertColumnsLeft", tr("Insert Columns &Left"), Qt::CTRL | Qt::SHIFT | Qt::Key_Left,
-          [this] { insertLinesAt(Lines::Columns, false); }, tr("As many columns of Ground left of the selection as it has"));
+          [this] { insertLinesAt(Lines::Columns, false); }, tr("Puts in columns of Ground left of the selection, as many as it spans"));
     lines("insertColumnsRight", tr("Insert Columns &Right"), Qt::CTRL | Qt::SHIFT | Qt::Key_Right,
-          [this] { insertLinesAt(Lines::Columns, true); }, tr("As many columns of Ground right of the selection as it has"));
+          [this] { insertLinesAt(Lines::Columns, true); }, tr("Puts in columns of Ground right of the selection, as many as it spans"));
     lines("deleteRows", tr("&Delete Rows"), Qt::CTRL | Qt::SHIFT | Qt::Key_Delete, [this] { deleteLinesAt(Lines::Rows); },
           tr("Takes out the rows of the selection"));
     lines("deleteColumns", tr("Delete &Columns"), Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace,

@@ -525,15 +525,7 @@ Makes and changes the stages of Tallowin.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>As many rows of Ground above the selection as it has</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Insert Rows &amp;Below</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>As many rows of Ground below the selection as it has</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -541,15 +533,7 @@ Makes and changes the stages of Tallowin.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>As many columns of Ground left of the selection as it has</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Insert Columns &amp;Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>As many columns of Ground right of the selection as it has</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -622,6 +606,22 @@ Makes and changes the stages of Tallowin.</source>
     </message>
     <message>
         <source>Delete Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts in rows of Ground above the selection, as many as it spans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts in rows of Ground below the selection, as many as it spans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts in columns of Ground left of the selection, as many as it spans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts in columns of Ground right of the selection, as many as it spans</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

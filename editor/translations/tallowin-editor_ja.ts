@@ -526,32 +526,16 @@ Tallowin のステージを作成・編集します。</translation>
         <translation>上に行を挿入(&amp;A)</translation>
     </message>
     <message>
-        <source>As many rows of Ground above the selection as it has</source>
-        <translation>選択範囲の上に、選択範囲と同じ数の地面の行を挿入します</translation>
-    </message>
-    <message>
         <source>Insert Rows &amp;Below</source>
         <translation>下に行を挿入(&amp;B)</translation>
-    </message>
-    <message>
-        <source>As many rows of Ground below the selection as it has</source>
-        <translation>選択範囲の下に、選択範囲と同じ数の地面の行を挿入します</translation>
     </message>
     <message>
         <source>Insert Columns &amp;Left</source>
         <translation>左に列を挿入(&amp;L)</translation>
     </message>
     <message>
-        <source>As many columns of Ground left of the selection as it has</source>
-        <translation>選択範囲の左に、選択範囲と同じ数の地面の列を挿入します</translation>
-    </message>
-    <message>
         <source>Insert Columns &amp;Right</source>
         <translation>右に列を挿入(&amp;R)</translation>
-    </message>
-    <message>
-        <source>As many columns of Ground right of the selection as it has</source>
-        <translation>選択範囲の右に、選択範囲と同じ数の地面の列を挿入します</translation>
     </message>
     <message>
         <source>&amp;Delete Rows</source>
@@ -620,6 +604,22 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>Delete Columns</source>
         <translation>列を削除</translation>
+    </message>
+    <message>
+        <source>Puts in rows of Ground above the selection, as many as it spans</source>
+        <translation>選択範囲の上に、選択範囲と同じ数の地面の行を挿入します</translation>
+    </message>
+    <message>
+        <source>Puts in rows of Ground below the selection, as many as it spans</source>
+        <translation>選択範囲の下に、選択範囲と同じ数の地面の行を挿入します</translation>
+    </message>
+    <message>
+        <source>Puts in columns of Ground left of the selection, as many as it spans</source>
+        <translation>選択範囲の左に、選択範囲と同じ数の地面の列を挿入します</translation>
+    </message>
+    <message>
+        <source>Puts in columns of Ground right of the selection, as many as it spans</source>
+        <translation>選択範囲の右に、選択範囲と同じ数の地面の列を挿入します</translation>
     </message>
 </context>
 <context>
