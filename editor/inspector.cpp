@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 namespace tw::editor {
@@ -25,6 +26,18 @@ struct Shared {
         value = v;
     }
     std::optional<T> get() const { return differs ? std::nullopt : value; }
+};
+
+// The amounts a stage file holds; a number typed past either end is taken as that end.
+class AmountValidator : public QIntValidator {
+public:
+    explicit AmountValidator(QObject* parent)
+        : QIntValidator(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), parent) {}
+    void fixup(QString& text) const override {
+        bool ok = false;
+        const qlonglong n = text.toLongLong(&ok);
+        if (ok) text = QString::number(std::clamp<qlonglong>(n, bottom(), top()));
+    }
 };
 
 }  // namespace
@@ -56,7 +69,7 @@ Inspector::Inspector(QWidget* parent) : QWidget(parent) {
     sign_->addItem(tr("Plus: the lander takes"), 0);
     sign_->addItem(tr("Minus: the lander pays"), 1);
     amount_ = new QLineEdit;
-    amount_->setValidator(new QIntValidator(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), amount_));
+    amount_->setValidator(new AmountValidator(amount_));
     amount_->setToolTip(tr("0 or below: no amount yet; the game draws one"));
     exits_ = new QListWidget;
     exits_->setObjectName("exits");

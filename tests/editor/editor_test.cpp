@@ -964,6 +964,10 @@ private slots:
         trigger("undo");
         trigger("undo");
         QCOMPARE(stage(), s);
+        amount->selectAll();
+        QTest::keyClicks(amount, "2147483648");  // past what a stage file holds: its most
+        QTest::keyClick(amount, Qt::Key_Return);
+        QCOMPARE(stage().cell(1, 0).amount, std::numeric_limits<int32_t>::max());
     }
 
     // Rows and columns go in and out at the selection, as many as it spans; a delete that drops
