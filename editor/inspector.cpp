@@ -131,10 +131,12 @@ void Inspector::show(const Stage& s, SquareRect r) {
     else if (one) square_->setText(tr("(%1, %2)").arg(p.x).arg(p.y));
     else square_->setText(tr("(%1, %2) to (%3, %4)").arg(p.x).arg(p.y).arg(p.x + r.width - 1).arg(p.y + r.height - 1));
     kind_->setCurrentIndex(kind.get() ? kind_->findData(int(*kind.get())) : -1);
+    kind_->setPlaceholderText(kind.differs ? tr("mixed") : QString());
     const bool money = sign.value.has_value();
     sign_->setEnabled(money);
     amount_->setEnabled(money);
     sign_->setCurrentIndex(sign.get().value_or(-1));
+    sign_->setPlaceholderText(sign.differs ? tr("mixed") : QString());
     amount_->setText(amount.get() ? QString::number(*amount.get()) : QString());
     amount_->setPlaceholderText(amount.differs ? tr("mixed") : QString());
     // Exits and warps are told square by square.

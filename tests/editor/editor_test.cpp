@@ -947,6 +947,7 @@ private slots:
         QLineEdit* amount = w->inspector()->amountBox();
         QCOMPARE(w->inspector()->kindBox()->currentIndex(), -1);
         QCOMPARE(sign->currentIndex(), -1);
+        QCOMPARE(sign->placeholderText(), QString("mixed"));
         QCOMPARE(amount->text(), QString());
         QCOMPARE(amount->placeholderText(), QString("mixed"));
         emit sign->activated(1);
