@@ -225,8 +225,15 @@ void BoardCanvas::paintOverlay(QPainter& p, const QRectF& shown) const {
     p.setPen(selPen);
     p.setBrush(Qt::NoBrush);
     const SquareRect r = selection_;
-    if (!r.empty())
-        p.drawRect(QRectF(r.topLeft.x * kSquarePx, r.topLeft.y * kSquarePx, r.width * kSquarePx, r.height * kSquarePx));
+    const QRectF selected(r.topLeft.x * kSquarePx, r.topLeft.y * kSquarePx, r.width * kSquarePx, r.height * kSquarePx);
+    if (drag_ == Drag::Rect) {
+        p.setOpacity(0.6);
+        const QImage tile = renderer_.tiles().copy(0, brush_ * kSquarePx, kSquarePx, kSquarePx);
+        for (int y = 0; y < r.height; ++y)
+            for (int x = 0; x < r.width; ++x) p.drawImage(selected.topLeft() + QPointF(x, y) * kSquarePx, tile);
+        p.setOpacity(1);
+    }
+    if (!r.empty()) p.drawRect(selected);
     if (drag_ == Drag::Exit) {
         QPen band(QColor(20, 20, 20), 2, Qt::DashLine);
         band.setCosmetic(true);
@@ -281,7 +288,7 @@ void BoardCanvas::mousePressEvent(QMouseEvent* e) {
     }
     if (!square) return;
     if (e->button() == Qt::RightButton) {
-        if (tool_ == Tool::Paint) emit kindPicked(*square);
+        if (paints(tool_)) emit kindPicked(*square);
         return;
     }
     if (e->button() != Qt::LeftButton) return;
@@ -291,6 +298,12 @@ void BoardCanvas::mousePressEvent(QMouseEvent* e) {
     case Tool::Paint:
         drag_ = Drag::Paint;
         emit painted(*square, true);
+        break;
+    case Tool::Rect:
+        drag_ = Drag::Rect;
+        break;
+    case Tool::Fill:
+        emit filled(*square);
         break;
     case Tool::Exits:
         drag_ = Drag::Exit;
@@ -335,7 +348,7 @@ void BoardCanvas::mouseMoveEvent(QMouseEvent* e) {
         strokeTo(*square, [this](GridPoint p) { emit painted(p, false); });
     if (drag_ == Drag::Path && square && !(*square == dragLast_))
         strokeTo(*square, [this](GridPoint p) { path_.push_back(p); });
-    if (drag_ == Drag::Select && square) setSelection(SquareRect::spanning(dragFrom_, *square));
+    if ((drag_ == Drag::Select || drag_ == Drag::Rect) && square) setSelection(SquareRect::spanning(dragFrom_, *square));
     update();
 }
 
@@ -347,6 +360,7 @@ void BoardCanvas::mouseReleaseEvent(QMouseEvent* e) {
         emit exitDrawn(dragFrom_, *square, e->modifiers().testFlag(Qt::ShiftModifier));
     if (drag == Drag::Path && path_.size() > 1) emit pathDrawn(path_, e->modifiers().testFlag(Qt::ShiftModifier));
     if (drag == Drag::Piece && square) emit startMoved(dragSeat_, *square);
+    if (drag == Drag::Rect) emit rectPainted(selection_);
     update();
 }
 

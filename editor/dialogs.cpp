@@ -18,6 +18,7 @@
 
 #include "core/random_source.h"
 #include "editor/inspector.h"
+#include "editor/stage_edits.h"
 #include "files/cp932.h"
 
 namespace tw::editor {
@@ -103,10 +104,10 @@ void StageDialog::check() {
     titleNote_->setVisible(fault || title() != typed);
     ok_->setEnabled(!fault);
 
-    int dropped = 0;
-    for (int16_t y = 0; y < stage_.boardHeight; ++y)
-        for (int16_t x = 0; x < stage_.boardWidth; ++x)
-            if ((x >= width_->value() || y >= height_->value()) && stage_.cell(x, y).kind != Ground) ++dropped;
+    // The columns beyond the new width, then the rows beyond the new height left of them.
+    const int16_t w = boardWidth(), h = boardHeight();
+    const int dropped = trackSquares(stage_, SquareRect{{w, 0}, int16_t(stage_.boardWidth - w), stage_.boardHeight}) +
+                        trackSquares(stage_, SquareRect{{0, h}, std::min(w, stage_.boardWidth), int16_t(stage_.boardHeight - h)});
     sizeNote_->setText(tr("%n track square(s) lie beyond the new size and will be dropped.", "", dropped));
     sizeNote_->setVisible(dropped > 0);
 }

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QDockWidget>
@@ -76,6 +77,11 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         return QMessageBox::StandardButton(box.exec());
     };
     report = [this](const QString& text) { QMessageBox::warning(this, tr("Tallowin Stage Editor"), text); };
+    confirmDelete = [this](const QString& text) {
+        QMessageBox box(QMessageBox::Warning, tr("Tallowin Stage Editor"), text, QMessageBox::Ok | QMessageBox::Cancel, this);
+        box.button(QMessageBox::Ok)->setText(tr("&Delete"));
+        return box.exec() == QMessageBox::Ok;
+    };
 
     canvas_ = new BoardCanvas;
     canvas_->setObjectName("board");
@@ -134,6 +140,14 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         edit(tr("Paint"), [&](Stage& s) { paintSquare(s, p, brush_); }, stroke_);
         if (groundWithExits(doc_.stage().cell(p))) offer(Offer::GroundExits);
     });
+    connect(canvas_, &BoardCanvas::rectPainted, this, [this](SquareRect r) {
+        edit(tr("Paint Rectangle"), [&](Stage& s) { paintRect(s, r, brush_); });
+        if (brush_ == Ground) offer(Offer::GroundExits);
+    });
+    connect(canvas_, &BoardCanvas::filled, this, [this](GridPoint p) {
+        edit(tr("Fill"), [&](Stage& s) { fill(s, p, brush_); });
+        if (brush_ == Ground) offer(Offer::GroundExits);
+    });
     connect(canvas_, &BoardCanvas::kindPicked, this, [this](GridPoint p) { setBrush(doc_.stage().cell(p).kind); });
     connect(canvas_, &BoardCanvas::exitDrawn, this, [this](GridPoint a, GridPoint b, bool both) {
         drawExits({a, b}, both, both ? tr("Draw Exits Both Ways") : tr("Draw Exit"));
@@ -152,13 +166,13 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         edit(tr("Move Start Square"), [&](Stage& s) { moveStart(s, seat, to); });
     });
     connect(inspector_, &Inspector::kindChosen, this, [this](int16_t kind) {
-        edit(tr("Change Kind"), [&](Stage& s) { paintSquare(s, canvas_->chosen(), kind); });
+        edit(tr("Change Kind"), [&](Stage& s) { paintRect(s, canvas_->selection(), kind); });
     });
     connect(inspector_, &Inspector::signChosen, this, [this](int16_t sign) {
-        edit(tr("Change Sign"), [&](Stage& s) { s.cell(canvas_->chosen()).sign = sign; });
+        edit(tr("Change Sign"), [&](Stage& s) { setSign(s, canvas_->selection(), sign); });
     });
     connect(inspector_, &Inspector::amountChosen, this, [this](int32_t amount) {
-        edit(tr("Change Amount"), [&](Stage& s) { s.cell(canvas_->chosen()).amount = amount; });
+        edit(tr("Change Amount"), [&](Stage& s) { setAmount(s, canvas_->selection(), amount); });
     });
     connect(inspector_, &Inspector::exitRemoved, this, [this](int slot) {
         edit(tr("Remove Exit"), [&](Stage& s) { removeExit(s, canvas_->chosen(), slot); });
@@ -277,6 +291,8 @@ void EditorWindow::buildActions() {
     auto* group = new QActionGroup(this);
     for (const auto& [name, text, key, t] :
          {std::tuple{"toolPaint", tr("&Paint"), Qt::Key_P, Tool::Paint},
+          std::tuple{"toolRect", tr("Paint &Rectangle"), Qt::Key_U, Tool::Rect},
+          std::tuple{"toolFill", tr("&Fill"), Qt::Key_F, Tool::Fill},
           std::tuple{"toolExits", tr("Draw &Exits"), Qt::Key_E, Tool::Exits},
           std::tuple{"toolPath", tr("Draw Pat&h"), Qt::Key_R, Tool::Path},
           std::tuple{"toolSelect", tr("&Select"), Qt::Key_S, Tool::Select},
@@ -290,6 +306,12 @@ void EditorWindow::buildActions() {
     action("toolPieces")->setToolTip(tr("Drag a seat's piece to its new start square"));
     action("toolExits")->setToolTip(tr("Drag from a square to the next; with Shift the exit goes both ways"));
     action("toolPath")->setToolTip(tr("Drag along a run of squares to lay exits from each to the next; with Shift both ways"));
+    const auto tip = [this](const char* name, const QString& text) {
+        action(name)->setToolTip(text);
+        action(name)->setStatusTip(text);
+    };
+    tip("toolRect", tr("Drag out a rectangle: every square in it takes the palette's kind"));
+    tip("toolFill", tr("Click a square: it and the squares of its kind joined to it take the palette's kind"));
     // The keys 0..9 choose the palette's kind of the same code.
     for (int k = 0; k <= BlankCell; ++k) {
         auto* a = new QAction(this);
@@ -309,6 +331,23 @@ void EditorWindow::buildActions() {
 
     QMenu* stage = menuBar()->addMenu(tr("&Stage"));
     make(stage, "properties", tr("&Properties..."), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { propertiesDialog(); });
+    stage->addSeparator();
+    const auto lines = [&](const char* name, const QString& text, QKeyCombination key, auto run, const QString& help) {
+        make(stage, name, text, {QKeySequence(key)}, run);
+        tip(name, help);
+    };
+    lines("insertRowsAbove", tr("Insert Rows &Above"), Qt::CTRL | Qt::SHIFT | Qt::Key_Up,
+          [this] { insertLinesAt(Lines::Rows, false); }, tr("Puts in rows of Ground above the selection, as many as it spans"));
+    lines("insertRowsBelow", tr("Insert Rows &Below"), Qt::CTRL | Qt::SHIFT | Qt::Key_Down,
+          [this] { insertLinesAt(Lines::Rows, true); }, tr("Puts in rows of Ground below the selection, as many as it spans"));
+    lines("insertColumnsLeft", tr("Insert Columns &Left"), Qt::CTRL | Qt::SHIFT | Qt::Key_Left,
+          [this] { insertLinesAt(Lines::Columns, false); }, tr("Puts in columns of Ground left of the selection, as many as it spans"));
+    lines("insertColumnsRight", tr("Insert Columns &Right"), Qt::CTRL | Qt::SHIFT | Qt::Key_Right,
+          [this] { insertLinesAt(Lines::Columns, true); }, tr("Puts in columns of Ground right of the selection, as many as it spans"));
+    lines("deleteRows", tr("&Delete Rows"), Qt::CTRL | Qt::SHIFT | Qt::Key_Delete, [this] { deleteLinesAt(Lines::Rows); },
+          tr("Takes out the rows of the selection"));
+    lines("deleteColumns", tr("Delete &Columns"), Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace,
+          [this] { deleteLinesAt(Lines::Columns); }, tr("Takes out the columns of the selection"));
     stage->addSeparator();
     bar->addSeparator();
     bar->addAction(make(stage, "play", tr("P&lay"), {QKeySequence(Qt::Key_F5)}, [this] { play(); }));
@@ -370,7 +409,9 @@ void EditorWindow::buildDocks() {
 
 void EditorWindow::setBrush(int16_t kind) {
     brush_ = kind;
+    canvas_->setBrush(kind);
     if (QAbstractButton* b = palette_->button(kind)) b->setChecked(true);
+    if (paints(canvas_->tool())) return;
     if (QAction* paint = action("toolPaint")) {
         paint->setChecked(true);
         canvas_->setTool(Tool::Paint);
@@ -428,7 +469,7 @@ void EditorWindow::stageChanged() {
 }
 
 void EditorWindow::showChosen() {
-    inspector_->show(doc_.stage(), canvas_->hasSelection() ? std::optional(canvas_->chosen()) : std::nullopt);
+    inspector_->show(doc_.stage(), canvas_->selection());
 }
 
 void EditorWindow::offer(Offer o) {
@@ -622,6 +663,68 @@ void EditorWindow::pasteClip(bool kindsOnly) {
     edit(kindsOnly ? tr("Paste Kinds Only") : tr("Paste"),
          [&](Stage& s) { placed = kindsOnly ? pasteKinds(s, clip_, at) : paste(s, clip_, at); });
     canvas_->setSelection(placed);
+}
+
+SquareRect EditorWindow::linesTarget() const {
+    if (canvas_->hasSelection()) return canvas_->selection();
+    if (const auto p = canvas_->squareAt(canvas_->mapFromGlobal(QCursor::pos()))) return SquareRect{*p, 1, 1};
+    return {};
+}
+
+// The new lines are selected, so they can be painted next.
+void EditorWindow::insertLinesAt(Lines which, bool after) {
+    SquareRect r = linesTarget();
+    if (r.empty()) {
+        statusBar()->showMessage(tr("Choose a square first."), 4000);
+        return;
+    }
+    const bool rows = which == Lines::Rows;
+    const int16_t count = rows ? r.height : r.width;
+    int16_t& at = rows ? r.topLeft.y : r.topLeft.x;
+    if (after) at = static_cast<int16_t>(at + count);
+    Stage s = doc_.stage();
+    if (!insertLines(s, which, at, count)) {
+        report(rows ? tr("No room for %n more row(s): a stage has at most %1 rows, and this one has %2.", "", count)
+                          .arg(kMaxBoardSide)
+                          .arg(s.boardHeight)
+                    : tr("No room for %n more column(s): a stage has at most %1 columns, and this one has %2.", "", count)
+                          .arg(kMaxBoardSide)
+                          .arg(s.boardWidth));
+        return;
+    }
+    doc_.change(rows ? tr("Insert Rows") : tr("Insert Columns"), s);
+    canvas_->setSelection(r);
+}
+
+void EditorWindow::deleteLinesAt(Lines which) {
+    const SquareRect r = linesTarget();
+    if (r.empty()) {
+        statusBar()->showMessage(tr("Choose a square first."), 4000);
+        return;
+    }
+    const bool rows = which == Lines::Rows;
+    Stage s = doc_.stage();
+    const SquareRect gone = rows ? SquareRect{{0, r.topLeft.y}, s.boardWidth, r.height}
+                                 : SquareRect{{r.topLeft.x, 0}, r.width, s.boardHeight};
+    const int dropped = trackSquares(s, gone);
+    if (!deleteLines(s, which, rows ? r.topLeft.y : r.topLeft.x, rows ? r.height : r.width)) {
+        report(rows ? tr("A stage keeps at least one row, and the selection has them all.")
+                    : tr("A stage keeps at least one column, and the selection has them all."));
+        return;
+    }
+    if (dropped > 0 &&
+        !confirmDelete(rows ? tr("%n track square(s) lie in the rows to be deleted and will be dropped.", "", dropped)
+                            : tr("%n track square(s) lie in the columns to be deleted and will be dropped.", "", dropped)))
+        return;
+    doc_.change(rows ? tr("Delete Rows") : tr("Delete Columns"), s);
+    // The lines that took their place are selected, or else the last one.
+    SquareRect next = r;
+    int16_t& start = rows ? next.topLeft.y : next.topLeft.x;
+    int16_t& count = rows ? next.height : next.width;
+    const int16_t size = rows ? s.boardHeight : s.boardWidth;
+    start = std::min<int16_t>(start, static_cast<int16_t>(size - 1));
+    count = std::min<int16_t>(count, static_cast<int16_t>(size - start));
+    canvas_->setSelection(next);
 }
 
 // Play needs the stage on disk as the game will read it: a change is saved first.

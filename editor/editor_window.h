@@ -51,6 +51,8 @@ public:
     // Asks whether to save, discard or keep an unsaved change; and shows a failure. Tests replace them.
     std::function<QMessageBox::StandardButton(const QString&)> ask;
     std::function<void(const QString&)> report;
+    // Asks before a delete drops track squares; true: go on.
+    std::function<bool(const QString&)> confirmDelete;
 
 protected:
     void closeEvent(QCloseEvent*) override;
@@ -86,6 +88,10 @@ private:
     void cut();
     void copy();
     void pasteClip(bool kindsOnly);
+    // Rows or columns at the selection, or else at the square under the pointer, as many as it spans.
+    SquareRect linesTarget() const;
+    void insertLinesAt(Lines which, bool after);
+    void deleteLinesAt(Lines which);
     void showSimulation();
     // Offers to mend what an edit left behind; refreshed after every change, gone when mended.
     enum class Offer { None, GroundExits, IdleMoney };

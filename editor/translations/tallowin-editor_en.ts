@@ -454,6 +454,134 @@ Makes and changes the stages of Tallowin.</source>
         <source>Show &amp;Heatmap</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Paint Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paint &amp;Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag out a rectangle: every square in it takes the palette&apos;s kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click a square: it and the squares of its kind joined to it take the palette&apos;s kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Rows &amp;Above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Rows &amp;Below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Columns &amp;Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Columns &amp;Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes out the rows of the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete &amp;Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes out the columns of the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a square first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No room for %n more row(s): a stage has at most %1 rows, and this one has %2.</source>
+        <translation>
+            <numerusform>No room for %n more row: a stage has at most %1 rows, and this one has %2.</numerusform>
+            <numerusform>No room for %n more rows: a stage has at most %1 rows, and this one has %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No room for %n more column(s): a stage has at most %1 columns, and this one has %2.</source>
+        <translation>
+            <numerusform>No room for %n more column: a stage has at most %1 columns, and this one has %2.</numerusform>
+            <numerusform>No room for %n more columns: a stage has at most %1 columns, and this one has %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Insert Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A stage keeps at least one row, and the selection has them all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A stage keeps at least one column, and the selection has them all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track square(s) lie in the rows to be deleted and will be dropped.</source>
+        <translation>
+            <numerusform>%n track square lies in the rows to be deleted and will be dropped.</numerusform>
+            <numerusform>%n track squares lie in the rows to be deleted and will be dropped.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track square(s) lie in the columns to be deleted and will be dropped.</source>
+        <translation>
+            <numerusform>%n track square lies in the columns to be deleted and will be dropped.</numerusform>
+            <numerusform>%n track squares lie in the columns to be deleted and will be dropped.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts in rows of Ground above the selection, as many as it spans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts in rows of Ground below the selection, as many as it spans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts in columns of Ground left of the selection, as many as it spans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts in columns of Ground right of the selection, as many as it spans</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>
@@ -592,6 +720,18 @@ Makes and changes the stages of Tallowin.</source>
     </message>
     <message>
         <source>none chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1, %2) to (%3, %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(one square at a time)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

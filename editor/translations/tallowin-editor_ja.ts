@@ -457,6 +457,130 @@ Tallowin のステージを作成・編集します。</translation>
         <source>Show &amp;Heatmap</source>
         <translation>ヒートマップを表示(&amp;H)</translation>
     </message>
+    <message>
+        <source>Paint Rectangle</source>
+        <translation>長方形に塗る</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>塗りつぶし</translation>
+    </message>
+    <message>
+        <source>Paint &amp;Rectangle</source>
+        <translation>長方形に塗る(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Fill</source>
+        <translation>塗りつぶし(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Drag out a rectangle: every square in it takes the palette&apos;s kind</source>
+        <translation>長方形をドラッグすると、その中のすべてのマスがパレットの種類になります</translation>
+    </message>
+    <message>
+        <source>Click a square: it and the squares of its kind joined to it take the palette&apos;s kind</source>
+        <translation>マスをクリックすると、そのマスとつながった同じ種類のマスがパレットの種類になります</translation>
+    </message>
+    <message>
+        <source>Insert Rows &amp;Above</source>
+        <translation>上に行を挿入(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Insert Rows &amp;Below</source>
+        <translation>下に行を挿入(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Insert Columns &amp;Left</source>
+        <translation>左に列を挿入(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Insert Columns &amp;Right</source>
+        <translation>右に列を挿入(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Rows</source>
+        <translation>行を削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Takes out the rows of the selection</source>
+        <translation>選択範囲の行を削除します</translation>
+    </message>
+    <message>
+        <source>Delete &amp;Columns</source>
+        <translation>列を削除(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Takes out the columns of the selection</source>
+        <translation>選択範囲の列を削除します</translation>
+    </message>
+    <message>
+        <source>Choose a square first.</source>
+        <translation>先にマスを選んでください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>No room for %n more row(s): a stage has at most %1 rows, and this one has %2.</source>
+        <translation>
+            <numerusform>あと %n 行は入りません。ステージは最大 %1 行で、このステージは %2 行です。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No room for %n more column(s): a stage has at most %1 columns, and this one has %2.</source>
+        <translation>
+            <numerusform>あと %n 列は入りません。ステージは最大 %1 列で、このステージは %2 列です。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Insert Rows</source>
+        <translation>行を挿入</translation>
+    </message>
+    <message>
+        <source>Insert Columns</source>
+        <translation>列を挿入</translation>
+    </message>
+    <message>
+        <source>A stage keeps at least one row, and the selection has them all.</source>
+        <translation>ステージには少なくとも 1 行が必要ですが、選択範囲がすべての行を含んでいます。</translation>
+    </message>
+    <message>
+        <source>A stage keeps at least one column, and the selection has them all.</source>
+        <translation>ステージには少なくとも 1 列が必要ですが、選択範囲がすべての列を含んでいます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track square(s) lie in the rows to be deleted and will be dropped.</source>
+        <translation>
+            <numerusform>削除する行にあるコースのマス %n 個が削除されます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track square(s) lie in the columns to be deleted and will be dropped.</source>
+        <translation>
+            <numerusform>削除する列にあるコースのマス %n 個が削除されます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete Rows</source>
+        <translation>行を削除</translation>
+    </message>
+    <message>
+        <source>Delete Columns</source>
+        <translation>列を削除</translation>
+    </message>
+    <message>
+        <source>Puts in rows of Ground above the selection, as many as it spans</source>
+        <translation>選択範囲の上に、選択範囲と同じ数の地面の行を挿入します</translation>
+    </message>
+    <message>
+        <source>Puts in rows of Ground below the selection, as many as it spans</source>
+        <translation>選択範囲の下に、選択範囲と同じ数の地面の行を挿入します</translation>
+    </message>
+    <message>
+        <source>Puts in columns of Ground left of the selection, as many as it spans</source>
+        <translation>選択範囲の左に、選択範囲と同じ数の地面の列を挿入します</translation>
+    </message>
+    <message>
+        <source>Puts in columns of Ground right of the selection, as many as it spans</source>
+        <translation>選択範囲の右に、選択範囲と同じ数の地面の列を挿入します</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>
@@ -595,6 +719,18 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>none chosen</source>
         <translation>選択なし</translation>
+    </message>
+    <message>
+        <source>(%1, %2) to (%3, %4)</source>
+        <translation>(%1, %2) から (%3, %4)</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <translation>混在</translation>
+    </message>
+    <message>
+        <source>(one square at a time)</source>
+        <translation>(1 マスずつ)</translation>
     </message>
 </context>
 <context>

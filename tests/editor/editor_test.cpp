@@ -499,7 +499,7 @@ private slots:
         trigger("undo");
         QCOMPARE(stage(), before);
         // A typed amount counts when the board is clicked next, for the square it was typed for.
-        auto* amount = w->inspector()->findChild<QSpinBox*>();
+        QLineEdit* amount = w->inspector()->amountBox();
         amount->setFocus();
         amount->selectAll();
         QTest::keyClicks(amount, "75");
@@ -1053,6 +1053,149 @@ private slots:
 
     // Ground painted over the track, and seats taken out of play, leave what lint warns about;
     // the board offers to mend it in one step.
+    // The rectangle tool paints what it was dragged over when let go, as one step; choosing a
+    // kind keeps the tool.
+    void aRectangleIsPaintedInOneStep() {
+        use(ringStage());
+        const Stage before = stage();
+        trigger("toolRect");
+        w->setBrush(RestCell);
+        QCOMPARE(canvas()->tool(), Tool::Rect);
+        press(at(4, 3));
+        move(at(2, 1));
+        QCOMPARE(stage(), before);
+        release(at(2, 1));
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 5; ++x) QCOMPARE(stage().cell(x, y).kind == RestCell, x >= 2 && y >= 1);
+        QCOMPARE(stage().cell(2, 1).exitCount, int16_t(1));  // a ring square keeps its exit
+        QCOMPARE(canvas()->selection(), SquareRect::spanning(at(4, 3), at(2, 1)));
+        QCOMPARE(w->document().undoStack().count(), 1);
+        undoRedo(before, stage());
+    }
+
+    // A click fills the Ground round the ring, not the Ground inside it; a right click picks a
+    // kind up and keeps the tool.
+    void aFillStopsAtOtherKinds() {
+        use(ringStage());
+        const Stage before = stage();
+        trigger("toolFill");
+        press(at(0, 0), Qt::RightButton);
+        QCOMPARE(w->brush(), int16_t(PathCell));
+        w->setBrush(RestCell);
+        QCOMPARE(canvas()->tool(), Tool::Fill);
+        press(at(4, 0));
+        release(at(4, 0));
+        int rest = 0;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 5; ++x) rest += stage().cell(x, y).kind == RestCell ? 1 : 0;
+        QCOMPARE(rest, 11);  // columns 3 and 4, and row 3 under the ring
+        QCOMPARE(stage().cell(1, 1).kind, int16_t(Ground));
+        QCOMPARE(w->document().undoStack().count(), 1);
+        undoRedo(before, stage());
+    }
+
+    // Over several squares the inspector shows what differs as empty, and sets a sign or an
+    // amount for every money square selected as one step each.
+    void theSelectionTakesOneSignAndAmount() {
+        Stage s = ringStage();
+        paintSquare(s, at(0, 0), 1);
+        s.cell(0, 0).amount = 100;
+        paintSquare(s, at(1, 0), 2);
+        s.cell(1, 0).sign = 1;
+        s.cell(1, 0).amount = 200;
+        s.cell(2, 0).amount = 7;  // a path square's, carried
+        use(s);
+        trigger("toolSelect");
+        drag(at(0, 0), at(2, 0));
+        QComboBox* sign = w->inspector()->signBox();
+        QLineEdit* amount = w->inspector()->amountBox();
+        QCOMPARE(w->inspector()->kindBox()->currentIndex(), -1);
+        QCOMPARE(sign->currentIndex(), -1);
+        QCOMPARE(sign->placeholderText(), QString("mixed"));
+        QCOMPARE(amount->text(), QString());
+        QCOMPARE(amount->placeholderText(), QString("mixed"));
+        emit sign->activated(1);
+        QCOMPARE(stage().cell(0, 0).sign, int16_t(1));
+        QCOMPARE(sign->currentIndex(), 1);
+        QCOMPARE(amount->placeholderText(), QString("mixed"));
+        amount->setFocus();
+        QTest::keyClicks(amount, "150");
+        QTest::keyClick(amount, Qt::Key_Return);
+        QCOMPARE(stage().cell(0, 0).amount, 150);
+        QCOMPARE(stage().cell(1, 0).amount, 150);
+        QCOMPARE(stage().cell(2, 0).amount, 7);
+        QCOMPARE(amount->text(), QString("150"));
+        QCOMPARE(w->document().undoStack().count(), 2);
+        trigger("undo");
+        trigger("undo");
+        QCOMPARE(stage(), s);
+        amount->selectAll();
+        QTest::keyClicks(amount, "2147483648");  // past what a stage file holds: its most
+        QTest::keyClick(amount, Qt::Key_Return);
+        QCOMPARE(stage().cell(1, 0).amount, std::numeric_limits<int32_t>::max());
+    }
+
+    // Rows and columns go in and out at the selection, as many as it spans; a delete that drops
+    // track squares asks first, and the stage's size limits are told.
+    void rowsAndColumnsGoInAndOutAtTheSelection() {
+        QStringList asks;
+        bool sure = false;
+        w->confirmDelete = [&](const QString& text) {
+            asks << text;
+            return sure;
+        };
+        use(ringStage());
+        const Stage ring = stage();
+        canvas()->setSelection(SquareRect{at(0, 0), 2, 1});
+        trigger("insertColumnsLeft");
+        QCOMPARE(stage().boardWidth, int16_t(7));
+        QCOMPARE(stage().cell(2, 0).exits[0], at(3, 0));
+        QCOMPARE(canvas()->selection(), (SquareRect{at(0, 0), 2, 1}));  // the new columns
+        undoRedo(ring, stage());
+        const Stage wide = stage();
+        canvas()->setSelection(SquareRect{at(4, 0), 1, 1});
+        trigger("deleteRows");
+        QCOMPARE(asks.size(), 1);
+        QVERIFY2(asks[0].startsWith("3 track square") && asks[0].contains("rows"), qPrintable(asks[0]));
+        QCOMPARE(stage(), wide);
+        sure = true;
+        trigger("deleteRows");
+        QCOMPARE(stage().boardHeight, int16_t(3));
+        QCOMPARE(w->document().undoStack().count(), 2);
+        undoRedo(wide, stage());
+        // The last column goes, and the one before it is selected for the next delete.
+        canvas()->setSelection(SquareRect{at(6, 1), 1, 2});
+        trigger("deleteColumns");
+        QCOMPARE(stage().boardWidth, int16_t(6));
+        QCOMPARE(canvas()->selection(), (SquareRect{at(5, 1), 1, 2}));
+
+        use(editor::newStage(3, kMaxBoardSide, 1, ""));
+        canvas()->setSelection(SquareRect{at(1, 1), 1, 1});
+        trigger("insertRowsBelow");
+        trigger("selectAll");
+        trigger("deleteColumns");
+        QCOMPARE(reports.size(), 2);
+        QVERIFY2(reports[0].contains("at most 68 rows"), qPrintable(reports[0]));
+        QVERIFY2(reports[1].contains("at least one column"), qPrintable(reports[1]));
+        QCOMPARE(w->document().undoStack().count(), 0);
+    }
+
+    // No key is given to two actions, and the painting tools and row and column edits have keys
+    // and status tips.
+    void everyKeyDoesOneThing() {
+        QMap<QKeySequence, QString> taken;
+        for (QAction* a : w->findChildren<QAction*>())
+            for (const QKeySequence& key : a->shortcuts()) {
+                QVERIFY2(!taken.contains(key), qPrintable(key.toString() + ": " + taken[key] + ", " + a->text()));
+                taken[key] = a->text();
+            }
+        for (const char* name : {"toolRect", "toolFill", "insertRowsAbove", "insertRowsBelow", "insertColumnsLeft",
+                                 "insertColumnsRight", "deleteRows", "deleteColumns"}) {
+            QVERIFY2(!w->action(name)->shortcut().isEmpty(), name);
+            QVERIFY2(!w->action(name)->statusTip().isEmpty(), name);
+        }
+    }
+
     void leftoversOfAnEditAreOffered_data() {
         QTest::addColumn<bool>("ground");
         QTest::newRow("Ground over exits") << true;
