@@ -114,7 +114,7 @@ void drawWarp(QPainter& p, const Stage& s, GridPoint from, GridPoint to) {
 }  // namespace
 
 BoardCanvas::BoardCanvas(QWidget* parent)
-    : QWidget(parent), grass_(renderer_.tiles().copy(0, 0, 16, 16)) {
+    : QWidget(parent), grass_(renderer_.tiles().copy(0, 0, 16, 16)), heat_(new HeatLayer(this)) {
     for (int i = 0; i < 4; ++i) {
         const QImage piece = assets::piece(i);
         QRect box;
@@ -137,7 +137,8 @@ void BoardCanvas::stageChanged() {
     if (!all.contains(selection_.topLeft)) selection_ = SquareRect{};
     selection_.width = static_cast<int16_t>(std::min<int>(selection_.width, stage_->boardWidth - selection_.topLeft.x));
     selection_.height = static_cast<int16_t>(std::min<int>(selection_.height, stage_->boardHeight - selection_.topLeft.y));
-    if (heat_.size() != size_t(stage_->boardWidth) * size_t(stage_->boardHeight)) heat_.clear();
+    if (heat_->figures().landings.size() != size_t(stage_->boardWidth) * size_t(stage_->boardHeight))
+        heat_->setFigures({});
     setFixedSize(sizeHint());
     update();
 }
@@ -183,9 +184,8 @@ void BoardCanvas::setSelection(SquareRect r) {
     emit selectionChanged();
 }
 
-void BoardCanvas::setHeat(std::vector<int64_t> counts) {
-    heat_ = std::move(counts);
-    heatMax_ = heat_.empty() ? 0 : *std::max_element(heat_.begin(), heat_.end());
+void BoardCanvas::setHeat(HeatFigures f) {
+    heat_->setFigures(std::move(f));
     update();
 }
 
@@ -263,17 +263,7 @@ void BoardCanvas::paintOverlay(QPainter& p, const QRectF& shown) const {
     const auto reaches = [&](GridPoint a, GridPoint b) {
         return QRectF(centre(a), centre(b)).normalized().adjusted(-16, -16, 16, 16).intersects(shown);
     };
-    if (!heat_.empty() && heatMax_ > 0) {
-        for (int y = 0; y < s.boardHeight; ++y) {
-            for (int x = 0; x < s.boardWidth; ++x) {
-                const int64_t n = heat_[size_t(y) * size_t(s.boardWidth) + size_t(x)];
-                if (n <= 0 || !reaches({int16_t(x), int16_t(y)}, {int16_t(x), int16_t(y)})) continue;
-                const double share = double(n) / double(heatMax_);
-                p.fillRect(QRect(x * kSquarePx, y * kSquarePx, kSquarePx, kSquarePx),
-                           QColor(255, 0, 0, 50 + int(170 * share)));
-            }
-        }
-    }
+    heat_->paintShading(p, shown);
     if (grid_) {
         QPen line(QColor(0, 0, 0, 90), 1);
         line.setCosmetic(true);
@@ -295,6 +285,7 @@ void BoardCanvas::paintOverlay(QPainter& p, const QRectF& shown) const {
                 for (int k = 0; k < std::min<int>(c.exitCount, kSlots); ++k)
                     if (reaches({x, y}, c.exits[size_t(k)])) drawArrow(p, s, {x, y}, c.exits[size_t(k)], rim);
             }
+    heat_->paintFigures(p, shown);
     for (int seat = 0; seat < s.stageSeats; ++seat)
         if (!(drag_ == Drag::Piece && seat == dragSeat_))
             drawMarker(p, seat, markerCentre(seat));
@@ -304,8 +295,15 @@ void BoardCanvas::paintOverlay(QPainter& p, const QRectF& shown) const {
     p.setPen(selPen);
     p.setBrush(Qt::NoBrush);
     const SquareRect r = selection_;
-    if (!r.empty())
-        p.drawRect(QRectF(r.topLeft.x * kSquarePx, r.topLeft.y * kSquarePx, r.width * kSquarePx, r.height * kSquarePx));
+    const QRectF selected(r.topLeft.x * kSquarePx, r.topLeft.y * kSquarePx, r.width * kSquarePx, r.height * kSquarePx);
+    if (drag_ == Drag::Rect) {
+        p.setOpacity(0.6);
+        const QImage tile = renderer_.tiles().copy(0, brush_ * kSquarePx, kSquarePx, kSquarePx);
+        for (int y = 0; y < r.height; ++y)
+            for (int x = 0; x < r.width; ++x) p.drawImage(selected.topLeft() + QPointF(x, y) * kSquarePx, tile);
+        p.setOpacity(1);
+    }
+    if (!r.empty()) p.drawRect(selected);
     if (drag_ == Drag::Exit) {
         QPen band(QColor(20, 20, 20), 2, Qt::DashLine);
         band.setCosmetic(true);
@@ -360,7 +358,7 @@ void BoardCanvas::mousePressEvent(QMouseEvent* e) {
     }
     if (!square) return;
     if (e->button() == Qt::RightButton) {
-        if (tool_ == Tool::Paint) emit kindPicked(*square);
+        if (paints(tool_)) emit kindPicked(*square);
         return;
     }
     if (e->button() != Qt::LeftButton) return;
@@ -370,6 +368,12 @@ void BoardCanvas::mousePressEvent(QMouseEvent* e) {
     case Tool::Paint:
         drag_ = Drag::Paint;
         emit painted(*square, true);
+        break;
+    case Tool::Rect:
+        drag_ = Drag::Rect;
+        break;
+    case Tool::Fill:
+        emit filled(*square);
         break;
     case Tool::Exits:
         drag_ = Drag::Exit;
@@ -414,7 +418,7 @@ void BoardCanvas::mouseMoveEvent(QMouseEvent* e) {
         strokeTo(*square, [this](GridPoint p) { emit painted(p, false); });
     if (drag_ == Drag::Path && square && !(*square == dragLast_))
         strokeTo(*square, [this](GridPoint p) { path_.push_back(p); });
-    if (drag_ == Drag::Select && square) setSelection(SquareRect::spanning(dragFrom_, *square));
+    if ((drag_ == Drag::Select || drag_ == Drag::Rect) && square) setSelection(SquareRect::spanning(dragFrom_, *square));
     update();
 }
 
@@ -426,6 +430,7 @@ void BoardCanvas::mouseReleaseEvent(QMouseEvent* e) {
         emit exitDrawn(dragFrom_, *square, e->modifiers().testFlag(Qt::ShiftModifier));
     if (drag == Drag::Path && path_.size() > 1) emit pathDrawn(path_, e->modifiers().testFlag(Qt::ShiftModifier));
     if (drag == Drag::Piece && square) emit startMoved(dragSeat_, *square);
+    if (drag == Drag::Rect) emit rectPainted(selection_);
     update();
 }
 

@@ -13,12 +13,15 @@
 #include <vector>
 
 #include "core/session.h"
+#include "editor/heat_layer.h"
 #include "editor/stage_edits.h"
 #include "view/board_renderer.h"
 
 namespace tw::editor {
 
-enum class Tool { Paint, Exits, Path, Select, Pieces };
+enum class Tool { Paint, Rect, Fill, Exits, Path, Select, Pieces };
+// The tools that lay the palette's kind.
+inline bool paints(Tool t) { return t == Tool::Paint || t == Tool::Rect || t == Tool::Fill; }
 
 class BoardCanvas : public QWidget {
     Q_OBJECT
@@ -42,6 +45,8 @@ public:
 
     void setTool(Tool t);
     Tool tool() const { return tool_; }
+    // The kind the painting tools lay, shown in a rectangle while it is dragged.
+    void setBrush(int16_t kind) { brush_ = kind; }
     // While picking, the next left click names a warp target.
     void setPicking(bool on);
     bool picking() const { return picking_; }
@@ -52,9 +57,10 @@ public:
     GridPoint chosen() const { return selection_.topLeft; }
     void setSelection(SquareRect r);
 
-    // Walks ended per square, row by row over the stage's squares; empty: no overlay.
-    void setHeat(std::vector<int64_t> counts);
-    bool hasHeat() const { return !heat_.empty(); }
+    // Where the walks of a simulation ended; none: no overlay.
+    void setHeat(HeatFigures f);
+    bool hasHeat() const { return !heat_->empty(); }
+    const HeatLayer& heat() const { return *heat_; }
 
     // The square under a point of the widget, if it is one of the stage's.
     std::optional<GridPoint> squareAt(QPoint pos) const;
@@ -66,6 +72,8 @@ public:
 signals:
     void painted(GridPoint p, bool strokeStart);
     void kindPicked(GridPoint p);
+    void rectPainted(SquareRect r);  // let go of with the rectangle tool
+    void filled(GridPoint p);       // clicked with the fill tool
     void exitDrawn(GridPoint from, GridPoint to, bool bothWays);
     void pathDrawn(const std::vector<GridPoint>& squares, bool bothWays);  // exits from each to the next
     void warpPicked(GridPoint target);
@@ -99,12 +107,12 @@ private:
     bool grid_ = false;
     double zoom_ = 1;
     Tool tool_ = Tool::Paint;
+    int16_t brush_ = PathCell;
     bool picking_ = false;
     SquareRect selection_;
-    std::vector<int64_t> heat_;
-    int64_t heatMax_ = 0;
+    HeatLayer* heat_;
 
-    enum class Drag { None, Paint, Exit, Path, Select, Piece } drag_ = Drag::None;
+    enum class Drag { None, Paint, Rect, Exit, Path, Select, Piece } drag_ = Drag::None;
     GridPoint dragFrom_;
     GridPoint dragLast_;
     std::vector<GridPoint> path_;  // the squares a path drag has passed

@@ -4,7 +4,7 @@
 #include <QActionGroup>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QDateTime>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QDockWidget>
@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
-#include <QProgressBar>
 #include <QScrollBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -25,7 +24,6 @@
 #include <QUndoView>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTableWidget>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
@@ -38,8 +36,8 @@
 #include "editor/dialogs.h"
 #include "editor/inspector.h"
 #include "editor/locations.h"
-#include "editor/money_chart.h"
 #include "editor/problem_words.h"
+#include "editor/simulation_panel.h"
 #include "files/lint_marks.h"
 #include "ui/paths.h"
 #include "view/file_dialogs.h"
@@ -81,6 +79,11 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         return QMessageBox::StandardButton(box.exec());
     };
     report = [this](const QString& text) { QMessageBox::warning(this, tr("Tallowin Stage Editor"), text); };
+    confirmDelete = [this](const QString& text) {
+        QMessageBox box(QMessageBox::Warning, tr("Tallowin Stage Editor"), text, QMessageBox::Ok | QMessageBox::Cancel, this);
+        box.button(QMessageBox::Ok)->setText(tr("&Delete"));
+        return box.exec() == QMessageBox::Ok;
+    };
 
     canvas_ = new BoardCanvas;
     canvas_->setObjectName("board");
@@ -139,6 +142,14 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         edit(tr("Paint"), [&](Stage& s) { paintSquare(s, p, brush_); }, stroke_);
         if (groundWithExits(doc_.stage().cell(p))) offer(Offer::GroundExits);
     });
+    connect(canvas_, &BoardCanvas::rectPainted, this, [this](SquareRect r) {
+        edit(tr("Paint Rectangle"), [&](Stage& s) { paintRect(s, r, brush_); });
+        if (brush_ == Ground) offer(Offer::GroundExits);
+    });
+    connect(canvas_, &BoardCanvas::filled, this, [this](GridPoint p) {
+        edit(tr("Fill"), [&](Stage& s) { fill(s, p, brush_); });
+        if (brush_ == Ground) offer(Offer::GroundExits);
+    });
     connect(canvas_, &BoardCanvas::kindPicked, this, [this](GridPoint p) { setBrush(doc_.stage().cell(p).kind); });
     connect(canvas_, &BoardCanvas::exitDrawn, this, [this](GridPoint a, GridPoint b, bool both) {
         drawExits({a, b}, both, both ? tr("Draw Exits Both Ways") : tr("Draw Exit"));
@@ -157,13 +168,13 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         edit(tr("Move Start Square"), [&](Stage& s) { moveStart(s, seat, to); });
     });
     connect(inspector_, &Inspector::kindChosen, this, [this](int16_t kind) {
-        edit(tr("Change Kind"), [&](Stage& s) { paintSquare(s, canvas_->chosen(), kind); });
+        edit(tr("Change Kind"), [&](Stage& s) { paintRect(s, canvas_->selection(), kind); });
     });
     connect(inspector_, &Inspector::signChosen, this, [this](int16_t sign) {
-        edit(tr("Change Sign"), [&](Stage& s) { s.cell(canvas_->chosen()).sign = sign; });
+        edit(tr("Change Sign"), [&](Stage& s) { setSign(s, canvas_->selection(), sign); });
     });
     connect(inspector_, &Inspector::amountChosen, this, [this](int32_t amount) {
-        edit(tr("Change Amount"), [&](Stage& s) { s.cell(canvas_->chosen()).amount = amount; });
+        edit(tr("Change Amount"), [&](Stage& s) { setAmount(s, canvas_->selection(), amount); });
     });
     connect(inspector_, &Inspector::exitRemoved, this, [this](int slot) {
         edit(tr("Remove Exit"), [&](Stage& s) { removeExit(s, canvas_->chosen(), slot); });
@@ -190,11 +201,8 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     });
     connect(&sim_, &SimulationRun::updated, this, &EditorWindow::showSimulation);
     connect(&sim_, &SimulationRun::finished, this, [this](bool cancelled, const QString& error) {
-        cancelSim_->setEnabled(false);
         if (!error.isEmpty()) report(error);
-        if (simCurrent_)
-            simStatus_->setText(cancelled ? tr("Cancelled after %n game(s).", "", int(sim_.figures().games))
-                                      : tr("%n game(s) played.", "", int(sim_.figures().games)));
+        if (simCurrent_) simPanel_->ended(cancelled, sim_.figures().games);
     });
 
     newStage(16, 12, 4, "");
@@ -268,7 +276,7 @@ void EditorWindow::buildActions() {
           std::tuple{"zoom4", tr("Zoom &4x"), QKeySequence(Qt::CTRL | Qt::Key_4), 4.0}})
         make(view, name, text, {keys}, [this, z = zoom] { applyZoom(z, false); });
     make(view, "fit", tr("&Fit to Window"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { applyZoom(zoom_, true); });
-    QAction* heat = make(view, "heatmap", tr("Show &Walk Ends"), {QKeySequence(Qt::CTRL | Qt::Key_H)}, [this] {
+    QAction* heat = make(view, "heatmap", tr("Show &Heatmap"), {QKeySequence(Qt::CTRL | Qt::Key_H)}, [this] {
         showSimulation();
     });
     heat->setCheckable(true);
@@ -287,6 +295,8 @@ void EditorWindow::buildActions() {
     auto* group = new QActionGroup(this);
     for (const auto& [name, text, key, t] :
          {std::tuple{"toolPaint", tr("&Paint"), Qt::Key_P, Tool::Paint},
+          std::tuple{"toolRect", tr("Paint &Rectangle"), Qt::Key_U, Tool::Rect},
+          std::tuple{"toolFill", tr("&Fill"), Qt::Key_F, Tool::Fill},
           std::tuple{"toolExits", tr("Draw &Exits"), Qt::Key_E, Tool::Exits},
           std::tuple{"toolPath", tr("Draw Pat&h"), Qt::Key_R, Tool::Path},
           std::tuple{"toolSelect", tr("&Select"), Qt::Key_S, Tool::Select},
@@ -300,6 +310,12 @@ void EditorWindow::buildActions() {
     action("toolPieces")->setToolTip(tr("Drag a seat's piece to its new start square"));
     action("toolExits")->setToolTip(tr("Drag from a square to the next; with Shift the exit goes both ways"));
     action("toolPath")->setToolTip(tr("Drag along a run of squares to lay exits from each to the next; with Shift both ways"));
+    const auto tip = [this](const char* name, const QString& text) {
+        action(name)->setToolTip(text);
+        action(name)->setStatusTip(text);
+    };
+    tip("toolRect", tr("Drag out a rectangle: every square in it takes the palette's kind"));
+    tip("toolFill", tr("Click a square: it and the squares of its kind joined to it take the palette's kind"));
     // The keys 0..9 choose the palette's kind of the same code.
     for (int k = 0; k <= BlankCell; ++k) {
         auto* a = new QAction(this);
@@ -319,6 +335,23 @@ void EditorWindow::buildActions() {
 
     QMenu* stage = menuBar()->addMenu(tr("&Stage"));
     make(stage, "properties", tr("&Properties..."), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { propertiesDialog(); });
+    stage->addSeparator();
+    const auto lines = [&](const char* name, const QString& text, QKeyCombination key, auto run, const QString& help) {
+        make(stage, name, text, {QKeySequence(key)}, run);
+        tip(name, help);
+    };
+    lines("insertRowsAbove", tr("Insert Rows &Above"), Qt::CTRL | Qt::SHIFT | Qt::Key_Up,
+          [this] { insertLinesAt(Lines::Rows, false); }, tr("Puts in rows of Ground above the selection, as many as it spans"));
+    lines("insertRowsBelow", tr("Insert Rows &Below"), Qt::CTRL | Qt::SHIFT | Qt::Key_Down,
+          [this] { insertLinesAt(Lines::Rows, true); }, tr("Puts in rows of Ground below the selection, as many as it spans"));
+    lines("insertColumnsLeft", tr("Insert Columns &Left"), Qt::CTRL | Qt::SHIFT | Qt::Key_Left,
+          [this] { insertLinesAt(Lines::Columns, false); }, tr("Puts in columns of Ground left of the selection, as many as it spans"));
+    lines("insertColumnsRight", tr("Insert Columns &Right"), Qt::CTRL | Qt::SHIFT | Qt::Key_Right,
+          [this] { insertLinesAt(Lines::Columns, true); }, tr("Puts in columns of Ground right of the selection, as many as it spans"));
+    lines("deleteRows", tr("&Delete Rows"), Qt::CTRL | Qt::SHIFT | Qt::Key_Delete, [this] { deleteLinesAt(Lines::Rows); },
+          tr("Takes out the rows of the selection"));
+    lines("deleteColumns", tr("Delete &Columns"), Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace,
+          [this] { deleteLinesAt(Lines::Columns); }, tr("Takes out the columns of the selection"));
     stage->addSeparator();
     bar->addSeparator();
     bar->addAction(make(stage, "play", tr("P&lay"), {QKeySequence(Qt::Key_F5)}, [this] { play(); }));
@@ -366,30 +399,10 @@ void EditorWindow::buildDocks() {
     dock("inspectorDock", tr("Square"), inspector_, Qt::LeftDockWidgetArea);
     dock("problemsDock", tr("Problems"), problems_, Qt::BottomDockWidgetArea);
 
-    auto* simBox = new QWidget;
-    auto* simLayout = new QVBoxLayout(simBox);
-    progress_ = new QProgressBar;
-    cancelSim_ = new QPushButton(tr("Cancel"));
-    cancelSim_->setEnabled(false);
-    connect(cancelSim_, &QPushButton::clicked, &sim_, &SimulationRun::cancel);
-    simStatus_ = new QLabel(tr("Stage > Simulate plays CPU games on this stage."));
-    simStatus_->setObjectName("simStatus");
-    meanTable_ = new QTableWidget;
-    meanTable_->setObjectName("meanMoney");
-    meanTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* row = new QHBoxLayout;
-    row->addWidget(progress_, 1);
-    row->addWidget(cancelSim_);
-    simLayout->addLayout(row);
-    simLayout->addWidget(simStatus_);
-    simLayout->addWidget(new QLabel(tr("Mean money after each round:")));
-    chart_ = new MoneyChart;
-    auto* figures = new QHBoxLayout;
-    figures->addWidget(meanTable_, 1);
-    figures->addWidget(chart_, 1);
-    simLayout->addLayout(figures, 1);
+    simPanel_ = new SimulationPanel(action("heatmap"));
+    connect(simPanel_, &SimulationPanel::cancelClicked, &sim_, &SimulationRun::cancel);
     tabifyDockWidget(findChild<QDockWidget*>("problemsDock"),
-                     dock("simulationDock", tr("Simulation"), simBox, Qt::BottomDockWidgetArea));
+                     dock("simulationDock", tr("Simulation"), simPanel_, Qt::BottomDockWidgetArea));
     findChild<QDockWidget*>("problemsDock")->raise();
     auto* history = new QUndoView(&doc_.undoStack());
     history->setObjectName("history");
@@ -400,7 +413,9 @@ void EditorWindow::buildDocks() {
 
 void EditorWindow::setBrush(int16_t kind) {
     brush_ = kind;
+    canvas_->setBrush(kind);
     if (QAbstractButton* b = palette_->button(kind)) b->setChecked(true);
+    if (paints(canvas_->tool())) return;
     if (QAction* paint = action("toolPaint")) {
         paint->setChecked(true);
         canvas_->setTool(Tool::Paint);
@@ -443,11 +458,7 @@ void EditorWindow::stageChanged() {
     sim_.cancel();
     if (simCurrent_) {
         simCurrent_ = false;
-        meanTable_->setRowCount(0);
-        meanTable_->setColumnCount(0);
-        chart_->show(SimFigures{}, 0);
-        progress_->reset();
-        simStatus_->setText(tr("The stage changed, and the last run's figures are gone: Stage > Simulate plays it again."));
+        simPanel_->clear(tr("The stage changed, and the last run's figures are gone: Stage > Simulate plays it again."));
     }
     canvas_->setHeat({});
     canvas_->setStage(&doc_.stage());
@@ -502,7 +513,7 @@ void EditorWindow::markWarning(IntendedWarning m, bool intended) {
 }
 
 void EditorWindow::showChosen() {
-    inspector_->show(doc_.stage(), canvas_->hasSelection() ? std::optional(canvas_->chosen()) : std::nullopt);
+    inspector_->show(doc_.stage(), canvas_->selection());
 }
 
 void EditorWindow::offer(Offer o) {
@@ -705,6 +716,68 @@ void EditorWindow::pasteClip(bool kindsOnly) {
     canvas_->setSelection(placed);
 }
 
+SquareRect EditorWindow::linesTarget() const {
+    if (canvas_->hasSelection()) return canvas_->selection();
+    if (const auto p = canvas_->squareAt(canvas_->mapFromGlobal(QCursor::pos()))) return SquareRect{*p, 1, 1};
+    return {};
+}
+
+// The new lines are selected, so they can be painted next.
+void EditorWindow::insertLinesAt(Lines which, bool after) {
+    SquareRect r = linesTarget();
+    if (r.empty()) {
+        statusBar()->showMessage(tr("Choose a square first."), 4000);
+        return;
+    }
+    const bool rows = which == Lines::Rows;
+    const int16_t count = rows ? r.height : r.width;
+    int16_t& at = rows ? r.topLeft.y : r.topLeft.x;
+    if (after) at = static_cast<int16_t>(at + count);
+    Stage s = doc_.stage();
+    if (!insertLines(s, which, at, count)) {
+        report(rows ? tr("No room for %n more row(s): a stage has at most %1 rows, and this one has %2.", "", count)
+                          .arg(kMaxBoardSide)
+                          .arg(s.boardHeight)
+                    : tr("No room for %n more column(s): a stage has at most %1 columns, and this one has %2.", "", count)
+                          .arg(kMaxBoardSide)
+                          .arg(s.boardWidth));
+        return;
+    }
+    doc_.change(rows ? tr("Insert Rows") : tr("Insert Columns"), s);
+    canvas_->setSelection(r);
+}
+
+void EditorWindow::deleteLinesAt(Lines which) {
+    const SquareRect r = linesTarget();
+    if (r.empty()) {
+        statusBar()->showMessage(tr("Choose a square first."), 4000);
+        return;
+    }
+    const bool rows = which == Lines::Rows;
+    Stage s = doc_.stage();
+    const SquareRect gone = rows ? SquareRect{{0, r.topLeft.y}, s.boardWidth, r.height}
+                                 : SquareRect{{r.topLeft.x, 0}, r.width, s.boardHeight};
+    const int dropped = trackSquares(s, gone);
+    if (!deleteLines(s, which, rows ? r.topLeft.y : r.topLeft.x, rows ? r.height : r.width)) {
+        report(rows ? tr("A stage keeps at least one row, and the selection has them all.")
+                    : tr("A stage keeps at least one column, and the selection has them all."));
+        return;
+    }
+    if (dropped > 0 &&
+        !confirmDelete(rows ? tr("%n track square(s) lie in the rows to be deleted and will be dropped.", "", dropped)
+                            : tr("%n track square(s) lie in the columns to be deleted and will be dropped.", "", dropped)))
+        return;
+    doc_.change(rows ? tr("Delete Rows") : tr("Delete Columns"), s);
+    // The lines that took their place are selected, or else the last one.
+    SquareRect next = r;
+    int16_t& start = rows ? next.topLeft.y : next.topLeft.x;
+    int16_t& count = rows ? next.height : next.width;
+    const int16_t size = rows ? s.boardHeight : s.boardWidth;
+    start = std::min<int16_t>(start, static_cast<int16_t>(size - 1));
+    count = std::min<int16_t>(count, static_cast<int16_t>(size - start));
+    canvas_->setSelection(next);
+}
+
 // Play needs the stage on disk as the game will read it: a change is saved first.
 void EditorWindow::play() {
     if ((doc_.modified() || doc_.path().isEmpty()) && !save()) return;
@@ -715,55 +788,36 @@ void EditorWindow::play() {
 
 void EditorWindow::simulateDialog() {
     if (sim_.running()) return;
-    QSettings settings;
-    SimulateDialog d(settings.value("simulate/games", 100).toInt(),
-                     settings.value("simulate/rounds", kWizardDefaults.rules.turnLimit).toInt(), this);
+    SimulateDialog d(SimulateDialog::kept(), doc_.stage().stageSeats, this);
     if (d.exec() != QDialog::Accepted) return;
-    settings.setValue("simulate/games", d.games());
-    settings.setValue("simulate/rounds", d.rounds());
-    startSimulation(d.games(), d.rounds());
+    const sim::SimOptions o = d.options();
+    SimulateDialog::keep(o);
+    startSimulation(o);
 }
 
-void EditorWindow::startSimulation(int games, int rounds) {
+void EditorWindow::startSimulation(const sim::SimOptions& o) {
     if (sim_.running()) return;
     if (std::any_of(found_.begin(), found_.end(), [](const Problem& p) { return p.error; })) {
         report(tr("The game could not load this stage; mend the errors in the Problems panel first."));
         return;
     }
-    progress_->setRange(0, games);
-    progress_->setValue(0);
-    cancelSim_->setEnabled(true);
-    simStatus_->setText(tr("Playing..."));
-    meanTable_->clear();
-    chart_->show(SimFigures{}, 0);
+    simPanel_->started(o);
     auto* simDock = findChild<QDockWidget*>("simulationDock");
     simDock->show();
     simDock->raise();
-    sim_.start(doc_.stage(), games, int16_t(rounds), uint64_t(QDateTime::currentMSecsSinceEpoch()));
+    // Room for the figures, the chart and its legend.
+    resizeDocks({simDock}, {std::max(simDock->height(), 340)}, Qt::Vertical);
+    sim_.start(doc_.stage(), o);
     simCurrent_ = true;
 }
 
 void EditorWindow::showSimulation() {
     const SimFigures f = sim_.figures();
     if (f.games == 0 || !simCurrent_) return;
-    progress_->setValue(int(f.games));
-    if (sim_.running()) simStatus_->setText(tr("%1 of %2 games played...").arg(f.games).arg(sim_.total()));
-    canvas_->setHeat(action("heatmap")->isChecked() ? f.heat : std::vector<int64_t>{});
-    const int seats = doc_.stage().stageSeats;
-    chart_->show(f, seats);
-    meanTable_->setColumnCount(seats);
-    meanTable_->setRowCount(int(f.roundGames.size()));
-    QStringList heads;
-    for (int i = 0; i < seats; ++i) heads << tr("Player %1").arg(i + 1);
-    meanTable_->setHorizontalHeaderLabels(heads);
-    for (size_t r = 0; r < f.roundGames.size(); ++r) {
-        meanTable_->setVerticalHeaderItem(int(r), new QTableWidgetItem(tr("Round %1").arg(r + 1)));
-        for (int i = 0; i < seats; ++i) {
-            auto* item = new QTableWidgetItem(QString::number(f.meanMoney(r, i), 'f', 1));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            meanTable_->setItem(int(r), i, item);
-        }
-    }
+    HeatFigures heat;
+    if (action("heatmap")->isChecked()) heat = {f.games, doc_.stage().boardWidth, f.sums.endings, f.sums.moved};
+    simPanel_->showFigures(f, sim_.options(), heat);
+    canvas_->setHeat(std::move(heat));
 }
 
 void EditorWindow::showHelp() {

@@ -19,15 +19,13 @@ class QButtonGroup;
 class QFrame;
 class QLabel;
 class QMenu;
-class QProgressBar;
 class QPushButton;
 class QScrollArea;
-class QTableWidget;
 
 namespace tw::editor {
 
 class Inspector;
-class MoneyChart;
+class SimulationPanel;
 
 class EditorWindow : public QMainWindow {
     Q_OBJECT
@@ -50,11 +48,13 @@ public:
     bool openFile(const QString& path);
     bool saveTo(const QString& path);
     void newStage(int16_t width, int16_t height, int16_t seats, const std::string& title);
-    void startSimulation(int games, int rounds);
+    void startSimulation(const sim::SimOptions& o);
 
     // Asks whether to save, discard or keep an unsaved change; and shows a failure. Tests replace them.
     std::function<QMessageBox::StandardButton(const QString&)> ask;
     std::function<void(const QString&)> report;
+    // Asks before a delete drops track squares; true: go on.
+    std::function<bool(const QString&)> confirmDelete;
 
 protected:
     void closeEvent(QCloseEvent*) override;
@@ -94,6 +94,10 @@ private:
     void cut();
     void copy();
     void pasteClip(bool kindsOnly);
+    // Rows or columns at the selection, or else at the square under the pointer, as many as it spans.
+    SquareRect linesTarget() const;
+    void insertLinesAt(Lines which, bool after);
+    void deleteLinesAt(Lines which);
     void showSimulation();
     // Offers to mend what an edit left behind; refreshed after every change, gone when mended.
     enum class Offer { None, GroundExits, IdleMoney };
@@ -112,11 +116,7 @@ private:
     QLabel* offerText_;
     QPushButton* offerButton_;
     Offer offer_ = Offer::None;
-    QProgressBar* progress_ = nullptr;
-    QPushButton* cancelSim_ = nullptr;
-    QLabel* simStatus_ = nullptr;
-    QTableWidget* meanTable_ = nullptr;
-    MoneyChart* chart_ = nullptr;
+    SimulationPanel* simPanel_ = nullptr;
     SimulationRun sim_;
     bool simCurrent_ = false;  // the run's figures belong to the stage shown
     std::vector<Problem> found_;

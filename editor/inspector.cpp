@@ -3,15 +3,44 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 namespace tw::editor {
+namespace {
+
+// The value that all of some squares have, if they have one.
+template <typename T>
+struct Shared {
+    std::optional<T> value;
+    bool differs = false;
+    void add(T v) {
+        if (value && *value != v) differs = true;
+        value = v;
+    }
+    std::optional<T> get() const { return differs ? std::nullopt : value; }
+};
+
+// The amounts a stage file holds; a number typed past either end is taken as that end.
+class AmountValidator : public QIntValidator {
+public:
+    explicit AmountValidator(QObject* parent)
+        : QIntValidator(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), parent) {}
+    void fixup(QString& text) const override {
+        bool ok = false;
+        const qlonglong n = text.toLongLong(&ok);
+        if (ok) text = QString::number(std::clamp<qlonglong>(n, bottom(), top()));
+    }
+};
+
+}  // namespace
 
 QString Inspector::kindName(int kind) {
     switch (kind) {
@@ -39,8 +68,8 @@ Inspector::Inspector(QWidget* parent) : QWidget(parent) {
     sign_ = new QComboBox;
     sign_->addItem(tr("Plus: the lander takes"), 0);
     sign_->addItem(tr("Minus: the lander pays"), 1);
-    amount_ = new QSpinBox;
-    amount_->setRange(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    amount_ = new QLineEdit;
+    amount_->setValidator(new AmountValidator(amount_));
     amount_->setToolTip(tr("0 or below: no amount yet; the game draws one"));
     exits_ = new QListWidget;
     exits_->setObjectName("exits");
@@ -72,8 +101,8 @@ Inspector::Inspector(QWidget* parent) : QWidget(parent) {
 
     connect(kind_, &QComboBox::activated, this, [this](int i) { emit kindChosen(int16_t(kind_->itemData(i).toInt())); });
     connect(sign_, &QComboBox::activated, this, [this](int i) { emit signChosen(int16_t(sign_->itemData(i).toInt())); });
-    connect(amount_, &QSpinBox::editingFinished, this, [this] {
-        if (!showing_) emit amountChosen(amount_->value());
+    connect(amount_, &QLineEdit::editingFinished, this, [this] {
+        if (!showing_) emit amountChosen(amount_->text().toInt());
     });
     connect(removeExit_, &QPushButton::clicked, this, [this] {
         if (exits_->currentRow() >= 0) emit exitRemoved(exits_->currentRow() + 1);
@@ -82,20 +111,36 @@ Inspector::Inspector(QWidget* parent) : QWidget(parent) {
     connect(clearWarp_, &QPushButton::clicked, this, &Inspector::warpCleared);
 }
 
-void Inspector::show(const Stage& s, std::optional<GridPoint> chosen) {
+void Inspector::show(const Stage& s, SquareRect r) {
     showing_ = true;
-    const GridPoint p = chosen.value_or(GridPoint{});
-    const Cell& c = chosen ? s.cell(p) : Cell{};
-    setEnabled(chosen.has_value());
-    square_->setText(chosen ? tr("(%1, %2)").arg(p.x).arg(p.y) : tr("none chosen"));
-    const int kindIndex = kind_->findData(int(c.kind));
-    if (kindIndex < 0 || !chosen) kind_->setCurrentIndex(-1);
-    else kind_->setCurrentIndex(kindIndex);
-    const bool money = isOwnedKind(c.kind);
+    setEnabled(!r.empty());
+    Shared<int16_t> kind, sign;
+    Shared<int32_t> amount;
+    for (int y = r.topLeft.y; y < r.topLeft.y + r.height; ++y) {
+        for (int x = r.topLeft.x; x < r.topLeft.x + r.width; ++x) {
+            const Cell& c = s.cell(x, y);
+            kind.add(c.kind);
+            if (!isOwnedKind(c.kind)) continue;
+            sign.add(c.sign == 0 ? 0 : 1);
+            amount.add(c.amount);
+        }
+    }
+    const GridPoint p = r.topLeft;
+    const bool one = r.width == 1 && r.height == 1;
+    if (r.empty()) square_->setText(tr("none chosen"));
+    else if (one) square_->setText(tr("(%1, %2)").arg(p.x).arg(p.y));
+    else square_->setText(tr("(%1, %2) to (%3, %4)").arg(p.x).arg(p.y).arg(p.x + r.width - 1).arg(p.y + r.height - 1));
+    kind_->setCurrentIndex(kind.get() ? kind_->findData(int(*kind.get())) : -1);
+    kind_->setPlaceholderText(kind.differs ? tr("mixed") : QString());
+    const bool money = sign.value.has_value();
     sign_->setEnabled(money);
     amount_->setEnabled(money);
-    sign_->setCurrentIndex(c.sign == 0 ? 0 : 1);
-    amount_->setValue(c.amount);
+    sign_->setCurrentIndex(sign.get().value_or(-1));
+    sign_->setPlaceholderText(sign.differs ? tr("mixed") : QString());
+    amount_->setText(amount.get() ? QString::number(*amount.get()) : QString());
+    amount_->setPlaceholderText(amount.differs ? tr("mixed") : QString());
+    // Exits and warps are told square by square.
+    const Cell c = one ? s.cell(p) : Cell{};
     const int row = exits_->currentRow();
     exits_->clear();
     for (int k = 0; k < std::min<int>(c.exitCount, kSlots); ++k)
@@ -105,7 +150,8 @@ void Inspector::show(const Stage& s, std::optional<GridPoint> chosen) {
     const bool warp = c.kind == WarpCell;
     pickWarp_->setEnabled(warp);
     clearWarp_->setEnabled(warp && c.warpCount > 0);
-    if (!chosen) warp_->clear();
+    if (r.empty()) warp_->clear();
+    else if (!one) warp_->setText(tr("(one square at a time)"));
     else if (!warp) warp_->setText(tr("(not a warp square)"));
     else if (warpWorks(c)) warp_->setText(tr("(%1, %2)").arg(c.warpTargets[0].x).arg(c.warpTargets[0].y));
     else if (c.warpCount == 0) warp_->setText(tr("none: the warp does nothing"));

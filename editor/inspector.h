@@ -1,4 +1,5 @@
-// The chosen square's values: kind, sign, amount, the exits in use and the warp target.
+// The selected squares' values: kind, sign and amount, shown empty where they differ and set for
+// every selected square at once; of one square, also the exits in use and the warp target.
 #pragma once
 
 #include <QWidget>
@@ -6,12 +7,13 @@
 #include <optional>
 
 #include "core/session.h"
+#include "editor/stage_edits.h"
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QSpinBox;
 
 namespace tw::editor {
 
@@ -20,12 +22,14 @@ class Inspector : public QWidget {
 public:
     explicit Inspector(QWidget* parent = nullptr);
 
-    // Shows square p of s; none: nothing is chosen, and nothing can be changed.
-    void show(const Stage& s, std::optional<GridPoint> p);
+    // Shows the squares r of s; empty: nothing is chosen, and nothing can be changed.
+    void show(const Stage& s, SquareRect r);
     static QString kindName(int kind);
     static QString shortKindName(int kind);  // for the palette
 
     QComboBox* kindBox() const { return kind_; }
+    QComboBox* signBox() const { return sign_; }
+    QLineEdit* amountBox() const { return amount_; }
     QListWidget* exitList() const { return exits_; }
 
 signals:
@@ -40,7 +44,7 @@ private:
     QLabel* square_;
     QComboBox* kind_;
     QComboBox* sign_;
-    QSpinBox* amount_;
+    QLineEdit* amount_;
     QListWidget* exits_;
     QPushButton* removeExit_;
     QLabel* warp_;

@@ -1,6 +1,8 @@
 #include "editor/stage_edits.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "core/lint.h"
 
@@ -70,6 +72,55 @@ Stage newStage(int16_t width, int16_t height, int16_t seats, const std::string& 
 }
 
 void paintSquare(Stage& s, GridPoint p, int16_t kind) { s.cell(p).kind = kind; }
+
+namespace {
+
+// Runs f on every cell of r.
+void eachCell(Stage& s, SquareRect r, const std::function<void(Cell&)>& f) {
+    for (int y = r.topLeft.y; y < r.topLeft.y + r.height; ++y)
+        for (int x = r.topLeft.x; x < r.topLeft.x + r.width; ++x) f(s.cell(x, y));
+}
+
+}  // namespace
+
+void paintRect(Stage& s, SquareRect r, int16_t kind) {
+    eachCell(s, r, [&](Cell& c) { c.kind = kind; });
+}
+
+void fill(Stage& s, GridPoint p, int16_t kind) {
+    const int16_t from = s.cell(p).kind;
+    if (from == kind) return;
+    std::vector<GridPoint> open{p};
+    paintSquare(s, p, kind);
+    while (!open.empty()) {
+        const GridPoint q = open.back();
+        open.pop_back();
+        for (const GridPoint n : {shifted(q, 1, 0), shifted(q, -1, 0), shifted(q, 0, 1), shifted(q, 0, -1)}) {
+            if (!s.onStage(n) || s.cell(n).kind != from) continue;
+            paintSquare(s, n, kind);
+            open.push_back(n);
+        }
+    }
+}
+
+void setSign(Stage& s, SquareRect r, int16_t sign) {
+    eachCell(s, r, [&](Cell& c) {
+        if (isOwnedKind(c.kind)) c.sign = sign;
+    });
+}
+
+void setAmount(Stage& s, SquareRect r, int32_t amount) {
+    eachCell(s, r, [&](Cell& c) {
+        if (isOwnedKind(c.kind)) c.amount = amount;
+    });
+}
+
+int trackSquares(const Stage& s, SquareRect r) {
+    int n = 0;
+    for (int y = r.topLeft.y; y < r.topLeft.y + r.height; ++y)
+        for (int x = r.topLeft.x; x < r.topLeft.x + r.width; ++x) n += s.cell(x, y).kind != Ground ? 1 : 0;
+    return n;
+}
 
 bool addExit(Stage& s, GridPoint from, GridPoint to) {
     Cell& c = s.cell(from);
@@ -212,6 +263,65 @@ void setHeader(Stage& s, int16_t width, int16_t height, int16_t seats, const std
         p.x = std::clamp<int16_t>(p.x, 0, static_cast<int16_t>(s.boardWidth - 1));
         p.y = std::clamp<int16_t>(p.y, 0, static_cast<int16_t>(s.boardHeight - 1));
     }
+}
+
+namespace {
+
+// Moves line i of `which` to line map(i), or takes it out where map(i) is -1, on a stage of
+// `size` such lines. Start squares on a line taken out go to line `refuge`. Exits, warp targets
+// and start squares off the stage stay as they are.
+void moveLines(Stage& s, Lines which, int16_t size, const std::function<int(int)>& map, int refuge) {
+    const Stage old = s;
+    const bool rows = which == Lines::Rows;
+    const auto moved = [&](GridPoint p) -> std::optional<GridPoint> {
+        const int to = map(rows ? p.y : p.x);
+        if (to < 0) return std::nullopt;
+        return rows ? GridPoint{p.x, static_cast<int16_t>(to)} : GridPoint{static_cast<int16_t>(to), p.y};
+    };
+    const auto follow = [&](std::array<GridPoint, kSlots>& slots, int16_t& count) {
+        for (int k = std::min<int>(count, kSlots) - 1; k >= 0; --k) {
+            GridPoint& t = slots[size_t(k)];
+            if (!old.onStage(t)) continue;
+            if (const auto to = moved(t)) t = *to;
+            else removeSlot(slots, count, k);
+        }
+    };
+    if (rows) s.resetBoard(old.boardWidth, size);
+    else s.resetBoard(size, old.boardHeight);
+    for (int16_t y = 0; y < old.boardHeight; ++y) {
+        for (int16_t x = 0; x < old.boardWidth; ++x) {
+            const auto to = moved(GridPoint{x, y});
+            if (!to) continue;
+            Cell c = old.cell(x, y);
+            follow(c.exits, c.exitCount);
+            follow(c.warpTargets, c.warpCount);
+            s.cell(*to) = c;
+        }
+    }
+    for (GridPoint& p : s.startPositions) {
+        if (!old.onStage(p)) continue;
+        if (const auto to = moved(p)) p = *to;
+        else (rows ? p.y : p.x) = static_cast<int16_t>(refuge);
+    }
+}
+
+int16_t lineCount(const Stage& s, Lines which) { return which == Lines::Rows ? s.boardHeight : s.boardWidth; }
+
+}  // namespace
+
+bool insertLines(Stage& s, Lines which, int16_t at, int16_t count) {
+    const int size = lineCount(s, which) + count;
+    if (size > kMaxBoardSide) return false;
+    moveLines(s, which, static_cast<int16_t>(size), [&](int i) { return i < at ? i : i + count; }, 0);
+    return true;
+}
+
+bool deleteLines(Stage& s, Lines which, int16_t at, int16_t count) {
+    const int size = lineCount(s, which) - count;
+    if (size < 1) return false;
+    moveLines(s, which, static_cast<int16_t>(size),
+              [&](int i) { return i < at ? i : i < at + count ? -1 : i - count; }, std::min(int(at), size - 1));
+    return true;
 }
 
 }  // namespace tw::editor

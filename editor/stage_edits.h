@@ -30,6 +30,16 @@ Stage newStage(int16_t width, int16_t height, int16_t seats, const std::string& 
 
 // A square takes a kind; its money box, exits and warp targets stay.
 void paintSquare(Stage& s, GridPoint p, int16_t kind);
+// The same for every square of r.
+void paintRect(Stage& s, SquareRect r, int16_t kind);
+// The same for p and every square joined to it, neighbour by neighbour across its four sides,
+// that has its kind. Only the kind tells squares apart, as only the kind is painted.
+void fill(Stage& s, GridPoint p, int16_t kind);
+// The money squares of r take a sign, or an amount; the other squares keep theirs.
+void setSign(Stage& s, SquareRect r, int16_t sign);
+void setAmount(Stage& s, SquareRect r, int32_t amount);
+// The squares of r that are not Ground: the track squares an edit that takes r away drops.
+int trackSquares(const Stage& s, SquareRect r);
 
 // Adds `to` as an exit of `from`. False when it is one already, when from is to, or when the
 // square has all ten exits in use.
@@ -75,5 +85,15 @@ void freeIdleMoneySquares(Stage& s);
 // warp targets in use that leave the stage are dropped; start squares of the seats in play that
 // leave it move to the nearest square.
 void setHeader(Stage& s, int16_t width, int16_t height, int16_t seats, const std::string& title);
+
+// Rows or columns put in or taken out anywhere. The squares after them move, and the exits and
+// warp targets in use and the start squares on the stage move with their squares. False, and
+// nothing changes, when the stage would have more than kMaxBoardSide lines or none.
+enum class Lines { Rows, Columns };
+// `count` lines of Ground squares before line `at` (0..size: at the end).
+bool insertLines(Stage& s, Lines which, int16_t at, int16_t count);
+// Lines at..at + count - 1, which must be on the stage. Exits and warp targets into them are
+// dropped; start squares on them go to the line that takes their place, or the last one.
+bool deleteLines(Stage& s, Lines which, int16_t at, int16_t count);
 
 }  // namespace tw::editor

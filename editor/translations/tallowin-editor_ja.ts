@@ -51,18 +51,6 @@
         <source>Clear Warp Target</source>
         <translation>ワープ先を消す</translation>
     </message>
-    <message numerus="yes">
-        <source>Cancelled after %n game(s).</source>
-        <translation>
-            <numerusform>%n ゲームで中止しました。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n game(s) played.</source>
-        <translation>
-            <numerusform>%n ゲームを終えました。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
@@ -146,10 +134,6 @@
     <message>
         <source>&amp;Fit to Window</source>
         <translation>ウィンドウに合わせる(&amp;F)</translation>
-    </message>
-    <message>
-        <source>Show &amp;Walk Ends</source>
-        <translation>止まったマスを表示(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
@@ -240,18 +224,6 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>Problems</source>
         <translation>問題</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>中止</translation>
-    </message>
-    <message>
-        <source>Stage &gt; Simulate plays CPU games on this stage.</source>
-        <translation>ステージ &gt; シミュレーション で、このステージで CPU 同士のゲームを行います。</translation>
-    </message>
-    <message>
-        <source>Mean money after each round:</source>
-        <translation>各ターン後の平均所持金:</translation>
     </message>
     <message>
         <source>Simulation</source>
@@ -348,22 +320,6 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>The game could not load this stage; mend the errors in the Problems panel first.</source>
         <translation>このステージはゲームが読み込めません。先に「問題」パネルのエラーを直してください。</translation>
-    </message>
-    <message>
-        <source>Playing...</source>
-        <translation>プレイ中...</translation>
-    </message>
-    <message>
-        <source>%1 of %2 games played...</source>
-        <translation>%2 ゲーム中 %1 ゲーム終了...</translation>
-    </message>
-    <message>
-        <source>Player %1</source>
-        <translation>プレイヤー %1</translation>
-    </message>
-    <message>
-        <source>Round %1</source>
-        <translation>%1 ターン</translation>
     </message>
     <message>
         <source>The help file Tallowin.hlp was not found.</source>
@@ -497,6 +453,134 @@ Tallowin のステージを作成・編集します。</translation>
         <source>Each one-way exit between selected squares turns round</source>
         <translation>選んだマスどうしの一方通行の出口の向きを逆にします</translation>
     </message>
+    <message>
+        <source>Show &amp;Heatmap</source>
+        <translation>ヒートマップを表示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Paint Rectangle</source>
+        <translation>長方形に塗る</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>塗りつぶし</translation>
+    </message>
+    <message>
+        <source>Paint &amp;Rectangle</source>
+        <translation>長方形に塗る(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Fill</source>
+        <translation>塗りつぶし(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Drag out a rectangle: every square in it takes the palette&apos;s kind</source>
+        <translation>長方形をドラッグすると、その中のすべてのマスがパレットの種類になります</translation>
+    </message>
+    <message>
+        <source>Click a square: it and the squares of its kind joined to it take the palette&apos;s kind</source>
+        <translation>マスをクリックすると、そのマスとつながった同じ種類のマスがパレットの種類になります</translation>
+    </message>
+    <message>
+        <source>Insert Rows &amp;Above</source>
+        <translation>上に行を挿入(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Insert Rows &amp;Below</source>
+        <translation>下に行を挿入(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Insert Columns &amp;Left</source>
+        <translation>左に列を挿入(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Insert Columns &amp;Right</source>
+        <translation>右に列を挿入(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Rows</source>
+        <translation>行を削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Takes out the rows of the selection</source>
+        <translation>選択範囲の行を削除します</translation>
+    </message>
+    <message>
+        <source>Delete &amp;Columns</source>
+        <translation>列を削除(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Takes out the columns of the selection</source>
+        <translation>選択範囲の列を削除します</translation>
+    </message>
+    <message>
+        <source>Choose a square first.</source>
+        <translation>先にマスを選んでください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>No room for %n more row(s): a stage has at most %1 rows, and this one has %2.</source>
+        <translation>
+            <numerusform>あと %n 行は入りません。ステージは最大 %1 行で、このステージは %2 行です。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No room for %n more column(s): a stage has at most %1 columns, and this one has %2.</source>
+        <translation>
+            <numerusform>あと %n 列は入りません。ステージは最大 %1 列で、このステージは %2 列です。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Insert Rows</source>
+        <translation>行を挿入</translation>
+    </message>
+    <message>
+        <source>Insert Columns</source>
+        <translation>列を挿入</translation>
+    </message>
+    <message>
+        <source>A stage keeps at least one row, and the selection has them all.</source>
+        <translation>ステージには少なくとも 1 行が必要ですが、選択範囲がすべての行を含んでいます。</translation>
+    </message>
+    <message>
+        <source>A stage keeps at least one column, and the selection has them all.</source>
+        <translation>ステージには少なくとも 1 列が必要ですが、選択範囲がすべての列を含んでいます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track square(s) lie in the rows to be deleted and will be dropped.</source>
+        <translation>
+            <numerusform>削除する行にあるコースのマス %n 個が削除されます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track square(s) lie in the columns to be deleted and will be dropped.</source>
+        <translation>
+            <numerusform>削除する列にあるコースのマス %n 個が削除されます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete Rows</source>
+        <translation>行を削除</translation>
+    </message>
+    <message>
+        <source>Delete Columns</source>
+        <translation>列を削除</translation>
+    </message>
+    <message>
+        <source>Puts in rows of Ground above the selection, as many as it spans</source>
+        <translation>選択範囲の上に、選択範囲と同じ数の地面の行を挿入します</translation>
+    </message>
+    <message>
+        <source>Puts in rows of Ground below the selection, as many as it spans</source>
+        <translation>選択範囲の下に、選択範囲と同じ数の地面の行を挿入します</translation>
+    </message>
+    <message>
+        <source>Puts in columns of Ground left of the selection, as many as it spans</source>
+        <translation>選択範囲の左に、選択範囲と同じ数の地面の列を挿入します</translation>
+    </message>
+    <message>
+        <source>Puts in columns of Ground right of the selection, as many as it spans</source>
+        <translation>選択範囲の右に、選択範囲と同じ数の地面の列を挿入します</translation>
+    </message>
     <message numerus="yes">
         <source>%n intended</source>
         <translation>
@@ -530,6 +614,30 @@ Tallowin のステージを作成・編集します。</translation>
 %1</source>
         <translation>ステージは保存しましたが、意図した警告の印は保存できませんでした:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::HeatLayer</name>
+    <message>
+        <source>Square (%1, %2)</source>
+        <translation>マス (%1, %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Landings: %1 per game (%2 in %n game(s))</source>
+        <translation>
+            <numerusform>止まった回数: 1 ゲームあたり %1 (%n ゲームで %2 回)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Money that changed hands: %1 per game (%2 in all)</source>
+        <translation>動いたお金: 1 ゲームあたり %1 (合計 %2)</translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::HeatScale</name>
+    <message>
+        <source>Landings on the square per game; unshaded: none</source>
+        <translation>1 ゲームあたりそのマスに止まった回数。色なし: 0 回</translation>
     </message>
 </context>
 <context>
@@ -645,6 +753,25 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>none chosen</source>
         <translation>選択なし</translation>
+    </message>
+    <message>
+        <source>(%1, %2) to (%3, %4)</source>
+        <translation>(%1, %2) から (%3, %4)</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <translation>混在</translation>
+    </message>
+    <message>
+        <source>(one square at a time)</source>
+        <translation>(1 マスずつ)</translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::MoneyChart</name>
+    <message>
+        <source>Round (0: the start)</source>
+        <translation>ターン (0: スタート)</translation>
     </message>
 </context>
 <context>
@@ -988,6 +1115,187 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>&amp;Rounds per game:</source>
         <translation>1 ゲームのターン数(&amp;R):</translation>
+    </message>
+    <message>
+        <source>from the clock</source>
+        <translation>時計から</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>ﾗﾝﾀﾞﾑ</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>定額制</translation>
+    </message>
+    <message>
+        <source>A drawn amount stays on its square</source>
+        <translation>金額の定着</translation>
+    </message>
+    <message>
+        <source>Drawn amounts are whole steps; 0 draws as 1</source>
+        <translation>引く金額の刻み。0 は 1 と同じです</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>乱数の種(&amp;E):</translation>
+    </message>
+    <message>
+        <source>Start &amp;money:</source>
+        <translation>所持金(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>ﾏｽの金額</translation>
+    </message>
+    <message>
+        <source>&amp;Mode:</source>
+        <translation>金額の決め方(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Highest:</source>
+        <translation>最高額(&amp;H):</translation>
+    </message>
+    <message>
+        <source>&amp;Lowest:</source>
+        <translation>最低額(&amp;L):</translation>
+    </message>
+    <message>
+        <source>S&amp;tep:</source>
+        <translation>金額の変化の割合(&amp;T):</translation>
+    </message>
+    <message>
+        <source>CPU Strength</source>
+        <translation>CPU の強さ</translation>
+    </message>
+    <message>
+        <source>The seed is at most 18446744073709551615.</source>
+        <translation>乱数の種は 18446744073709551615 までです。</translation>
+    </message>
+    <message>
+        <source>The lowest amount is above the highest.</source>
+        <translation>最低額は最高額以下にして下さい</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n round(s), seed %1</source>
+        <translation>
+            <numerusform>%n ターン、乱数の種 %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>fixed amounts from %1 to %2 in steps of %3</source>
+        <translation>定額制 %1 ～ %2 (変化の割合 %3)</translation>
+    </message>
+    <message>
+        <source>random amounts from %1 to %2 in steps of %3</source>
+        <translation>ﾗﾝﾀﾞﾑ %1 ～ %2 (変化の割合 %3)</translation>
+    </message>
+    <message>
+        <source>, which stay</source>
+        <translation>、金額の定着あり</translation>
+    </message>
+    <message>
+        <source>CPU normal</source>
+        <translation>CPU ふつう</translation>
+    </message>
+    <message>
+        <source>CPU strong</source>
+        <translation>CPU つよい</translation>
+    </message>
+    <message>
+        <source>CPU random</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>%1; %2; start money %3</source>
+        <translation>%1、%2、所持金 %3</translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::SimulationPanel</name>
+    <message>
+        <source>Cancel</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>Stage &gt; Simulate plays CPU games on this stage.</source>
+        <translation>ステージ &gt; シミュレーション で、このステージで CPU 同士のゲームを行います。</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>最低</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>最高</translation>
+    </message>
+    <message>
+        <source>Richest</source>
+        <translation>トップ</translation>
+    </message>
+    <message>
+        <source>Games the seat ended with the most money, a tie counting for each</source>
+        <translation>いちばんお金を持って終えたゲームの数 (同点はそれぞれに数えます)</translation>
+    </message>
+    <message>
+        <source>Show on the board</source>
+        <translation>盤面に表示</translation>
+    </message>
+    <message>
+        <source>Money at the end</source>
+        <translation>終了時の所持金</translation>
+    </message>
+    <message>
+        <source>Heatmap</source>
+        <translation>ヒートマップ</translation>
+    </message>
+    <message>
+        <source>Mean money over the rounds</source>
+        <translation>ターンごとの平均所持金</translation>
+    </message>
+    <message>
+        <source>Mean money after each round</source>
+        <translation>各ターン後の平均所持金</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>プレイ中...</translation>
+    </message>
+    <message>
+        <source>Rules: %1</source>
+        <translation>ルール: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 games played...</source>
+        <translation>%2 ゲーム中 %1 ゲーム終了...</translation>
+    </message>
+    <message>
+        <source>%1 (%2%)</source>
+        <translation>%1 (%2%)</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>%1 ターン</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled after %n game(s).</source>
+        <translation>
+            <numerusform>%n ゲームで中止しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) played.</source>
+        <translation>
+            <numerusform>%n ゲームを終えました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
