@@ -7,7 +7,6 @@
 #include "words.h"
 #include "core/lint.h"
 #include "files/lint_marks.h"
-#include "files/lint_marks.h"
 #include "files/stage_file.h"
 
 namespace tw::tool {
