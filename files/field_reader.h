@@ -56,6 +56,16 @@ public:
         return badValue(field);
     }
 
+    // n plain whole numbers at once (ValueReader::nextNumbers), kept when take() is true;
+    // otherwise nothing is read and no error recorded, for the reads one by one to name the fault.
+    template <class Take>
+    bool numbers(int64_t* out, size_t n, Take take) {
+        const ValueReader before = reader_;
+        if (reader_.nextNumbers(out, n) && take()) return true;
+        reader_ = before;
+        return false;
+    }
+
     // Refuses the point just read when it is not a square of the stage.
     bool onStage(const GridPoint& p, const Stage& s, const Field& field) { return s.onStage(p) || offStage(p, s, field); }
 
