@@ -5,7 +5,6 @@
 // quote (how the writer stores a quote in a title or name); a quoted text ends on its line.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -92,13 +91,12 @@ public:
     // calls of nextNumber() would; returns false, having read no value, for anything else.
     bool nextNumbers(int64_t* out, size_t n) {
         skipBlanksAndLineEnds();
+        constexpr size_t kLongest = 13;  // a sign, 11 digits and a comma: none is read past the end
+        if (s_.size() - p_ < n * kLongest) return false;
         const char* p = s_.data() + p_;
-        const char* const fileEnd = s_.data() + s_.size();
         const char* first = p;
         const char* end = p;
         for (size_t i = 0; i < n; ++i) {
-            constexpr ptrdiff_t kLongest = 13;  // a sign, 11 digits and a comma: none is read past the end
-            if (fileEnd - p < kLongest) return false;
             first = p;
             unsigned digit = static_cast<unsigned char>(*p - '0');
             if (digit <= 9 && p[1] == ',') {  // one digit, by far the most common: a step that waits on no byte

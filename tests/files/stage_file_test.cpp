@@ -253,11 +253,13 @@ TEST_F(LoadStageTest, AFailedLoadReportsWhyAndLeavesTheGameAsItWas) {
     EXPECT_EQ(h.log.size(), logged);  // nothing painted
 }
 
-// A square is read in one pass where it can be and value by value otherwise, as the last square
-// is unless bytes follow it: a broken square is reported the same either way, a good one read the same.
+// A square is read in one pass where it can be and value by value otherwise, as the squares near
+// the file's end are unless bytes follow them: a broken square is reported the same either way, a
+// good one read the same.
 TEST(StageFile, ASquareReadsTheSameInOnePassAndValueByValue) {
     const std::vector<std::string> good = exampleStageLines();
-    const std::string after = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    std::string after;
+    for (int i = 0; i < 8; ++i) after += square("0") + "\r\n";
     EXPECT_EQ(parsed(sjisLines(good) + after), parsed(sjisLines(good)));
     const struct {
         std::string square;

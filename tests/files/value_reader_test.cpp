@@ -81,9 +81,10 @@ TEST(ValueReader, WholeNumbersArePlainDecimal) {
 }
 
 // Numbers read at once read as when read one by one, or not at all; the bytes after each input
-// keep it from the file's end, where nothing is read at once.
+// keep it from the file's end, near which nothing is read at once.
 TEST(ValueReader, NumbersAtOnceReadAsOneByOne) {
-    const std::string after = "\r\n0,0,0,0,0,0,0";
+    std::string after = "\r\n";
+    for (int i = 0; i < 30; ++i) after += "0,0,";
     const struct {
         std::string bytes;
         size_t count;
@@ -122,9 +123,9 @@ TEST(ValueReader, NumbersAtOnceReadAsOneByOne) {
         }
     }
     int64_t v[2];
-    ValueReader atEnd("1,2");
-    EXPECT_FALSE(atEnd.nextNumbers(v, 2));
-    EXPECT_EQ(atEnd.next().raw, "1");
+    ValueReader nearTheEnd("1,2,0,0,0,0,0,0,0,0,0,0");
+    EXPECT_FALSE(nearTheEnd.nextNumbers(v, 2));
+    EXPECT_EQ(nearTheEnd.next().raw, "1");
 }
 
 TEST(Cp932, ConvertsBothWays) {
