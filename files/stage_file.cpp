@@ -89,6 +89,8 @@ bool readStageValues(FieldReader& r, Stage& s, std::vector<int>* squareLines) {
             if (!r.int16(s.stagePairs[static_cast<size_t>(pair)][static_cast<size_t>(i)], field)) return false;
         }
     }
+    s.board.reserve(static_cast<size_t>(w + 1) * static_cast<size_t>(h + 1));
+    prefault(s.board.data(), s.board.capacity() * sizeof(Cell));
     s.resetBoard(w, h);
     if (squareLines) {
         squareLines->clear();
