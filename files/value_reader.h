@@ -5,7 +5,9 @@
 // quote (how the writer stores a quote in a title or name); a quoted text ends on its line.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,6 +99,14 @@ public:
         const char* first = p;
         const char* end = p;
         for (size_t i = 0; i < n; ++i) {
+            if (i + 4 <= n && std::memcmp(p, "0,0,0,0,", 8) == 0) {  // four zeros: the slots a square leaves unused
+                std::fill_n(out + i, 4, 0);
+                i += 3;
+                p += 8;
+                first = p - 2;
+                end = p - 1;
+                continue;
+            }
             first = p;
             unsigned digit = static_cast<unsigned char>(*p - '0');
             if (digit <= 9 && p[1] == ',') {  // one digit, by far the most common: a step that waits on no byte

@@ -95,6 +95,12 @@ TEST(ValueReader, NumbersAtOnceReadAsOneByOne) {
         {"7,8,9,", 3, true},
         {"1,2,3", 2, true},
         {"12345678901,-12345678901,0\r", 3, true},
+        {"0,0,0,0,0,0,0,0,0\r\n", 9, true},
+        {"1,0,0,0,0,0,0,0,0,2\n", 10, true},
+        {"0,0,0,0,", 4, true},
+        {"0,0,0,0,", 3, true},
+        {"0,0,0,0\r\n", 4, true},
+        {"0,0,0,0,,", 5, false},
         {"123456789012,1\r\n", 2, false},  // twelve digits
         {"1 ,2\r\n", 2, false},
         {"1,2\r\n3", 3, false},
@@ -107,7 +113,7 @@ TEST(ValueReader, NumbersAtOnceReadAsOneByOne) {
     for (const auto& c : cases) {
         const std::string bytes = c.bytes + after;
         ValueReader many(bytes);
-        std::vector<int64_t> got(c.count);
+        std::vector<int64_t> got(c.count, -1);
         ASSERT_EQ(many.nextNumbers(got.data(), got.size()), c.read) << c.bytes;
         if (c.read) {
             ValueReader one(bytes);
