@@ -110,7 +110,10 @@ void prefault(void* data, size_t bytes) {
     const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
     const uintptr_t first = (reinterpret_cast<uintptr_t>(data) + page - 1) & ~(page - 1);
     const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(page - 1);
-    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);  // a hint only
+    if (end <= first) return;
+    unsigned char resident = 0;
+    if (::mincore(reinterpret_cast<void*>(first), page, &resident) == 0 && (resident & 1)) return;
+    ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);  // a hint only
 }
 
 Result<std::string> readFileBytes(const std::string& path) {

@@ -95,6 +95,7 @@ private:
 
 // Makes the whole pages in data[0, bytes) of fresh memory at once, ahead of filling them: page by
 // page, as filling does, they cost about twice as much (a large file's buffer, a large board).
+// Memory used before is left as it is.
 void prefault(void* data, size_t bytes);
 
 // The whole file at path, or why it cannot be read.
