@@ -119,8 +119,8 @@ public:
             if (negative) digit = static_cast<unsigned char>(*++p - '0');
             if (digit > 9) return false;
             uint64_t v = digit;
-            const char* const lastDigit = p + 11;
-            while (++p != lastDigit && (digit = static_cast<unsigned char>(*p - '0')) <= 9) v = v * 10 + digit;
+            const char* const twelfth = p + 11;
+            while (++p != twelfth && (digit = static_cast<unsigned char>(*p - '0')) <= 9) v = v * 10 + digit;
             end = p;
             if (*p == ',') ++p;
             else if (!isLineEnd(*p)) return false;  // also a twelfth digit; a line end stops the next value
