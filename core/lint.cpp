@@ -54,13 +54,16 @@ public:
             const int pos = states[st].pos;
             const int prev = states[st].prev;
             const Cell& c = cell(pos);
-            std::vector<int> squares;
+            std::array<int, kSlots> squares{};
+            const auto first = squares.begin();
+            auto last = first;
             for (int k = 0; k < std::clamp<int>(c.exitCount, 0, kSlots); ++k) {
                 const int to = index(c.exits[static_cast<size_t>(k)]);
-                if (to != prev && std::find(squares.begin(), squares.end(), to) == squares.end()) squares.push_back(to);
+                if (to != prev && std::find(first, last, to) == last) *last++ = to;
             }
             std::vector<int> next;
-            for (int to : squares) next.push_back(id(to, pos));
+            next.reserve(static_cast<size_t>(last - first));
+            for (auto to = first; to != last; ++to) next.push_back(id(*to, pos));
             states[st].steps = std::move(next);
             states[st].stepsKnown = true;
         }
@@ -90,8 +93,7 @@ public:
             const int st = work.front();
             work.pop_front();
             if (states[st].dist < kLongestWalk) {
-                const std::vector<int> next = steps(st);
-                for (int to : next) {
+                for (int to : steps(st)) {  // reach() adds no state, so the steps stay put
                     reach(to, states[st].dist + 1);
                     if (!states[to].endable) {
                         states[to].endable = true;
@@ -133,27 +135,30 @@ Components components(Play& play) {
     std::vector<bool> onStack(static_cast<size_t>(n), false);
     std::vector<int> stack;
     int counter = 0;
+    // A frame's moves are moves[first, end), stacked as the frames are.
     struct Frame {
         int st;
-        std::vector<int> next;
-        size_t i = 0;
+        size_t first;
+        size_t next;
+        size_t end;
+    };
+    std::vector<Frame> frames;
+    std::vector<int> moves;
+    const auto enter = [&](int st) {
+        order[static_cast<size_t>(st)] = low[static_cast<size_t>(st)] = counter++;
+        stack.push_back(st);
+        onStack[static_cast<size_t>(st)] = true;
+        const size_t first = moves.size();
+        play.forEachMove(st, [&](int to, bool) { moves.push_back(to); });
+        frames.push_back({st, first, first, moves.size()});
     };
     for (int root = 0; root < n; ++root) {
         if (!play.reached(root) || order[static_cast<size_t>(root)] >= 0) continue;
-        std::vector<Frame> frames;
-        const auto enter = [&](int st) {
-            order[static_cast<size_t>(st)] = low[static_cast<size_t>(st)] = counter++;
-            stack.push_back(st);
-            onStack[static_cast<size_t>(st)] = true;
-            Frame f{st, {}, 0};
-            play.forEachMove(st, [&](int to, bool) { f.next.push_back(to); });
-            frames.push_back(std::move(f));
-        };
         enter(root);
         while (!frames.empty()) {
             Frame& f = frames.back();
-            if (f.i < f.next.size()) {
-                const auto to = static_cast<size_t>(f.next[f.i++]);
+            if (f.next < f.end) {
+                const auto to = static_cast<size_t>(moves[f.next++]);
                 if (order[to] < 0) {
                     enter(static_cast<int>(to));
                 } else if (onStack[to]) {
@@ -175,6 +180,7 @@ Components components(Play& play) {
                 c.members.push_back(std::move(members));
             }
             const int lowHere = low[st];
+            moves.resize(f.first);
             frames.pop_back();
             if (!frames.empty()) {
                 const auto parent = static_cast<size_t>(frames.back().st);

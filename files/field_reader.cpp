@@ -1,10 +1,12 @@
 #include "field_reader.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 
 #include "cp932.h"
@@ -104,6 +106,16 @@ bool FieldReader::offStage(const GridPoint& p, const Stage& s, const Field& fiel
     return fail(std::move(e));
 }
 
+void prefault(void* data, size_t bytes) {
+    const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(data) + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(page - 1);
+    if (end <= first) return;
+    unsigned char resident = 0;
+    if (::mincore(reinterpret_cast<void*>(first), page, &resident) == 0 && (resident & 1)) return;
+    ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);  // a hint only
+}
+
 Result<std::string> readFileBytes(const std::string& path) {
     auto failure = [&](FileErrorKind kind, int errorNumber = 0) {
         FileError e{kind, path};
@@ -125,7 +137,10 @@ Result<std::string> readFileBytes(const std::string& path) {
         return failure(FileErrorKind::TooLarge);
     }
     // A byte more than the file holds, so that its end is read without growing (and copying) it.
-    std::string bytes(static_cast<size_t>(st.st_size) + 1, '\0');
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(st.st_size) + 1);
+    prefault(bytes.data(), bytes.capacity());
+    bytes.resize(static_cast<size_t>(st.st_size) + 1);
     size_t got = 0;
     for (;;) {
         if (got == bytes.size()) bytes.resize(got + 4096);  // the file may have grown

@@ -56,6 +56,16 @@ public:
         return badValue(field);
     }
 
+    // n plain whole numbers at once (ValueReader::nextNumbers), kept when take() is true;
+    // otherwise nothing is read and no error recorded, for the reads one by one to name the fault.
+    template <class Take>
+    bool numbers(int64_t* out, size_t n, Take take) {
+        const ValueReader before = reader_;
+        if (reader_.nextNumbers(out, n) && take()) return true;
+        reader_ = before;
+        return false;
+    }
+
     // Refuses the point just read when it is not a square of the stage.
     bool onStage(const GridPoint& p, const Stage& s, const Field& field) { return s.onStage(p) || offStage(p, s, field); }
 
@@ -82,6 +92,11 @@ private:
     int pointLine_ = 0;
     FileError error_;
 };
+
+// Makes the whole pages in data[0, bytes) of fresh memory at once, ahead of filling them: page by
+// page, as filling does, they cost about twice as much (a large file's buffer, a large board).
+// Memory used before is left as it is.
+void prefault(void* data, size_t bytes);
 
 // The whole file at path, or why it cannot be read.
 Result<std::string> readFileBytes(const std::string& path);

@@ -1,5 +1,8 @@
 #include "stage_file.h"
 
+#include <array>
+#include <cstdint>
+
 #include "field_reader.h"
 #include "line_writer.h"
 #include "replace_file.h"
@@ -7,8 +10,42 @@
 namespace tw {
 namespace {
 
+// A square's values in file order: kind, sign, amount, exitCount, warpCount, then for each slot
+// the exit's x and y and the warp target's x and y.
+constexpr size_t kSquareValues = 5 + 4 * kSlots;
+
+// The common square in one pass: plain numbers, each in range, whose points in use are squares of
+// the stage. Anything else is left to the reads one by one, which name what is wrong.
+bool readPlainSquare(FieldReader& r, Stage& s, Cell& c) {
+    std::array<int64_t, kSquareValues> v;
+    return r.numbers(v.data(), v.size(), [&] {
+        // Nonzero for a value outside int16_t.
+        uint64_t past16 = (static_cast<uint64_t>(v[0]) + 0x8000) >> 16 | (static_cast<uint64_t>(v[1]) + 0x8000) >> 16;
+        for (size_t i = 5; i < kSquareValues; ++i) past16 |= (static_cast<uint64_t>(v[i]) + 0x8000) >> 16;
+        if (past16 || v[2] < INT32_MIN || v[2] > INT32_MAX || v[3] < 0 || v[3] > kSlots || v[4] < 0 || v[4] > kSlots)
+            return false;
+        bool ok = true;
+        c.kind = static_cast<int16_t>(v[0]);
+        c.sign = static_cast<int16_t>(v[1]);
+        c.amount = static_cast<int32_t>(v[2]);
+        c.exitCount = static_cast<int16_t>(v[3]);
+        c.warpCount = static_cast<int16_t>(v[4]);
+        for (size_t k = 0; k < kSlots; ++k) {
+            const int64_t* slot = &v[5 + 4 * k];
+            c.exits[k] = {static_cast<int16_t>(slot[0]), static_cast<int16_t>(slot[1])};
+            c.warpTargets[k] = {static_cast<int16_t>(slot[2]), static_cast<int16_t>(slot[3])};
+            ok &= !exitInUse(c, static_cast<int>(k) + 1) || s.onStage(c.exits[k]);
+        }
+        return ok && (!warpWorks(c) || s.onStage(c.warpTargets[0]));
+    });
+}
+
 bool readSquare(FieldReader& r, Stage& s, int16_t x, int16_t y, std::vector<int>* squareLines) {
     Cell& c = s.cell(x, y);
+    if (readPlainSquare(r, s, c)) {
+        if (squareLines) squareLines->push_back(r.line());
+        return true;
+    }
     const GridPoint at{x, y};
     if (!r.int16(c.kind, {FieldName::Kind, at})) return false;
     if (squareLines) squareLines->push_back(r.line());
@@ -52,8 +89,13 @@ bool readStageValues(FieldReader& r, Stage& s, std::vector<int>* squareLines) {
             if (!r.int16(s.stagePairs[static_cast<size_t>(pair)][static_cast<size_t>(i)], field)) return false;
         }
     }
+    s.board.reserve(static_cast<size_t>(w + 1) * static_cast<size_t>(h + 1));
+    prefault(s.board.data(), s.board.capacity() * sizeof(Cell));
     s.resetBoard(w, h);
-    if (squareLines) squareLines->clear();
+    if (squareLines) {
+        squareLines->clear();
+        squareLines->reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
+    }
     for (int16_t y = 0; y < h; ++y) {
         for (int16_t x = 0; x < w; ++x) {
             if (!readSquare(r, s, x, y, squareLines)) return false;

@@ -5,7 +5,9 @@
 // quote (how the writer stores a quote in a title or name); a quoted text ends on its line.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,6 +85,51 @@ public:
         last_.line = line_;
         p_ = static_cast<size_t>(p - s_.data());
         out = negative ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
+        return true;
+    }
+
+    // n plain whole numbers in one pass, the common case of a stage's square: on one line, each
+    // but the last followed at once by a comma, and the last by a comma or a line end. Reads as n
+    // calls of nextNumber() would; returns false, having read no value, for anything else.
+    bool nextNumbers(int64_t* out, size_t n) {
+        skipBlanksAndLineEnds();
+        constexpr size_t kLongest = 13;  // a sign, 11 digits and a comma: none is read past the end
+        if (s_.size() - p_ < n * kLongest) return false;
+        const char* p = s_.data() + p_;
+        const char* first = p;
+        const char* end = p;
+        for (size_t i = 0; i < n; ++i) {
+            if (i + 4 <= n && std::memcmp(p, "0,0,0,0,", 8) == 0) {  // four zeros: the slots a square leaves unused
+                std::fill_n(out + i, 4, 0);
+                i += 3;
+                p += 8;
+                first = p - 2;
+                end = p - 1;
+                continue;
+            }
+            first = p;
+            unsigned digit = static_cast<unsigned char>(*p - '0');
+            if (digit <= 9 && p[1] == ',') {  // one digit, by far the most common: a step that waits on no byte
+                out[i] = digit;
+                end = p + 1;
+                p += 2;
+                continue;
+            }
+            const bool negative = *p == '-';
+            if (negative) digit = static_cast<unsigned char>(*++p - '0');
+            if (digit > 9) return false;
+            uint64_t v = digit;
+            const char* const twelfth = p + 11;
+            while (++p != twelfth && (digit = static_cast<unsigned char>(*p - '0')) <= 9) v = v * 10 + digit;
+            end = p;
+            if (*p == ',') ++p;
+            else if (!isLineEnd(*p)) return false;  // also a twelfth digit; a line end stops the next value
+            out[i] = negative ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
+        }
+        last_.kind = RawValue::Plain;
+        last_.raw = std::string_view(first, static_cast<size_t>(end - first));
+        last_.line = line_;
+        p_ = static_cast<size_t>(p - s_.data());
         return true;
     }
 

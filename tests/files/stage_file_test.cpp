@@ -253,6 +253,53 @@ TEST_F(LoadStageTest, AFailedLoadReportsWhyAndLeavesTheGameAsItWas) {
     EXPECT_EQ(h.log.size(), logged);  // nothing painted
 }
 
+// A square is read in one pass where it can be and value by value otherwise, as the squares near
+// the file's end are unless bytes follow them: a broken square is reported the same either way, a
+// good one read the same.
+TEST(StageFile, ASquareReadsTheSameInOnePassAndValueByValue) {
+    const std::vector<std::string> good = exampleStageLines();
+    std::string after;
+    for (int i = 0; i < 8; ++i) after += square("0") + "\r\n";
+    EXPECT_EQ(parsed(sjisLines(good) + after), parsed(sjisLines(good)));
+    const struct {
+        std::string square;
+        std::string message;  // after "square (x, y) "
+    } cases[] = {
+        {square("-40000"), "kind: -40000 does not fit in a 16-bit field (-32768..32767)"},
+        {square("0,32768"), "sign: 32768 does not fit in a 16-bit field (-32768..32767)"},
+        {square("2,1,2147483648"), "amount: 2147483648 does not fit in a 32-bit field (-2147483648..2147483647)"},
+        {square("2,1,-123456789012"), "amount: -123456789012 does not fit in a 32-bit field (-2147483648..2147483647)"},
+        {square("1,0,0,11"), "exitCount: 11 is outside 0..10"},
+        {square("1,0,0,-1"), "exitCount: -1 is outside 0..10"},
+        {square("6,0,0,0,11"), "warpCount: 11 is outside 0..10"},
+        {square("6,0,0,0,-1"), "warpCount: -1 is outside 0..10"},
+        {square("0", "-32769"), "warp target 10 y: -32769 does not fit in a 16-bit field (-32768..32767)"},
+        {square("5,0,0,2,0,1,0,0,0,2,0"), "exit 2: (2, 0) is outside the 2x2 stage"},
+        {square("5,0,0,10", "-1,0,0,0"), "exit 10: (-1, 0) is outside the 2x2 stage"},
+        {square("5,0,0,1,0,0,2"), "exit 1: (0, 2) is outside the 2x2 stage"},
+        {square("6,0,0,0,1,0,0,0,-1"), "warp target 1: (0, -1) is outside the 2x2 stage"},
+        {square("6,0,0,0,1,0,0,2,0"), "warp target 1: (2, 0) is outside the 2x2 stage"},
+        {square("7,,0"), "sign: an empty value where a number belongs"},
+        {square("7,x,0"), "sign: x is text where a number belongs"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [line, at] : {std::pair{3, "(0, 0)"}, std::pair{6, "(1, 1)"}}) {
+            const std::string bytes = sjisLines(with(good, static_cast<size_t>(line), c.square));
+            const std::string want = "t.TWS:" + std::to_string(line) + ": square " + at + " " + c.message;
+            for (const std::string& file : {bytes, bytes + after}) {
+                const Result<Stage> r = parseStage(file, "t.TWS");
+                ASSERT_FALSE(r) << c.square;
+                EXPECT_EQ(inEnglish(r.error()), want) << (file.size() > bytes.size() ? "with bytes after" : "");
+            }
+        }
+    }
+    // Values in range that are not the game's, and points of slots out of use, read the same too.
+    const std::string odd = square("5,-3,-5,2,3,1,0,-7,99,0,1,12,13", "32767,-32768");
+    const std::string bytes = sjisLines(with(good, 6, odd));
+    EXPECT_EQ(parsed(bytes + after), parsed(bytes));
+    EXPECT_EQ(parsed(bytes).cell(1, 1).warpTargets[9], (GridPoint{32767, -32768}));
+}
+
 TEST_F(LoadStageTest, BytesThatAreNotShiftJisAndMissingFilesAreReported) {
     ASSERT_EQ(load(kSample), std::nullopt);
     const GameSession before = h.game.session();

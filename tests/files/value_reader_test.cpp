@@ -80,6 +80,60 @@ TEST(ValueReader, WholeNumbersArePlainDecimal) {
         EXPECT_EQ(parseWholeNumber(bad), std::nullopt) << bad;
 }
 
+// Numbers read at once read as when read one by one, or not at all; the bytes after each input
+// keep it from the file's end, near which nothing is read at once.
+TEST(ValueReader, NumbersAtOnceReadAsOneByOne) {
+    std::string after = "\r\n";
+    for (int i = 0; i < 30; ++i) after += "0,0,";
+    const struct {
+        std::string bytes;
+        size_t count;
+        bool read;
+    } cases[] = {
+        {"1,22,-3,0\r\n", 4, true},
+        {"\r\n\r\n  5,6\n", 2, true},
+        {"7,8,9,", 3, true},
+        {"1,2,3", 2, true},
+        {"12345678901,-12345678901,0\r", 3, true},
+        {"0,0,0,0,0,0,0,0,0\r\n", 9, true},
+        {"1,0,0,0,0,0,0,0,0,2\n", 10, true},
+        {"0,0,0,0,", 4, true},
+        {"0,0,0,0,", 3, true},
+        {"0,0,0,0\r\n", 4, true},
+        {"0,0,0,0,,", 5, false},
+        {"123456789012,1\r\n", 2, false},  // twelve digits
+        {"1 ,2\r\n", 2, false},
+        {"1,2\r\n3", 3, false},
+        {"1,,2", 3, false},
+        {"1,-,2", 3, false},
+        {"1,a,2", 3, false},
+        {"1,2 3,4", 3, false},
+        {"1,\"2\",3", 3, false},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes = c.bytes + after;
+        ValueReader many(bytes);
+        std::vector<int64_t> got(c.count, -1);
+        ASSERT_EQ(many.nextNumbers(got.data(), got.size()), c.read) << c.bytes;
+        if (c.read) {
+            ValueReader one(bytes);
+            std::vector<int64_t> want(c.count);
+            for (int64_t& v : want) ASSERT_TRUE(one.nextNumber(v)) << c.bytes;
+            EXPECT_EQ(got, want) << c.bytes;
+            EXPECT_EQ(many.last().raw, one.last().raw) << c.bytes;
+            EXPECT_EQ(many.last().line, one.last().line) << c.bytes;
+            EXPECT_EQ(many.next().line, one.next().line) << c.bytes;
+            EXPECT_EQ(many.last().raw, one.last().raw) << c.bytes;
+        } else {
+            EXPECT_EQ(many.next().raw, ValueReader(bytes).next().raw) << c.bytes;  // nothing read
+        }
+    }
+    int64_t v[2];
+    ValueReader nearTheEnd("1,2,0,0,0,0,0,0,0,0,0,0");
+    EXPECT_FALSE(nearTheEnd.nextNumbers(v, 2));
+    EXPECT_EQ(nearTheEnd.next().raw, "1");
+}
+
 TEST(Cp932, ConvertsBothWays) {
     const std::string utf8 = "ﾀｲﾄﾙ 周回\\~";
     const std::string sjis = "\xC0\xB2\xC4\xD9 \x8E\xFC\x89\xF1\\~";
