@@ -294,7 +294,8 @@ void Game::pressEsc() {
     if (fe_) fe_->cpuPaused();
 }
 
-bool Game::fireRunningTimer() {
+// All it calls in one body: a simulation fires millions of these.
+[[gnu::flatten]] bool Game::fireRunningTimer() {
     if (const TimerSlot* prompt = promptSlot(state_.pending)) {
         (this->*prompt->tick)();
         return true;
@@ -318,7 +319,7 @@ void Game::tickMove() {
 void Game::stepByTimer() {
     if (!canStep()) return;
     const Strength strength = state_.strengths.at(static_cast<size_t>(session_.currentSeat));
-    if (current().controller == Controller::Cpu && strength != Strength::Random)
+    if (strength != Strength::Random && current().controller == Controller::Cpu)
         step(planner_.choose(session_, strength));
     else
         stepToDrawnExit();
@@ -344,17 +345,18 @@ void Game::showMoveTargets() {
     GameSession& s = session_;
     const Player& p = current();
     if (showsWindows() && state_.switches.mapMove) fe_->centreView(p.pos.x, p.pos.y);
+    if (p.controller == Controller::Cpu) state_.timers.timCPUMain.start();
+    s.phase = Phase::Moving;
+    state_.lit = {};
+    if (s.movesLeft == 0) return;  // the walk ends here: no box to light
     const Cell& c = s.cell(p.pos);
     const GridPoint back = p.prevPos;
-    state_.lit = {};
     bool any = false;
     for (int i = 0; i < usedSlots(c.exitCount); ++i) {
         const bool lit = !(c.exits[static_cast<size_t>(i)] == back);
         state_.lit[static_cast<size_t>(i)] = lit;
         any = any || lit;
     }
-    if (p.controller == Controller::Cpu) state_.timers.timCPUMain.start();
-    s.phase = Phase::Moving;
     // A square with no allowed step ends the walk there: it becomes the landing square.
     if (s.movesLeft > 0 && !any) s.movesLeft = 0;
 }
