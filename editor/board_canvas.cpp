@@ -32,7 +32,7 @@ void drawArrow(QPainter& p, GridPoint a, GridPoint b) {
 }  // namespace
 
 BoardCanvas::BoardCanvas(QWidget* parent)
-    : QWidget(parent), grass_(renderer_.tiles().copy(0, 0, 16, 16)) {
+    : QWidget(parent), grass_(renderer_.tiles().copy(0, 0, 16, 16)), heat_(new HeatLayer(this)) {
     for (int i = 0; i < 4; ++i) {
         const QImage piece = assets::piece(i);
         QRect box;
@@ -55,7 +55,8 @@ void BoardCanvas::stageChanged() {
     if (!all.contains(selection_.topLeft)) selection_ = SquareRect{};
     selection_.width = static_cast<int16_t>(std::min<int>(selection_.width, stage_->boardWidth - selection_.topLeft.x));
     selection_.height = static_cast<int16_t>(std::min<int>(selection_.height, stage_->boardHeight - selection_.topLeft.y));
-    if (heat_.size() != size_t(stage_->boardWidth) * size_t(stage_->boardHeight)) heat_.clear();
+    if (heat_->figures().landings.size() != size_t(stage_->boardWidth) * size_t(stage_->boardHeight))
+        heat_->setFigures({});
     setFixedSize(sizeHint());
     update();
 }
@@ -101,9 +102,8 @@ void BoardCanvas::setSelection(SquareRect r) {
     emit selectionChanged();
 }
 
-void BoardCanvas::setHeat(std::vector<int64_t> counts) {
-    heat_ = std::move(counts);
-    heatMax_ = heat_.empty() ? 0 : *std::max_element(heat_.begin(), heat_.end());
+void BoardCanvas::setHeat(HeatFigures f) {
+    heat_->setFigures(std::move(f));
     update();
 }
 
@@ -181,17 +181,7 @@ void BoardCanvas::paintOverlay(QPainter& p, const QRectF& shown) const {
     const auto reaches = [&](GridPoint a, GridPoint b) {
         return QRectF(centre(a), centre(b)).normalized().adjusted(-16, -16, 16, 16).intersects(shown);
     };
-    if (!heat_.empty() && heatMax_ > 0) {
-        for (int y = 0; y < s.boardHeight; ++y) {
-            for (int x = 0; x < s.boardWidth; ++x) {
-                const int64_t n = heat_[size_t(y) * size_t(s.boardWidth) + size_t(x)];
-                if (n <= 0 || !reaches({int16_t(x), int16_t(y)}, {int16_t(x), int16_t(y)})) continue;
-                const double share = double(n) / double(heatMax_);
-                p.fillRect(QRect(x * kSquarePx, y * kSquarePx, kSquarePx, kSquarePx),
-                           QColor(255, 0, 0, 50 + int(170 * share)));
-            }
-        }
-    }
+    heat_->paintShading(p, shown);
     if (grid_) {
         QPen line(QColor(0, 0, 0, 90), 1);
         line.setCosmetic(true);
@@ -225,6 +215,7 @@ void BoardCanvas::paintOverlay(QPainter& p, const QRectF& shown) const {
                     if (reaches({x, y}, c.exits[size_t(k)])) drawArrow(p, {x, y}, c.exits[size_t(k)]);
             }
     }
+    heat_->paintFigures(p, shown);
     for (int seat = 0; seat < s.stageSeats; ++seat)
         if (!(drag_ == Drag::Piece && seat == dragSeat_))
             drawMarker(p, seat, markerCentre(seat));

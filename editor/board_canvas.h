@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/session.h"
+#include "editor/heat_layer.h"
 #include "editor/stage_edits.h"
 #include "view/board_renderer.h"
 
@@ -52,9 +53,10 @@ public:
     GridPoint chosen() const { return selection_.topLeft; }
     void setSelection(SquareRect r);
 
-    // Walks ended per square, row by row over the stage's squares; empty: no overlay.
-    void setHeat(std::vector<int64_t> counts);
-    bool hasHeat() const { return !heat_.empty(); }
+    // Where the walks of a simulation ended; none: no overlay.
+    void setHeat(HeatFigures f);
+    bool hasHeat() const { return !heat_->empty(); }
+    const HeatLayer& heat() const { return *heat_; }
 
     // The square under a point of the widget, if it is one of the stage's.
     std::optional<GridPoint> squareAt(QPoint pos) const;
@@ -101,8 +103,7 @@ private:
     Tool tool_ = Tool::Paint;
     bool picking_ = false;
     SquareRect selection_;
-    std::vector<int64_t> heat_;
-    int64_t heatMax_ = 0;
+    HeatLayer* heat_;
 
     enum class Drag { None, Paint, Exit, Path, Select, Piece } drag_ = Drag::None;
     GridPoint dragFrom_;

@@ -1,12 +1,23 @@
 #include "editor/dialogs.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSettings>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
+#include "core/random_source.h"
+#include "editor/inspector.h"
 #include "files/cp932.h"
 
 namespace tw::editor {
@@ -112,17 +123,170 @@ std::string StageDialog::title() const {
     return c.ok() ? cp932ToUtf8(c.text).text : typed;
 }
 
-SimulateDialog::SimulateDialog(int games, int rounds, QWidget* parent) : QDialog(parent) {
+SimulateDialog::SimulateDialog(const sim::SimOptions& o, int seats, QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Simulate"));
-    games_ = spin(1, 1000000, games);
-    rounds_ = spin(1, 999, rounds);
-    auto* form = new QFormLayout(this);
-    form->addRow(tr("&Games:"), games_);
-    form->addRow(tr("&Rounds per game:"), rounds_);
-    form->addRow(okCancel(this));
+    games_ = spin(1, 1000000, 1);
+    seed_ = new QLineEdit;
+    seed_->setPlaceholderText(tr("from the clock"));
+    seed_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,20}"), seed_));
+    rounds_ = spin(1, std::numeric_limits<int16_t>::max(), 1);
+    money_ = spin(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), 0);
+    amounts_ = new QComboBox;
+    amounts_->addItems({tr("Random"), tr("Fixed")});
+    settle_ = new QCheckBox(tr("A drawn amount stays on its square"));
+    max_ = spin(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), 0);
+    min_ = spin(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), 0);
+    step_ = spin(std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max(), 0);
+    step_->setToolTip(tr("Drawn amounts are whole steps; 0 draws as 1"));
+    for (auto [box, name] : {std::pair<QWidget*, const char*>{games_, "games"}, {seed_, "seed"}, {rounds_, "rounds"},
+                             {money_, "money"}, {amounts_, "amounts"}, {settle_, "settle"}, {max_, "highest"},
+                             {min_, "lowest"}, {step_, "step"}})
+        box->setObjectName(name);
+    note_ = new QLabel;
+    note_->setObjectName("rulesNote");
+    note_->setStyleSheet("color: #c00000");
+
+    auto* run = new QFormLayout;
+    run->addRow(tr("&Games:"), games_);
+    run->addRow(tr("S&eed:"), seed_);
+    run->addRow(tr("&Rounds per game:"), rounds_);
+    run->addRow(tr("Start &money:"), money_);
+    auto* amounts = new QGroupBox(tr("Amounts"));
+    auto* amountForm = new QFormLayout(amounts);
+    amountForm->addRow(tr("&Mode:"), amounts_);
+    amountForm->addRow(settle_);
+    amountForm->addRow(tr("&Highest:"), max_);
+    amountForm->addRow(tr("&Lowest:"), min_);
+    amountForm->addRow(tr("S&tep:"), step_);
+    auto* cpus = new QGroupBox(tr("CPU Strength"));
+    auto* cpuForm = new QFormLayout(cpus);
+    for (int i = 0; i < std::clamp(seats, 1, 4); ++i) {
+        auto* box = new QComboBox;
+        box->setObjectName(QString("strength%1").arg(i + 1));
+        for (Strength st : {Strength::Random, Strength::Normal, Strength::Strong}) box->addItem(strengthName(st));
+        cpuForm->addRow(Inspector::shortKindName(i + 1) + ':', box);
+        strengths_.push_back(box);
+    }
+    QDialogButtonBox* buttons = okCancel(this);
+    buttons->addButton(QDialogButtonBox::RestoreDefaults);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this, [this] {
+        const QString seed = seed_->text();
+        sim::SimOptions defaults;
+        defaults.games = games_->value();
+        fill(defaults);
+        seed_->setText(seed);
+    });
+    for (QSpinBox* box : {max_, min_}) connect(box, &QSpinBox::valueChanged, this, &SimulateDialog::check);
+    connect(seed_, &QLineEdit::textChanged, this, &SimulateDialog::check);
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(amounts);
+    columns->addWidget(cpus, 0, Qt::AlignTop);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(run);
+    layout->addLayout(columns);
+    layout->addWidget(note_);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // the note comes and goes
+    fill(o);
+    seed_->clear();
 }
 
-int SimulateDialog::games() const { return games_->value(); }
-int SimulateDialog::rounds() const { return rounds_->value(); }
+void SimulateDialog::fill(const sim::SimOptions& o) {
+    games_->setValue(int(std::min<int64_t>(o.games, games_->maximum())));
+    seed_->setText(QString::number(o.seed));
+    rounds_->setValue(o.turns);
+    money_->setValue(o.money);
+    amounts_->setCurrentIndex(o.fixed ? 1 : 0);
+    settle_->setChecked(o.settle);
+    max_->setValue(o.maxAmount);
+    min_->setValue(o.minAmount);
+    step_->setValue(o.step);
+    for (size_t i = 0; i < strengths_.size(); ++i)
+        strengths_[i]->setCurrentIndex(
+            o.strengths.empty() ? 0 : int(o.strengths[std::min(i, o.strengths.size() - 1)]));
+    check();
+}
+
+// A seed too big for the random source, or amounts the wizard refuses, keep OK waiting.
+void SimulateDialog::check() {
+    bool seedOk = true;
+    if (!seed_->text().isEmpty()) seed_->text().toULongLong(&seedOk);
+    const QString note = !seedOk ? tr("The seed is at most 18446744073709551615.")
+                         : min_->value() > max_->value() ? tr("The lowest amount is above the highest.")
+                                                         : QString();
+    note_->setText(note);
+    note_->setVisible(!note.isEmpty());
+    ok_->setEnabled(note.isEmpty());
+}
+
+sim::SimOptions SimulateDialog::options() const {
+    sim::SimOptions o;
+    o.games = games_->value();
+    o.seed = seed_->text().isEmpty() ? RandomSource::clockSeed() : seed_->text().toULongLong();
+    o.turns = int16_t(rounds_->value());
+    o.money = money_->value();
+    o.fixed = amounts_->currentIndex() == 1;
+    o.settle = settle_->isChecked();
+    o.maxAmount = max_->value();
+    o.minAmount = min_->value();
+    o.step = int16_t(step_->value());
+    for (QComboBox* box : strengths_) o.strengths.push_back(Strength(box->currentIndex()));
+    return o;
+}
+
+sim::SimOptions SimulateDialog::kept() {
+    QSettings settings;
+    settings.beginGroup("simulate");
+    const sim::SimOptions d;
+    sim::SimOptions o;
+    o.games = settings.value("games", 100).toLongLong();
+    o.turns = int16_t(settings.value("rounds", d.turns).toInt());
+    o.money = settings.value("money", d.money).toInt();
+    o.fixed = settings.value("fixed", d.fixed).toBool();
+    o.settle = settings.value("settle", d.settle).toBool();
+    o.maxAmount = settings.value("max", d.maxAmount).toInt();
+    o.minAmount = settings.value("min", d.minAmount).toInt();
+    o.step = int16_t(settings.value("step", d.step).toInt());
+    for (const QVariant& v : settings.value("cpu").toList()) o.strengths.push_back(Strength(std::clamp(v.toInt(), 0, 2)));
+    return o;
+}
+
+void SimulateDialog::keep(const sim::SimOptions& o) {
+    QSettings settings;
+    settings.beginGroup("simulate");
+    settings.setValue("games", qlonglong(o.games));
+    settings.setValue("rounds", o.turns);
+    settings.setValue("money", o.money);
+    settings.setValue("fixed", o.fixed);
+    settings.setValue("settle", o.settle);
+    settings.setValue("max", o.maxAmount);
+    settings.setValue("min", o.minAmount);
+    settings.setValue("step", o.step);
+    QVariantList cpu;
+    for (Strength st : o.strengths) cpu << int(st);
+    settings.setValue("cpu", cpu);
+}
+
+QString SimulateDialog::describe(const sim::SimOptions& o) {
+    const QString run = tr("%n round(s), seed %1", "", o.turns).arg(o.seed);
+    const QString amounts = (o.fixed ? tr("fixed amounts from %1 to %2 in steps of %3")
+                                     : tr("random amounts from %1 to %2 in steps of %3"))
+                                .arg(o.minAmount)
+                                .arg(o.maxAmount)
+                                .arg(o.step) +
+                            (o.settle ? tr(", which stay") : QString());
+    return tr("%1; %2; start money %3").arg(run, amounts).arg(o.money);
+}
+
+QString SimulateDialog::strengthName(Strength s) {
+    switch (s) {
+    case Strength::Normal: return tr("CPU normal");
+    case Strength::Strong: return tr("CPU strong");
+    case Strength::Random: break;
+    }
+    return tr("CPU random");
+}
 
 }  // namespace tw::editor

@@ -1,12 +1,16 @@
-// The stage's header (new stage and stage properties) and the options of a simulation.
+// The stage's header (new stage and stage properties) and the rules of a simulation.
 #pragma once
 
 #include <QDialog>
 
 #include <optional>
+#include <vector>
 
 #include "core/session.h"
+#include "sim/simulation.h"
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QLineEdit;
@@ -45,16 +49,37 @@ private:
     QPushButton* ok_;
 };
 
+// The rules of a simulation, as tallowin-tool simulate takes them, and each seat's CPU strength.
 class SimulateDialog : public QDialog {
     Q_OBJECT
 public:
-    SimulateDialog(int games, int rounds, QWidget* parent = nullptr);
-    int games() const;
-    int rounds() const;
+    SimulateDialog(const sim::SimOptions& o, int seats, QWidget* parent = nullptr);
+    // The seed is the box's, or the clock's when the box is empty.
+    sim::SimOptions options() const;
+
+    // The options chosen last time, kept in the settings; the tool's defaults and 100 games at first.
+    static sim::SimOptions kept();
+    static void keep(const sim::SimOptions& o);
+    // The rules in one line, for the figures made with them.
+    static QString describe(const sim::SimOptions& o);
+    static QString strengthName(Strength s);
 
 private:
+    void fill(const sim::SimOptions& o);
+    void check();
+
     QSpinBox* games_;
+    QLineEdit* seed_;
     QSpinBox* rounds_;
+    QSpinBox* money_;
+    QComboBox* amounts_;
+    QCheckBox* settle_;
+    QSpinBox* max_;
+    QSpinBox* min_;
+    QSpinBox* step_;
+    std::vector<QComboBox*> strengths_;
+    QLabel* note_;
+    QPushButton* ok_;
 };
 
 }  // namespace tw::editor

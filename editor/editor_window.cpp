@@ -4,7 +4,6 @@
 #include <QActionGroup>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QDockWidget>
@@ -15,7 +14,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
-#include <QProgressBar>
 #include <QScrollBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -24,7 +22,6 @@
 #include <QUndoView>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTableWidget>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
@@ -37,8 +34,8 @@
 #include "editor/dialogs.h"
 #include "editor/inspector.h"
 #include "editor/locations.h"
-#include "editor/money_chart.h"
 #include "editor/problem_words.h"
+#include "editor/simulation_panel.h"
 #include "ui/paths.h"
 #include "view/file_dialogs.h"
 
@@ -186,11 +183,8 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     });
     connect(&sim_, &SimulationRun::updated, this, &EditorWindow::showSimulation);
     connect(&sim_, &SimulationRun::finished, this, [this](bool cancelled, const QString& error) {
-        cancelSim_->setEnabled(false);
         if (!error.isEmpty()) report(error);
-        if (simCurrent_)
-            simStatus_->setText(cancelled ? tr("Cancelled after %n game(s).", "", int(sim_.figures().games))
-                                      : tr("%n game(s) played.", "", int(sim_.figures().games)));
+        if (simCurrent_) simPanel_->ended(cancelled, sim_.figures().games);
     });
 
     newStage(16, 12, 4, "");
@@ -264,7 +258,7 @@ void EditorWindow::buildActions() {
           std::tuple{"zoom4", tr("Zoom &4x"), QKeySequence(Qt::CTRL | Qt::Key_4), 4.0}})
         make(view, name, text, {keys}, [this, z = zoom] { applyZoom(z, false); });
     make(view, "fit", tr("&Fit to Window"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { applyZoom(zoom_, true); });
-    QAction* heat = make(view, "heatmap", tr("Show &Walk Ends"), {QKeySequence(Qt::CTRL | Qt::Key_H)}, [this] {
+    QAction* heat = make(view, "heatmap", tr("Show &Heatmap"), {QKeySequence(Qt::CTRL | Qt::Key_H)}, [this] {
         showSimulation();
     });
     heat->setCheckable(true);
@@ -362,30 +356,10 @@ void EditorWindow::buildDocks() {
     dock("inspectorDock", tr("Square"), inspector_, Qt::LeftDockWidgetArea);
     dock("problemsDock", tr("Problems"), problems_, Qt::BottomDockWidgetArea);
 
-    auto* simBox = new QWidget;
-    auto* simLayout = new QVBoxLayout(simBox);
-    progress_ = new QProgressBar;
-    cancelSim_ = new QPushButton(tr("Cancel"));
-    cancelSim_->setEnabled(false);
-    connect(cancelSim_, &QPushButton::clicked, &sim_, &SimulationRun::cancel);
-    simStatus_ = new QLabel(tr("Stage > Simulate plays CPU games on this stage."));
-    simStatus_->setObjectName("simStatus");
-    meanTable_ = new QTableWidget;
-    meanTable_->setObjectName("meanMoney");
-    meanTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* row = new QHBoxLayout;
-    row->addWidget(progress_, 1);
-    row->addWidget(cancelSim_);
-    simLayout->addLayout(row);
-    simLayout->addWidget(simStatus_);
-    simLayout->addWidget(new QLabel(tr("Mean money after each round:")));
-    chart_ = new MoneyChart;
-    auto* figures = new QHBoxLayout;
-    figures->addWidget(meanTable_, 1);
-    figures->addWidget(chart_, 1);
-    simLayout->addLayout(figures, 1);
+    simPanel_ = new SimulationPanel(action("heatmap"));
+    connect(simPanel_, &SimulationPanel::cancelClicked, &sim_, &SimulationRun::cancel);
     tabifyDockWidget(findChild<QDockWidget*>("problemsDock"),
-                     dock("simulationDock", tr("Simulation"), simBox, Qt::BottomDockWidgetArea));
+                     dock("simulationDock", tr("Simulation"), simPanel_, Qt::BottomDockWidgetArea));
     findChild<QDockWidget*>("problemsDock")->raise();
     auto* history = new QUndoView(&doc_.undoStack());
     history->setObjectName("history");
@@ -439,11 +413,7 @@ void EditorWindow::stageChanged() {
     sim_.cancel();
     if (simCurrent_) {
         simCurrent_ = false;
-        meanTable_->setRowCount(0);
-        meanTable_->setColumnCount(0);
-        chart_->show(SimFigures{}, 0);
-        progress_->reset();
-        simStatus_->setText(tr("The stage changed, and the last run's figures are gone: Stage > Simulate plays it again."));
+        simPanel_->clear(tr("The stage changed, and the last run's figures are gone: Stage > Simulate plays it again."));
     }
     canvas_->setHeat({});
     canvas_->setStage(&doc_.stage());
@@ -664,55 +634,36 @@ void EditorWindow::play() {
 
 void EditorWindow::simulateDialog() {
     if (sim_.running()) return;
-    QSettings settings;
-    SimulateDialog d(settings.value("simulate/games", 100).toInt(),
-                     settings.value("simulate/rounds", kWizardDefaults.rules.turnLimit).toInt(), this);
+    SimulateDialog d(SimulateDialog::kept(), doc_.stage().stageSeats, this);
     if (d.exec() != QDialog::Accepted) return;
-    settings.setValue("simulate/games", d.games());
-    settings.setValue("simulate/rounds", d.rounds());
-    startSimulation(d.games(), d.rounds());
+    const sim::SimOptions o = d.options();
+    SimulateDialog::keep(o);
+    startSimulation(o);
 }
 
-void EditorWindow::startSimulation(int games, int rounds) {
+void EditorWindow::startSimulation(const sim::SimOptions& o) {
     if (sim_.running()) return;
     if (std::any_of(found_.begin(), found_.end(), [](const Problem& p) { return p.error; })) {
         report(tr("The game could not load this stage; mend the errors in the Problems panel first."));
         return;
     }
-    progress_->setRange(0, games);
-    progress_->setValue(0);
-    cancelSim_->setEnabled(true);
-    simStatus_->setText(tr("Playing..."));
-    meanTable_->clear();
-    chart_->show(SimFigures{}, 0);
+    simPanel_->started(o);
     auto* simDock = findChild<QDockWidget*>("simulationDock");
     simDock->show();
     simDock->raise();
-    sim_.start(doc_.stage(), games, int16_t(rounds), uint64_t(QDateTime::currentMSecsSinceEpoch()));
+    // Room for the figures, the chart and its legend.
+    resizeDocks({simDock}, {std::max(simDock->height(), 340)}, Qt::Vertical);
+    sim_.start(doc_.stage(), o);
     simCurrent_ = true;
 }
 
 void EditorWindow::showSimulation() {
     const SimFigures f = sim_.figures();
     if (f.games == 0 || !simCurrent_) return;
-    progress_->setValue(int(f.games));
-    if (sim_.running()) simStatus_->setText(tr("%1 of %2 games played...").arg(f.games).arg(sim_.total()));
-    canvas_->setHeat(action("heatmap")->isChecked() ? f.heat : std::vector<int64_t>{});
-    const int seats = doc_.stage().stageSeats;
-    chart_->show(f, seats);
-    meanTable_->setColumnCount(seats);
-    meanTable_->setRowCount(int(f.roundGames.size()));
-    QStringList heads;
-    for (int i = 0; i < seats; ++i) heads << tr("Player %1").arg(i + 1);
-    meanTable_->setHorizontalHeaderLabels(heads);
-    for (size_t r = 0; r < f.roundGames.size(); ++r) {
-        meanTable_->setVerticalHeaderItem(int(r), new QTableWidgetItem(tr("Round %1").arg(r + 1)));
-        for (int i = 0; i < seats; ++i) {
-            auto* item = new QTableWidgetItem(QString::number(f.meanMoney(r, i), 'f', 1));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            meanTable_->setItem(int(r), i, item);
-        }
-    }
+    HeatFigures heat;
+    if (action("heatmap")->isChecked()) heat = {f.games, doc_.stage().boardWidth, f.sums.endings, f.sums.moved};
+    simPanel_->showFigures(f, sim_.options(), heat);
+    canvas_->setHeat(std::move(heat));
 }
 
 void EditorWindow::showHelp() {

@@ -19,15 +19,13 @@ class QButtonGroup;
 class QFrame;
 class QLabel;
 class QMenu;
-class QProgressBar;
 class QPushButton;
 class QScrollArea;
-class QTableWidget;
 
 namespace tw::editor {
 
 class Inspector;
-class MoneyChart;
+class SimulationPanel;
 
 class EditorWindow : public QMainWindow {
     Q_OBJECT
@@ -48,7 +46,7 @@ public:
     bool openFile(const QString& path);
     bool saveTo(const QString& path);
     void newStage(int16_t width, int16_t height, int16_t seats, const std::string& title);
-    void startSimulation(int games, int rounds);
+    void startSimulation(const sim::SimOptions& o);
 
     // Asks whether to save, discard or keep an unsaved change; and shows a failure. Tests replace them.
     std::function<QMessageBox::StandardButton(const QString&)> ask;
@@ -106,11 +104,7 @@ private:
     QLabel* offerText_;
     QPushButton* offerButton_;
     Offer offer_ = Offer::None;
-    QProgressBar* progress_ = nullptr;
-    QPushButton* cancelSim_ = nullptr;
-    QLabel* simStatus_ = nullptr;
-    QTableWidget* meanTable_ = nullptr;
-    MoneyChart* chart_ = nullptr;
+    SimulationPanel* simPanel_ = nullptr;
     SimulationRun sim_;
     bool simCurrent_ = false;  // the run's figures belong to the stage shown
     std::vector<Problem> found_;

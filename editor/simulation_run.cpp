@@ -1,33 +1,31 @@
 #include "editor/simulation_run.h"
 
-#include "sim/simulation.h"
-
 namespace tw::editor {
 namespace {
 
-// Hands the figures of the games so far over to the GUI thread, under the lock, after each game.
+// Hands the figures of the games so far over to the GUI thread, under the lock: after a game
+// when the GUI has taken the last ones, and after the last game.
 class Gatherer : public sim::SimObserver {
 public:
-    Gatherer(SimFigures& shared, std::mutex& mutex, std::atomic<bool>& cancel, std::atomic<int64_t>& done)
-        : shared_(shared), mutex_(mutex), cancel_(cancel), done_(done) {}
+    Gatherer(SimFigures& shared, std::mutex& mutex, std::atomic<bool>& cancel, std::atomic<bool>& taken,
+             int64_t games)
+        : shared_(shared), mutex_(mutex), cancel_(cancel), taken_(taken), games_(games) {}
     bool gameEnded(int64_t game, const sim::SimResult& soFar) override {
-        {
+        const bool goOn = !cancel_;
+        if (taken_.exchange(false) || game == games_ || !goOn) {
             std::lock_guard lock(mutex_);
             shared_.games = game;
-            shared_.heat = soFar.endings;
-            // The result's round 0 is the start; every game plays every round.
-            shared_.roundMoney.assign(soFar.roundMoney.begin() + 1, soFar.roundMoney.end());
-            shared_.roundGames.assign(shared_.roundMoney.size(), game);
+            shared_.sums = soFar;
         }
-        done_ = game;
-        return !cancel_;
+        return goOn;
     }
 
 private:
     SimFigures& shared_;
     std::mutex& mutex_;
     std::atomic<bool>& cancel_;
-    std::atomic<int64_t>& done_;
+    std::atomic<bool>& taken_;
+    const int64_t games_;
 };
 
 }  // namespace
@@ -45,23 +43,19 @@ SimulationRun::~SimulationRun() {
     }
 }
 
-void SimulationRun::start(const Stage& s, int64_t games, int16_t rounds, uint64_t seed) {
+void SimulationRun::start(const Stage& s, const sim::SimOptions& options) {
     if (thread_) return;
-    total_ = games;
+    options_ = options;
     cancel_ = false;
-    done_ = 0;
-    shown_ = -1;
+    taken_ = true;
+    shown_ = 0;
     error_.clear();
     {
         std::lock_guard lock(mutex_);
         figures_ = SimFigures{};
     }
-    sim::SimOptions options;
-    options.games = games;
-    options.turns = rounds;
-    options.seed = seed;
     thread_ = QThread::create([this, stage = s, options] {
-        Gatherer gatherer(figures_, mutex_, cancel_, done_);
+        Gatherer gatherer(figures_, mutex_, cancel_, taken_, options.games);
         sim::SimResult result;
         if (auto error = sim::simulate(stage, options, result, nullptr, &gatherer))
             error_ = QString::fromStdString(*error);
@@ -71,7 +65,7 @@ void SimulationRun::start(const Stage& s, int64_t games, int16_t rounds, uint64_
         thread_ = nullptr;
         poll_.stop();
         poll();
-        emit finished(cancel_ && done_ < total_, error_);
+        emit finished(cancel_ && shown_ < options_.games, error_);
     });
     thread_->start();
     poll_.start();
@@ -85,8 +79,14 @@ SimFigures SimulationRun::figures() const {
 }
 
 void SimulationRun::poll() {
-    if (done_ == shown_) return;
-    shown_ = done_;
+    int64_t games = 0;
+    {
+        std::lock_guard lock(mutex_);
+        games = figures_.games;
+    }
+    taken_ = true;
+    if (games == shown_) return;
+    shown_ = games;
     emit updated();
 }
 

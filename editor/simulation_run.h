@@ -1,5 +1,5 @@
-// Runs CPU games on a stage off the GUI thread and gathers, as they come in, where walks ended
-// and each seat's mean money after each round.
+// Runs CPU games on a stage off the GUI thread and gathers, as they come in, the figures of the
+// games played so far.
 #pragma once
 
 #include <QObject>
@@ -7,23 +7,21 @@
 #include <QThread>
 #include <QTimer>
 
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
-#include <vector>
 
 #include "core/session.h"
+#include "sim/simulation.h"
 
 namespace tw::editor {
 
 struct SimFigures {
-    int64_t games = 0;              // games finished
-    std::vector<int64_t> heat;      // walks ended on each square, row by row
-    std::vector<int64_t> roundGames;                // games that reached the end of each round
-    std::vector<std::array<int64_t, 4>> roundMoney;  // their money summed, per seat
+    int64_t games = 0;  // games finished
+    sim::SimResult sums;
+    // Round 0 is the start.
     double meanMoney(size_t round, int seat) const {
-        return roundGames[round] ? double(roundMoney[round][size_t(seat)]) / double(roundGames[round]) : 0.0;
+        return games ? double(sums.roundMoney[round][size_t(seat)]) / double(games) : 0.0;
     }
 };
 
@@ -33,11 +31,11 @@ public:
     explicit SimulationRun(QObject* parent = nullptr);
     ~SimulationRun() override;
 
-    // Starts `games` games of `rounds` rounds with every seat a CPU seat.
-    void start(const Stage& s, int64_t games, int16_t rounds, uint64_t seed);
+    void start(const Stage& s, const sim::SimOptions& options);
     void cancel();
     bool running() const { return thread_ != nullptr; }
-    int64_t total() const { return total_; }
+    // The options of the last run started.
+    const sim::SimOptions& options() const { return options_; }
     // What has come in so far.
     SimFigures figures() const;
 
@@ -52,10 +50,10 @@ private:
 
     QThread* thread_ = nullptr;
     QTimer poll_;
-    int64_t total_ = 0;
+    sim::SimOptions options_;
     std::atomic<bool> cancel_{false};
-    std::atomic<int64_t> done_{0};
-    int64_t shown_ = -1;
+    std::atomic<bool> taken_{true};  // the GUI has the last figures handed over
+    int64_t shown_ = 0;
     QString error_;
     mutable std::mutex mutex_;
     SimFigures figures_;

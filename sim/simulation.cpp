@@ -1,6 +1,7 @@
 #include "sim/simulation.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/headless.h"
 
@@ -130,6 +131,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
     result = SimResult{};
     result.seats = std::clamp<int>(stage.stageSeats, 1, 4);
     result.endings.assign(static_cast<size_t>(stage.boardWidth) * static_cast<size_t>(stage.boardHeight), 0);
+    result.moved.assign(result.endings.size(), 0);
     result.roundMoney.assign(static_cast<size_t>(opts.turns) + 1, {});
     const NewGame setup = newGame(opts);
     // Each game takes the stage and gives it back; the amounts it changed are put back as read.
@@ -170,16 +172,26 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
             }
             lines += "}\n";
         }
-        // The money after each round, once the next round's number shows; the walks' ends.
+        // The money after each round, once the next round's number shows; the walks' ends; what
+        // the seat whose turn it was took or paid where its walk ended.
         size_t rounds = 0;
         int32_t walks = 0;
+        const auto landed = [&] {
+            const GridPoint at = g.state().landedOn;
+            return static_cast<size_t>(at.y * stage.boardWidth + at.x);
+        };
+        size_t seat = static_cast<size_t>(s.currentSeat);
+        int32_t money = s.players[seat].money;
         for (long moves = 0; g.fireRunningTimer(); ++moves) {
             if (moves == kMaxMoves) return "game " + std::to_string(game) + " did not reach the results";
             if (g.state().walks != walks) {
                 walks = g.state().walks;
-                const GridPoint at = g.state().landedOn;
-                ++result.endings[static_cast<size_t>(at.y * stage.boardWidth + at.x)];
+                ++result.endings[landed()];
             }
+            if (const int32_t now = s.players[seat].money; now != money)
+                result.moved[landed()] += std::abs(int64_t{now} - money);
+            seat = static_cast<size_t>(s.currentSeat);
+            money = s.players[seat].money;
             while (rounds + 1 < static_cast<size_t>(s.turnNumber)) noteMoney(++rounds);
         }
         while (rounds < static_cast<size_t>(opts.turns)) noteMoney(++rounds);

@@ -45,6 +45,7 @@ struct SimResult {
     std::array<SeatStats, 4> seat{};
     std::map<int, int64_t> landings;  // walks ended on each kind of square, over all games
     std::vector<int64_t> endings;     // walks ended on each square (y * boardWidth + x), over all games
+    std::vector<int64_t> moved;       // money that changed hands on each square, over all games
     // Each seat's money summed over the games: at the start (0), then after every round.
     std::vector<std::array<int64_t, 4>> roundMoney;
 };

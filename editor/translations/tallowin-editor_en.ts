@@ -51,20 +51,6 @@
         <source>Clear Warp Target</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>Cancelled after %n game(s).</source>
-        <translation>
-            <numerusform>Cancelled after %n game.</numerusform>
-            <numerusform>Cancelled after %n games.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n game(s) played.</source>
-        <translation>
-            <numerusform>%n game played.</numerusform>
-            <numerusform>%n games played.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
@@ -147,10 +133,6 @@
     </message>
     <message>
         <source>&amp;Fit to Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show &amp;Walk Ends</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -240,18 +222,6 @@ Makes and changes the stages of Tallowin.</source>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stage &gt; Simulate plays CPU games on this stage.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mean money after each round:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -346,22 +316,6 @@ Makes and changes the stages of Tallowin.</source>
     </message>
     <message>
         <source>The game could not load this stage; mend the errors in the Problems panel first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Playing...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 games played...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Player %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Round %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -496,6 +450,35 @@ Makes and changes the stages of Tallowin.</source>
         <source>Each one-way exit between selected squares turns round</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Show &amp;Heatmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::HeatLayer</name>
+    <message>
+        <source>Square (%1, %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Landings: %1 per game (%2 in %n game(s))</source>
+        <translation>
+            <numerusform>Landings: %1 per game (%2 in %n game)</numerusform>
+            <numerusform>Landings: %1 per game (%2 in %n games)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Money that changed hands: %1 per game (%2 in all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::HeatScale</name>
+    <message>
+        <source>Landings on the square per game; unshaded: none</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::Inspector</name>
@@ -609,6 +592,13 @@ Makes and changes the stages of Tallowin.</source>
     </message>
     <message>
         <source>none chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::MoneyChart</name>
+    <message>
+        <source>Round (0: the start)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -939,6 +929,190 @@ Makes and changes the stages of Tallowin.</source>
     <message>
         <source>&amp;Rounds per game:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from the clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A drawn amount stays on its square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawn amounts are whole steps; 0 draws as 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start &amp;money:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Highest:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Lowest:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;tep:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The seed is at most 18446744073709551615.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lowest amount is above the highest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n round(s), seed %1</source>
+        <translation>
+            <numerusform>%n round, seed %1</numerusform>
+            <numerusform>%n rounds, seed %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>fixed amounts from %1 to %2 in steps of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>random amounts from %1 to %2 in steps of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, which stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU strong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2; start money %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::SimulationPanel</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stage &gt; Simulate plays CPU games on this stage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Richest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games the seat ended with the most money, a tie counting for each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show on the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money at the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heatmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean money over the rounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean money after each round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rules: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 games played...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled after %n game(s).</source>
+        <translation>
+            <numerusform>Cancelled after %n game.</numerusform>
+            <numerusform>Cancelled after %n games.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) played.</source>
+        <translation>
+            <numerusform>%n game played.</numerusform>
+            <numerusform>%n games played.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -51,18 +51,6 @@
         <source>Clear Warp Target</source>
         <translation>ワープ先を消す</translation>
     </message>
-    <message numerus="yes">
-        <source>Cancelled after %n game(s).</source>
-        <translation>
-            <numerusform>%n ゲームで中止しました。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n game(s) played.</source>
-        <translation>
-            <numerusform>%n ゲームを終えました。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
@@ -146,10 +134,6 @@
     <message>
         <source>&amp;Fit to Window</source>
         <translation>ウィンドウに合わせる(&amp;F)</translation>
-    </message>
-    <message>
-        <source>Show &amp;Walk Ends</source>
-        <translation>止まったマスを表示(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
@@ -240,18 +224,6 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>Problems</source>
         <translation>問題</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>中止</translation>
-    </message>
-    <message>
-        <source>Stage &gt; Simulate plays CPU games on this stage.</source>
-        <translation>ステージ &gt; シミュレーション で、このステージで CPU 同士のゲームを行います。</translation>
-    </message>
-    <message>
-        <source>Mean money after each round:</source>
-        <translation>各ターン後の平均所持金:</translation>
     </message>
     <message>
         <source>Simulation</source>
@@ -348,22 +320,6 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>The game could not load this stage; mend the errors in the Problems panel first.</source>
         <translation>このステージはゲームが読み込めません。先に「問題」パネルのエラーを直してください。</translation>
-    </message>
-    <message>
-        <source>Playing...</source>
-        <translation>プレイ中...</translation>
-    </message>
-    <message>
-        <source>%1 of %2 games played...</source>
-        <translation>%2 ゲーム中 %1 ゲーム終了...</translation>
-    </message>
-    <message>
-        <source>Player %1</source>
-        <translation>プレイヤー %1</translation>
-    </message>
-    <message>
-        <source>Round %1</source>
-        <translation>%1 ターン</translation>
     </message>
     <message>
         <source>The help file Tallowin.hlp was not found.</source>
@@ -497,6 +453,34 @@ Tallowin のステージを作成・編集します。</translation>
         <source>Each one-way exit between selected squares turns round</source>
         <translation>選んだマスどうしの一方通行の出口の向きを逆にします</translation>
     </message>
+    <message>
+        <source>Show &amp;Heatmap</source>
+        <translation>ヒートマップを表示(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::HeatLayer</name>
+    <message>
+        <source>Square (%1, %2)</source>
+        <translation>マス (%1, %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Landings: %1 per game (%2 in %n game(s))</source>
+        <translation>
+            <numerusform>止まった回数: 1 ゲームあたり %1 (%n ゲームで %2 回)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Money that changed hands: %1 per game (%2 in all)</source>
+        <translation>動いたお金: 1 ゲームあたり %1 (合計 %2)</translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::HeatScale</name>
+    <message>
+        <source>Landings on the square per game; unshaded: none</source>
+        <translation>1 ゲームあたりそのマスに止まった回数。色なし: 0 回</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::Inspector</name>
@@ -611,6 +595,13 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>none chosen</source>
         <translation>選択なし</translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::MoneyChart</name>
+    <message>
+        <source>Round (0: the start)</source>
+        <translation>ターン (0: スタート)</translation>
     </message>
 </context>
 <context>
@@ -939,6 +930,187 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>&amp;Rounds per game:</source>
         <translation>1 ゲームのターン数(&amp;R):</translation>
+    </message>
+    <message>
+        <source>from the clock</source>
+        <translation>時計から</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>ﾗﾝﾀﾞﾑ</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>定額制</translation>
+    </message>
+    <message>
+        <source>A drawn amount stays on its square</source>
+        <translation>金額の定着</translation>
+    </message>
+    <message>
+        <source>Drawn amounts are whole steps; 0 draws as 1</source>
+        <translation>引く金額の刻み。0 は 1 と同じです</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>乱数の種(&amp;E):</translation>
+    </message>
+    <message>
+        <source>Start &amp;money:</source>
+        <translation>所持金(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>ﾏｽの金額</translation>
+    </message>
+    <message>
+        <source>&amp;Mode:</source>
+        <translation>金額の決め方(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Highest:</source>
+        <translation>最高額(&amp;H):</translation>
+    </message>
+    <message>
+        <source>&amp;Lowest:</source>
+        <translation>最低額(&amp;L):</translation>
+    </message>
+    <message>
+        <source>S&amp;tep:</source>
+        <translation>金額の変化の割合(&amp;T):</translation>
+    </message>
+    <message>
+        <source>CPU Strength</source>
+        <translation>CPU の強さ</translation>
+    </message>
+    <message>
+        <source>The seed is at most 18446744073709551615.</source>
+        <translation>乱数の種は 18446744073709551615 までです。</translation>
+    </message>
+    <message>
+        <source>The lowest amount is above the highest.</source>
+        <translation>最低額は最高額以下にして下さい</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n round(s), seed %1</source>
+        <translation>
+            <numerusform>%n ターン、乱数の種 %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>fixed amounts from %1 to %2 in steps of %3</source>
+        <translation>定額制 %1 ～ %2 (変化の割合 %3)</translation>
+    </message>
+    <message>
+        <source>random amounts from %1 to %2 in steps of %3</source>
+        <translation>ﾗﾝﾀﾞﾑ %1 ～ %2 (変化の割合 %3)</translation>
+    </message>
+    <message>
+        <source>, which stay</source>
+        <translation>、金額の定着あり</translation>
+    </message>
+    <message>
+        <source>CPU normal</source>
+        <translation>CPU ふつう</translation>
+    </message>
+    <message>
+        <source>CPU strong</source>
+        <translation>CPU つよい</translation>
+    </message>
+    <message>
+        <source>CPU random</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>%1; %2; start money %3</source>
+        <translation>%1、%2、所持金 %3</translation>
+    </message>
+</context>
+<context>
+    <name>tw::editor::SimulationPanel</name>
+    <message>
+        <source>Cancel</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>Stage &gt; Simulate plays CPU games on this stage.</source>
+        <translation>ステージ &gt; シミュレーション で、このステージで CPU 同士のゲームを行います。</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>最低</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>最高</translation>
+    </message>
+    <message>
+        <source>Richest</source>
+        <translation>トップ</translation>
+    </message>
+    <message>
+        <source>Games the seat ended with the most money, a tie counting for each</source>
+        <translation>いちばんお金を持って終えたゲームの数 (同点はそれぞれに数えます)</translation>
+    </message>
+    <message>
+        <source>Show on the board</source>
+        <translation>盤面に表示</translation>
+    </message>
+    <message>
+        <source>Money at the end</source>
+        <translation>終了時の所持金</translation>
+    </message>
+    <message>
+        <source>Heatmap</source>
+        <translation>ヒートマップ</translation>
+    </message>
+    <message>
+        <source>Mean money over the rounds</source>
+        <translation>ターンごとの平均所持金</translation>
+    </message>
+    <message>
+        <source>Mean money after each round</source>
+        <translation>各ターン後の平均所持金</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>プレイ中...</translation>
+    </message>
+    <message>
+        <source>Rules: %1</source>
+        <translation>ルール: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 games played...</source>
+        <translation>%2 ゲーム中 %1 ゲーム終了...</translation>
+    </message>
+    <message>
+        <source>%1 (%2%)</source>
+        <translation>%1 (%2%)</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>%1 ターン</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled after %n game(s).</source>
+        <translation>
+            <numerusform>%n ゲームで中止しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) played.</source>
+        <translation>
+            <numerusform>%n ゲームを終えました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

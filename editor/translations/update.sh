@@ -9,4 +9,4 @@ cd "$(dirname "$0")"
 files=(tallowin-editor_en.ts tallowin-editor_ja.ts)
 sed -i -E 's#<name>tw::editor::([A-Za-z]+)</name>#<name>\1</name>#' "${files[@]}"
 /usr/lib/qt6/bin/lupdate .. -ts "${files[@]}" -no-obsolete -locations none
-sed -i -E 's#<name>(EditorWindow|Inspector|SimulateDialog|StageDialog)</name>#<name>tw::editor::\1</name>#' "${files[@]}"
+sed -i -E 's#<name>(EditorWindow|HeatLayer|HeatScale|Inspector|MoneyChart|SimulateDialog|SimulationPanel|StageDialog)</name>#<name>tw::editor::\1</name>#' "${files[@]}"

@@ -2,6 +2,7 @@
 // panels; each edit undone and redone back to the same stage; files written and read back.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -33,11 +35,14 @@
 #include "editor/board_canvas.h"
 #include "editor/dialogs.h"
 #include "editor/editor_window.h"
+#include "editor/heat_layer.h"
+#include "editor/money_chart.h"
 #include "editor/inspector.h"
 #include "files/cp932.h"
 #include "files/save_file.h"
 #include "files/stage_file.h"
 #include "support/tool_run.h"
+#include "view/heat_scale.h"
 
 using namespace tw;
 using namespace tw::editor;
@@ -56,6 +61,28 @@ Stage ringStage() {
         addExit(s, ring[i], ring[(i + 1) % 8]);
     }
     return s;
+}
+
+// The ring with money squares of two seats, one with no amount (drawn when landed on), and a rest.
+Stage moneyRing(int16_t seats) {
+    Stage s = ringStage();
+    s.stageSeats = seats;
+    paintSquare(s, at(1, 0), 1);
+    s.cell(1, 0).amount = 100;
+    paintSquare(s, at(2, 1), 2);
+    s.cell(2, 1).sign = 1;
+    s.cell(2, 1).amount = 40;
+    paintSquare(s, at(1, 2), 2);
+    paintSquare(s, at(0, 1), RestCell);
+    return s;
+}
+
+sim::SimOptions rules(int64_t games, int16_t rounds, uint64_t seed = 1) {
+    sim::SimOptions o;
+    o.games = games;
+    o.turns = rounds;
+    o.seed = seed;
+    return o;
 }
 
 }  // namespace
@@ -112,6 +139,16 @@ class EditorTest : public QObject {
         });
         opening();
         QVERIFY(ran);
+    }
+    // Plays the games to their end from the editor.
+    void simulate(const sim::SimOptions& o) {
+        QSignalSpy finished(&w->simulation(), &SimulationRun::finished);
+        w->startSimulation(o);
+        QVERIFY(finished.wait(20000));
+    }
+    QString cell(const char* table, int row, int column) {
+        QTableWidgetItem* item = w->findChild<QTableWidget*>(table)->item(row, column);
+        return item ? item->text() : QString();
     }
     void clickProblem(int row) {
         QListWidget* panel = w->problemsPanel();
@@ -744,7 +781,7 @@ private slots:
         const QRgb plain = canvas()->grab().toImage().pixel(track);
         QElapsedTimer clock;
         clock.start();
-        w->startSimulation(1000, 25);
+        w->startSimulation(rules(1000, 25));
         QVERIFY(updated.wait(10000));
         QVERIFY(canvas()->hasHeat());
         const QRgb heated = canvas()->grab().toImage().pixel(track);
@@ -754,12 +791,11 @@ private slots:
         qInfo("1000 games in %lld ms", static_cast<long long>(clock.elapsed()));
         const SimFigures f = w->simulation().figures();
         QCOMPARE(f.games, int64_t(1000));
-        QCOMPARE(f.roundGames.size(), size_t(25));
-        QCOMPARE(f.roundGames[24], int64_t(1000));
+        QCOMPARE(f.sums.roundMoney.size(), size_t(26));
         int64_t walks = 0;
         for (int y = 0; y < 68; ++y)
             for (int x = 0; x < 68; ++x) {
-                const int64_t n = f.heat[size_t(y * 68 + x)];
+                const int64_t n = f.sums.endings[size_t(y * 68 + x)];
                 walks += n;
                 if (n) QVERIFY(s.cell(x, y).kind != Ground);
             }
@@ -770,7 +806,7 @@ private slots:
     void anEditStopsTheRun() {
         use(ringStage());
         QSignalSpy finished(&w->simulation(), &SimulationRun::finished);
-        w->startSimulation(1000000, 25);
+        w->startSimulation(rules(1000000, 25));
         QTest::qWait(250);
         QVERIFY(canvas()->hasHeat());
         w->setBrush(RestCell);
@@ -784,7 +820,7 @@ private slots:
     void cancelStopsTheGames() {
         use(ringStage());
         QSignalSpy finished(&w->simulation(), &SimulationRun::finished);
-        w->startSimulation(1000000, 25);
+        w->startSimulation(rules(1000000, 25));
         QTest::qWait(150);
         w->simulation().cancel();
         QVERIFY(finished.wait(10000));
@@ -794,7 +830,7 @@ private slots:
 
     // A run's figures belong to the stage it played: Open or an edit takes them away.
     void simulationFiguresGoWithTheirStage() {
-        auto* table = w->findChild<QTableWidget*>("meanMoney");
+        QAbstractItemModel* table = w->findChild<QTableView*>("meanMoney")->model();
         auto* status = w->findChild<QLabel*>("simStatus");
         test::TempDir dir;
         Stage duo = ringStage();
@@ -802,9 +838,7 @@ private slots:
         test::writeBytes(dir / "duo.TWS", formatStage(duo).value());
         for (const char* change : {"open", "edit"}) {
             use(ringStage());
-            QSignalSpy finished(&w->simulation(), &SimulationRun::finished);
-            w->startSimulation(20, 5);
-            QVERIFY(finished.wait(10000));
+            simulate(rules(20, 5));
             QCOMPARE(table->columnCount(), 4);
             QCOMPARE(table->rowCount(), 5);
             if (QByteArray(change) == "open") {
@@ -815,8 +849,138 @@ private slots:
                 release(at(4, 3));
             }
             QVERIFY2(table->columnCount() == 0 && table->rowCount() == 0, change);
+            QCOMPARE(w->findChild<QTableWidget*>("seatFigures")->rowCount(), 0);
+            QVERIFY(w->findChild<QLabel*>("simRules")->text().isEmpty());
             QVERIFY(!canvas()->hasHeat());
             QVERIFY2(status->text().contains("changed"), qPrintable(status->text()));
+        }
+    }
+
+    // Each rule set in the Simulate dialog reaches the games: the run takes it, its figures are
+    // those of the simulation library with that rule (as tallowin-tool simulate prints them), and
+    // they differ from the figures of the tool's defaults.
+    void theDialogsRulesReachTheGames() {
+        use(moneyRing(4));
+        struct Case {
+            const char* name;
+            std::function<void(SimulateDialog*)> set;
+            std::function<void(sim::SimOptions&)> expect;
+        };
+        const auto spin = [](SimulateDialog* d, const char* name, int v) { d->findChild<QSpinBox*>(name)->setValue(v); };
+        const std::vector<Case> cases{
+            {"defaults", [](SimulateDialog*) {}, [](sim::SimOptions&) {}},
+            {"2 rounds", [&](SimulateDialog* d) { spin(d, "rounds", 2); }, [](sim::SimOptions& o) { o.turns = 2; }},
+            {"2 rounds of fixed amounts",
+             [&](SimulateDialog* d) {
+                 spin(d, "rounds", 2);
+                 d->findChild<QComboBox*>("amounts")->setCurrentIndex(1);
+             },
+             [](sim::SimOptions& o) {
+                 o.turns = 2;
+                 o.fixed = true;
+             }},
+            {"drawn amounts do not stay", [](SimulateDialog* d) { d->findChild<QCheckBox*>("settle")->setChecked(false); },
+             [](sim::SimOptions& o) { o.settle = false; }},
+            {"start money", [&](SimulateDialog* d) { spin(d, "money", 1000); }, [](sim::SimOptions& o) { o.money = 1000; }},
+            {"amounts 200 to 300 by 50",
+             [&](SimulateDialog* d) {
+                 spin(d, "highest", 300);
+                 spin(d, "lowest", 200);
+                 spin(d, "step", 50);
+             },
+             [](sim::SimOptions& o) {
+                 o.maxAmount = 300;
+                 o.minAmount = 200;
+                 o.step = 50;
+             }},
+            {"P2 strong", [](SimulateDialog* d) { d->findChild<QComboBox*>("strength2")->setCurrentIndex(2); },
+             [](sim::SimOptions& o) { o.strengths[1] = Strength::Strong; }},
+        };
+        sim::SimResult defaults;
+        for (const Case& c : cases) {
+            QSettings().clear();  // the dialog opens with the tool's defaults
+            sim::SimOptions want = rules(30, sim::SimOptions{}.turns, 11);
+            want.strengths.assign(4, Strength::Random);
+            c.expect(want);
+            bool ran = false;
+            QTimer::singleShot(0, [&] {
+                auto* d = qobject_cast<SimulateDialog*>(QApplication::activeModalWidget());
+                QVERIFY(d);
+                const auto closed = qScopeGuard([d] { if (d->isVisible()) d->reject(); });
+                spin(d, "games", 30);
+                d->findChild<QLineEdit*>("seed")->setText("11");
+                c.set(d);
+                d->accept();
+                ran = true;
+            });
+            QSignalSpy finished(&w->simulation(), &SimulationRun::finished);
+            trigger("simulate");
+            QVERIFY2(ran, c.name);
+            QVERIFY(finished.wait(20000));
+            const sim::SimOptions& got = w->simulation().options();
+            QVERIFY2(got.games == want.games && got.seed == want.seed && got.turns == want.turns &&
+                         got.money == want.money && got.fixed == want.fixed && got.settle == want.settle &&
+                         got.maxAmount == want.maxAmount && got.minAmount == want.minAmount &&
+                         got.step == want.step && got.strengths == want.strengths,
+                     c.name);
+            QVERIFY2(w->findChild<QLabel*>("simRules")->text().contains("seed 11"), c.name);
+            sim::SimResult r;
+            QVERIFY(!sim::simulate(stage(), want, r));
+            bool differs = false;
+            for (int i = 0; i < 4; ++i) {
+                const sim::SeatStats& st = r.seat[size_t(i)];
+                QCOMPARE(cell("seatFigures", i, 0), SimulateDialog::strengthName(want.strengths[size_t(i)]));
+                QCOMPARE(cell("seatFigures", i, 1), QString::asprintf("%.2f", double(st.sum) / 30));
+                QCOMPARE(cell("seatFigures", i, 2), QString::number(st.min));
+                QCOMPARE(cell("seatFigures", i, 3), QString::number(st.max));
+                QVERIFY2(cell("seatFigures", i, 4).startsWith(QString::number(st.richest) + " ("), c.name);
+                differs = differs || st.sum != defaults.seat[size_t(i)].sum || st.max != defaults.seat[size_t(i)].max;
+            }
+            QVERIFY2(c.name == std::string("defaults") || differs, c.name);
+            if (c.name == std::string("defaults")) defaults = r;
+        }
+    }
+
+    // Each square's figure is the library's landings there per game; its tooltip tells them and
+    // the money that changed hands there; the scale runs to the most; the heatmap hides and shows.
+    void theHeatmapShowsTheLandings() {
+        use(moneyRing(4));
+        const sim::SimOptions o = rules(40, 10, 3);
+        simulate(o);
+        sim::SimResult r;
+        QVERIFY(!sim::simulate(stage(), o, r));
+        const HeatLayer& heat = canvas()->heat();
+        int64_t most = 0;
+        for (int16_t y = 0; y < stage().boardHeight; ++y)
+            for (int16_t x = 0; x < stage().boardWidth; ++x) {
+                const int64_t n = r.endings[size_t(y * stage().boardWidth + x)];
+                most = std::max(most, n);
+                QCOMPARE(heat.figureAt(at(x, y)), n ? view::shortFigure(double(n) / 40) : QString());
+            }
+        QCOMPARE(w->findChild<HeatScale*>("heatScale")->ticks().last(), view::shortFigure(double(most) / 40));
+        // The plus square of seat 1: what its landers took.
+        const size_t plus = 1;
+        QVERIFY(r.moved[plus] > 0);
+        QHelpEvent help(QEvent::ToolTip, canvas()->centreOf(at(1, 0)), canvas()->mapToGlobal(canvas()->centreOf(at(1, 0))));
+        QApplication::sendEvent(canvas(), &help);
+        const QString tip = QToolTip::text();
+        QVERIFY2(tip.contains(QString("(%1 in 40 game").arg(r.endings[plus])), qPrintable(tip));
+        QVERIFY2(tip.contains(QString("(%1 in all)").arg(r.moved[plus])), qPrintable(tip));
+        trigger("heatmap");
+        QVERIFY(!canvas()->hasHeat());
+        QVERIFY(w->findChild<HeatScale*>("heatScale")->ticks().last() == "0");
+        trigger("heatmap");
+        QCOMPARE(heat.figureAt(at(1, 0)), view::shortFigure(double(r.endings[plus]) / 40));
+    }
+
+    // The chart's legend names each seat in play as the palette does.
+    void theChartNamesTheSeatsInPlay() {
+        for (int16_t seats : {int16_t(2), int16_t(4)}) {
+            use(moneyRing(seats));
+            simulate(rules(10, 5));
+            const QStringList names = w->findChild<MoneyChart*>("moneyChart")->legend();
+            QCOMPARE(names, (QStringList{"P1", "P2", "P3", "P4"}.mid(0, seats)));
+            QCOMPARE(w->findChild<QTableWidget*>("seatFigures")->rowCount(), int(seats));
         }
     }
 

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
+#include <cstdlib>
 #include <numeric>
 
 #include "files/stage_file.h"
@@ -78,6 +80,36 @@ private slots:
         for (const auto& [kind, n] : r.landings) landings += n;
         QCOMPARE(std::accumulate(r.endings.begin(), r.endings.end(), int64_t{0}), landings);
         QVERIFY(landings > 0);
+    }
+
+    // The money that changed hands on a square is what the trace's payments there add up to;
+    // landing on one's own square moves nothing.
+    void movedMoneyAgreesWithTheTrace() {
+        Result<Stage> stage = readStage(kSample.toStdString());
+        QVERIFY(bool(stage));
+        sim::SimOptions o;
+        o.games = 20;
+        o.seed = 5;
+        std::FILE* trace = std::tmpfile();
+        QVERIFY(trace);
+        sim::SimResult r;
+        QVERIFY(!sim::simulate(stage.value(), o, r, trace));
+        std::rewind(trace);
+        QByteArray lines;
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, trace)) > 0;) lines.append(buffer, qsizetype(n));
+        std::fclose(trace);
+        std::vector<int64_t> paid(r.moved.size(), 0);
+        const QRegularExpression money(
+            R"re("e":"money","seat":(\d),"owner":(\d),"at":\[(\d+),(\d+)\],"amount":(-?\d+))re");
+        for (auto it = money.globalMatch(QString::fromLatin1(lines)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(1) == m.captured(2)) continue;
+            paid[size_t(m.captured(4).toInt() * stage.value().boardWidth + m.captured(3).toInt())] +=
+                std::abs(m.captured(5).toLongLong());
+        }
+        QCOMPARE(r.moved, paid);
+        QVERIFY(std::accumulate(paid.begin(), paid.end(), int64_t{0}) > 0);
     }
 
     void heatmapShadesWhereWalksEnded() {

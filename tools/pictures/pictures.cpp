@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "view/board_renderer.h"
+#include "view/heat_scale.h"
 
 namespace tw::tool {
 namespace {
@@ -26,34 +27,6 @@ QFont textFont(int px, bool bold = false) {
     f.setPixelSize(px);
     f.setBold(bold);
     return f;
-}
-
-// Pale yellow for few walks to deep red for the most.
-QColor heat(double t) {
-    static const std::array<QColor, 5> stops{QColor(0xFF, 0xFF, 0xB2), QColor(0xFE, 0xCC, 0x5C),
-                                             QColor(0xFD, 0x8D, 0x3C), QColor(0xF0, 0x3B, 0x20),
-                                             QColor(0xBD, 0x00, 0x26)};
-    t = std::clamp(t, 0.0, 1.0) * (stops.size() - 1);
-    const auto i = std::min(static_cast<size_t>(t), stops.size() - 2);
-    const double f = t - static_cast<double>(i);
-    const auto mix = [&](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * f)); };
-    return QColor(mix(stops[i].red(), stops[i + 1].red()), mix(stops[i].green(), stops[i + 1].green()),
-                  mix(stops[i].blue(), stops[i + 1].blue()));
-}
-
-// A figure of two or three significant digits.
-QString figure(double v) {
-    const double a = std::abs(v);
-    return QString::number(v, 'f', a >= 100 || v == 0 ? 0 : a >= 10 ? 1 : 2);
-}
-
-// A round step of 1, 2 or 5 times a power of ten, near `rough`.
-double niceStep(double rough) {
-    if (rough <= 0) return 1;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (double m : {1.0, 2.0, 5.0})
-        if (m * power >= rough) return m * power;
-    return 10 * power;
 }
 
 }  // namespace
@@ -146,14 +119,14 @@ QImage heatmap(const Stage& stage, const sim::SimResult& r, int64_t games, const
         for (int x = 0; x < stage.boardWidth; ++x) {
             const int64_t n = r.endings.at(static_cast<size_t>(y * stage.boardWidth + x));
             if (n == 0) continue;
-            const QColor c = heat(static_cast<double>(n) / static_cast<double>(most));
+            const QColor c = view::heatColour(static_cast<double>(n) / static_cast<double>(most));
             const QRect cell(origin + QPoint(x * square, y * square), QSize(square, square));
             QColor fill = c;
             fill.setAlpha(170);
             p.fillRect(cell, fill);
             if (!figures) continue;
             p.setPen(c.lightness() > 140 ? kInk : Qt::white);
-            p.drawText(cell, Qt::AlignCenter, figure(static_cast<double>(n) * perGame));
+            p.drawText(cell, Qt::AlignCenter, view::shortFigure(static_cast<double>(n) * perGame));
         }
     }
 
@@ -161,7 +134,7 @@ QImage heatmap(const Stage& stage, const sim::SimResult& r, int64_t games, const
     const int barTop = titleH + boardSize.height() + 14;
     const QRect bar(kMargin, barTop, std::min(360, width - 2 * kMargin), 16);
     QLinearGradient ramp(bar.topLeft(), bar.topRight());
-    for (int i = 0; i <= 10; ++i) ramp.setColorAt(i / 10.0, heat(i / 10.0));
+    for (int i = 0; i <= 10; ++i) ramp.setColorAt(i / 10.0, view::heatColour(i / 10.0));
     p.fillRect(bar, ramp);
     p.setPen(kInk);
     p.drawRect(bar.adjusted(0, 0, -1, -1));
@@ -171,7 +144,7 @@ QImage heatmap(const Stage& stage, const sim::SimResult& r, int64_t games, const
         const int x = bar.left() + (bar.width() - 1) * i / 4;
         p.drawLine(x, bar.bottom() + 1, x, bar.bottom() + 5);
         const QRect label(x - 40, bar.bottom() + 6, 80, 16);
-        p.drawText(label, Qt::AlignHCenter | Qt::AlignTop, figure(top * i / 4));
+        p.drawText(label, Qt::AlignHCenter | Qt::AlignTop, view::shortFigure(top * i / 4));
     }
     p.drawText(QRect(kMargin, bar.bottom() + 26, width - 2 * kMargin, 18), Qt::AlignLeft | Qt::AlignTop,
                QStringLiteral("Walks that ended on the square, per game (mean of %1 games); unshaded: none.").arg(games));
@@ -194,10 +167,10 @@ QImage moneyPlot(const sim::SimResult& r, int64_t games, const std::string& capt
             lo = std::min(lo, mean(round, seat));
             hi = std::max(hi, mean(round, seat));
         }
-    const double yStep = niceStep((hi - lo) / 6);
+    const double yStep = view::niceStep((hi - lo) / 6);
     lo = std::floor(lo / yStep) * yStep;
     hi = std::max(lo + yStep, std::ceil(hi / yStep) * yStep);
-    const double xStep = std::max(1.0, niceStep(rounds / 10.0));
+    const double xStep = std::max(1.0, view::niceStep(rounds / 10.0));
     const auto px = [&](double round) { return area.left() + area.width() * round / std::max(1, rounds); };
     const auto py = [&](double money) { return area.bottom() - area.height() * (money - lo) / (hi - lo); };
 
@@ -276,7 +249,7 @@ QImage moneyPlot(const sim::SimResult& r, int64_t games, const std::string& capt
         p.drawText(QRect(legendX + 38, y - 10, 150, 20), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("ﾌﾟﾚｲﾔｰ %1").arg(seat + 1));
         p.drawText(QRect(legendX + 38, y + 8, 150, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("end: %1").arg(figure(mean(rounds, seat))));
+                   QStringLiteral("end: %1").arg(view::shortFigure(mean(rounds, seat))));
     }
     return out;
 }
