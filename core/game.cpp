@@ -67,6 +67,7 @@ TwipsPlace pieceToBoard(const GameSession& s, int seat, double ix, double iy) {
 void Game::applyStage(Stage stage) {
     static_cast<Stage&>(session_) = std::move(stage);
     changedAmounts_.clear();
+    changedAmounts_.reserve(session_.board.size());  // room for most games' changes, got at once
     planner_.forget();
     drawBoard();
 }
