@@ -66,6 +66,7 @@ TwipsPlace pieceToBoard(const GameSession& s, int seat, double ix, double iy) {
 
 void Game::applyStage(Stage stage) {
     static_cast<Stage&>(session_) = std::move(stage);
+    state_.lit = {};  // no box stands on the squares of a board gone
     changedAmounts_.clear();
     changedAmounts_.reserve(session_.board.size());  // room for most games' changes, got at once
     planner_.forget();
@@ -351,6 +352,7 @@ void Game::showMoveTargets() {
     state_.lit = {};
     if (s.movesLeft == 0) return;  // the walk ends here: no box to light
     const Cell& c = s.cell(p.pos);
+    boxesOn_ = &c;
     const GridPoint back = p.prevPos;
     bool any = false;
     for (int i = 0; i < usedSlots(c.exitCount); ++i) {
@@ -389,7 +391,7 @@ void Game::stepAtRandom() {
 
 // Exits are drawn until one is lit: any but the way back.
 void Game::stepToDrawnExit() {
-    const Cell& c = session_.cell(current().pos);
+    const Cell& c = *boxesOn_;
     const int n = usedSlots(c.exitCount);
     for (;;) {
         const int i = static_cast<int>(random_.next() * n + 1) - 1;
