@@ -44,7 +44,7 @@ void Game::landOnCell() {
         landRest();
     else if (kind == WarpCell)
         landWarp();
-    if (session_.cell(current().pos).kind == EventCell) landEvent();
+    if ((kind == WarpCell ? session_.cell(current().pos).kind : kind) == EventCell) landEvent();
 }
 
 int32_t drawnAmount(const RuleSettings& r, double u) {
@@ -178,7 +178,8 @@ void Game::confirmEvent() {
     const size_t columns = static_cast<size_t>(session_.boardWidth) + 1;
     const bool listed = fe_ && fe_->tracesCleared;
     std::vector<Cell>& board = session_.board;
-    for (size_t i = 0; i < board.size(); ++i) {
+    const size_t cells = board.size();
+    for (size_t i = 0; i < cells; ++i) {
         if (!rule.clears(board[i])) continue;
         setAmount(board[i], 0);
         const GridPoint at{static_cast<int16_t>(i % columns), static_cast<int16_t>(i / columns)};

@@ -66,7 +66,9 @@ TwipsPlace pieceToBoard(const GameSession& s, int seat, double ix, double iy) {
 
 void Game::applyStage(Stage stage) {
     static_cast<Stage&>(session_) = std::move(stage);
+    state_.lit = {};  // no box stands on the squares of a board gone
     changedAmounts_.clear();
+    changedAmounts_.reserve(session_.board.size());  // room for most games' changes, got at once
     planner_.forget();
     drawBoard();
 }
@@ -294,7 +296,8 @@ void Game::pressEsc() {
     if (fe_) fe_->cpuPaused();
 }
 
-bool Game::fireRunningTimer() {
+// All it calls in one body: a simulation fires millions of these.
+[[gnu::flatten]] bool Game::fireRunningTimer() {
     if (const TimerSlot* prompt = promptSlot(state_.pending)) {
         (this->*prompt->tick)();
         return true;
@@ -318,7 +321,7 @@ void Game::tickMove() {
 void Game::stepByTimer() {
     if (!canStep()) return;
     const Strength strength = state_.strengths.at(static_cast<size_t>(session_.currentSeat));
-    if (current().controller == Controller::Cpu && strength != Strength::Random)
+    if (strength != Strength::Random && current().controller == Controller::Cpu)
         step(planner_.choose(session_, strength));
     else
         stepToDrawnExit();
@@ -344,17 +347,19 @@ void Game::showMoveTargets() {
     GameSession& s = session_;
     const Player& p = current();
     if (showsWindows() && state_.switches.mapMove) fe_->centreView(p.pos.x, p.pos.y);
-    const Cell& c = s.cell(p.pos);
-    const GridPoint back = p.prevPos;
+    if (p.controller == Controller::Cpu) state_.timers.timCPUMain.start();
+    s.phase = Phase::Moving;
     state_.lit = {};
+    if (s.movesLeft == 0) return;  // the walk ends here: no box to light
+    const Cell& c = s.cell(p.pos);
+    boxesOn_ = &c;
+    const GridPoint back = p.prevPos;
     bool any = false;
     for (int i = 0; i < usedSlots(c.exitCount); ++i) {
         const bool lit = !(c.exits[static_cast<size_t>(i)] == back);
         state_.lit[static_cast<size_t>(i)] = lit;
         any = any || lit;
     }
-    if (p.controller == Controller::Cpu) state_.timers.timCPUMain.start();
-    s.phase = Phase::Moving;
     // A square with no allowed step ends the walk there: it becomes the landing square.
     if (s.movesLeft > 0 && !any) s.movesLeft = 0;
 }
@@ -386,7 +391,7 @@ void Game::stepAtRandom() {
 
 // Exits are drawn until one is lit: any but the way back.
 void Game::stepToDrawnExit() {
-    const Cell& c = session_.cell(current().pos);
+    const Cell& c = *boxesOn_;
     const int n = usedSlots(c.exitCount);
     for (;;) {
         const int i = static_cast<int>(random_.next() * n + 1) - 1;

@@ -165,6 +165,9 @@ private:
     Planner planner_;  // draws nothing from random_
     bool handOverOwed_ = false;  // a walk has landed and the next seat is not yet named
     std::vector<size_t> changedAmounts_;
+    // The square whose exits the lit boxes stand on, set with them: a tick's random step looks
+    // no further. Lit boxes are on the board in play; a new board comes with none.
+    const Cell* boxesOn_ = nullptr;
 };
 
 // A point inside the image of seat `seat`'s piece, as the same point of the board surface over

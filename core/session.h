@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -14,8 +15,8 @@ namespace tw {
 struct GridPoint {
     int16_t x = 0;
     int16_t y = 0;
-    // Both halves at once, with no branch between them: walks compare squares at every step.
-    friend bool operator==(GridPoint a, GridPoint b) { return (a.x == b.x) & (a.y == b.y); }
+    // Both halves as one word: walks compare squares at every step.
+    friend bool operator==(GridPoint a, GridPoint b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 };
 
 enum TileKind : int16_t {
@@ -95,16 +96,19 @@ struct Stage {
     bool onStage(GridPoint p) const {
         return p.x >= 0 && p.y >= 0 && p.x < boardWidth && p.y < boardHeight;
     }
-    Cell& cell(int x, int y) { return board.at(index(x, y)); }
-    const Cell& cell(int x, int y) const { return board.at(index(x, y)); }
+    Cell& cell(int x, int y) { return board[index(x, y)]; }
+    const Cell& cell(int x, int y) const { return board[index(x, y)]; }
     Cell& cell(GridPoint p) { return cell(p.x, p.y); }
     const Cell& cell(GridPoint p) const { return cell(p.x, p.y); }
 
 private:
+    // Throws for a point off the grid. With x inside its row, the board's own size bounds y (a
+    // negative y wraps past it): every read stays inside the board, whatever its header says.
     size_t index(int x, int y) const {
-        if (x < 0 || y < 0 || x > boardWidth || y > boardHeight)
+        const size_t i = static_cast<size_t>(y) * static_cast<size_t>(boardWidth + 1) + static_cast<size_t>(x);
+        if (static_cast<unsigned>(x) > static_cast<unsigned>(boardWidth) || i >= board.size())
             throw std::out_of_range("square off the grid");
-        return static_cast<size_t>(y) * static_cast<size_t>(boardWidth + 1) + static_cast<size_t>(x);
+        return i;
     }
 };
 

@@ -173,27 +173,29 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
             lines += "}\n";
         }
         // The money after each round, once the next round's number shows; the walks' ends; what
-        // the seat whose turn it was took or paid where its walk ended.
+        // the seat whose walk it was took or paid where the walk ended. Only the answer to its
+        // landing moves that seat's money before the next walk ends, or the game.
         size_t rounds = 0;
         int32_t walks = 0;
-        const auto landed = [&] {
-            const GridPoint at = g.state().landedOn;
-            return static_cast<size_t>(at.y * stage.boardWidth + at.x);
+        size_t lander = 0, landed = 0;
+        int32_t money = 0;  // the lander's, as its walk ended
+        const auto notePaid = [&] {
+            if (walks > 0) result.moved[landed] += std::abs(int64_t{s.players[lander].money} - money);
         };
-        size_t seat = static_cast<size_t>(s.currentSeat);
-        int32_t money = s.players[seat].money;
         for (long moves = 0; g.fireRunningTimer(); ++moves) {
             if (moves == kMaxMoves) return "game " + std::to_string(game) + " did not reach the results";
             if (g.state().walks != walks) {
+                notePaid();
                 walks = g.state().walks;
-                ++result.endings[landed()];
+                const GridPoint at = g.state().landedOn;
+                landed = static_cast<size_t>(at.y * stage.boardWidth + at.x);
+                ++result.endings[landed];
+                lander = static_cast<size_t>(s.currentSeat);
+                money = s.players[lander].money;
             }
-            if (const int32_t now = s.players[seat].money; now != money)
-                result.moved[landed()] += std::abs(int64_t{now} - money);
-            seat = static_cast<size_t>(s.currentSeat);
-            money = s.players[seat].money;
             while (rounds + 1 < static_cast<size_t>(s.turnNumber)) noteMoney(++rounds);
         }
+        notePaid();
         while (rounds < static_cast<size_t>(opts.turns)) noteMoney(++rounds);
         if (trace) {
             lines += "{\"e\":\"end\",\"game\":";

@@ -241,3 +241,16 @@ TEST_F(MovementTest, ViewStaysWhenMapMoveIsClear) {
 }
 
 }  // namespace
+
+// A new game started mid-walk brings no boxes onto its board, and a stray random step there
+// moves nothing.
+TEST_F(MovementTest, ANewGameMidWalkLightsNoBoxes) {
+    ASSERT_TRUE(m.lit[0]);
+    NewGame next = kWizardDefaults;
+    next.stage.resetBoard(2, 2);
+    next.stage.stageSeats = 2;
+    g.startGame(std::move(next));
+    for (bool lit : m.lit) EXPECT_FALSE(lit);
+    g.stepAtRandom();
+    EXPECT_EQ(sessionOf(g).players[0].pos, (GridPoint{0, 0}));
+}
