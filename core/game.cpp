@@ -296,14 +296,16 @@ void Game::pressEsc() {
     if (fe_) fe_->cpuPaused();
 }
 
-// All it calls in one body: a simulation fires millions of these.
+// All it calls in one body: a simulation fires millions of these. The ticks of a walk's steps
+// come in one call, as nothing else runs between them.
 [[gnu::flatten]] bool Game::fireRunningTimer() {
     if (const TimerSlot* prompt = promptSlot(state_.pending)) {
         (this->*prompt->tick)();
         return true;
     }
     if (!state_.timers.timCPUMain.ticks()) return false;
-    tickCPUMain();
+    do tickCPUMain();
+    while (session_.phase == Phase::Moving && canStep() && state_.timers.timCPUMain.ticks());
     return true;
 }
 

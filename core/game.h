@@ -89,7 +89,8 @@ public:
     // Fires what the running timer fires, with no clock: the waiting prompt's, or else
     // timCPUMain. In a game of CPU seats that press the buttons, with the die not shown and
     // no timMove, these are the only timers and only one runs at a time, so this plays the game
-    // the clock plays. False when neither runs: the results show.
+    // the clock plays. The GO and the steps of a walk go in one call, up to the landing.
+    // False when neither runs: the results show.
     bool fireRunningTimer();
 
     // Movement.
