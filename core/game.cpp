@@ -304,8 +304,8 @@ void Game::pressEsc() {
         return true;
     }
     if (!state_.timers.timCPUMain.ticks()) return false;
-    do tickCPUMain();
-    while (session_.phase == Phase::Moving && canStep() && state_.timers.timCPUMain.ticks());
+    tickCPUMain();
+    while (session_.phase == Phase::Moving && state_.timers.timCPUMain.ticks() && canStep()) takeTimedStep();
     return true;
 }
 
@@ -321,7 +321,10 @@ void Game::tickMove() {
 }
 
 void Game::stepByTimer() {
-    if (!canStep()) return;
+    if (canStep()) takeTimedStep();
+}
+
+void Game::takeTimedStep() {
     const Strength strength = state_.strengths.at(static_cast<size_t>(session_.currentSeat));
     if (strength != Strength::Random && current().controller == Controller::Cpu)
         step(planner_.choose(session_, strength));

@@ -150,6 +150,7 @@ private:
     void handOver();
     void step(GridPoint target);  // an allowed step: MoveToBox from its second step on
     void stepToDrawnExit();       // a step to a lit box drawn at random; one is lit
+    void takeTimedStep();         // stepByTimer's step, once canStep holds
     void showFinish();
     void nameNextSeat(int seat);
     void rollDie();
