@@ -50,7 +50,10 @@ void HeatLayer::paintShading(QPainter& p, const QRectF& shown) const {
 // big enough to read a figure.
 void HeatLayer::paintFigures(QPainter& p, const QRectF& shown) const {
     if (empty() || f_.width <= 0 || kSquarePx * p.transform().m11() < 24) return;
+    // Figures are Latin digits: a Latin face where there is one, since a Japanese face made bold
+    // at 10 px draws the decimal point like a comma.
     QFont font = p.font();
+    font.setFamilies({QStringLiteral("DejaVu Sans"), font.family()});
     font.setPixelSize(10);
     font.setBold(true);
     p.setFont(font);
