@@ -14,7 +14,6 @@ namespace tw::editor {
 namespace {
 
 QPointF centre(GridPoint p) { return QPointF((p.x + 0.5) * kSquarePx, (p.y + 0.5) * kSquarePx); }
-QRectF squareRect(GridPoint p) { return QRectF(p.x * kSquarePx, p.y * kSquarePx, kSquarePx, kSquarePx); }
 
 // What a square shows that lines keep off: the symbol of a warp, rest or event square, or the
 // figures of a money box; empty for the others.
@@ -113,6 +112,8 @@ void drawWarp(QPainter& p, const Stage& s, GridPoint from, GridPoint to) {
 
 }  // namespace
 
+QRectF squareRect(GridPoint p) { return QRectF(p.x * kSquarePx, p.y * kSquarePx, kSquarePx, kSquarePx); }
+
 BoardCanvas::BoardCanvas(QWidget* parent)
     : QWidget(parent), grass_(renderer_.tiles().copy(0, 0, 16, 16)), heat_(new HeatLayer(this)) {
     for (int i = 0; i < 4; ++i) {
@@ -208,10 +209,7 @@ QPoint BoardCanvas::pieceCentre(int seat) const {
     return ((markerCentre(seat) + QPointF(kMarginPx, kMarginPx)) * zoom_).toPoint();
 }
 
-QRectF BoardCanvas::pieceRect(int seat) const {
-    const GridPoint at = stage_->startPositions[size_t(seat)];
-    return QRectF(at.x * kSquarePx, at.y * kSquarePx, kSquarePx, kSquarePx);
-}
+QRectF BoardCanvas::pieceRect(int seat) const { return squareRect(stage_->startPositions[size_t(seat)]); }
 
 // Each seat's marker has its own quarter of the square, so four on a square all show.
 QPointF BoardCanvas::markerCentre(int seat) const {
@@ -304,17 +302,14 @@ void BoardCanvas::paintOverlay(QPainter& p, const QRectF& shown) const {
         p.setOpacity(1);
     }
     if (!r.empty()) p.drawRect(selected);
-    if (drag_ == Drag::Exit) {
-        QPen band(QColor(20, 20, 20), 2, Qt::DashLine);
-        band.setCosmetic(true);
-        p.setPen(band);
-        p.drawLine(centre(dragFrom_), dragPoint_);
-    } else if (drag_ == Drag::Path) {
+    if (drag_ == Drag::Exit || drag_ == Drag::Path) {
         QPen band(QColor(20, 20, 20), 2, Qt::DashLine);
         band.setCosmetic(true);
         p.setPen(band);
         QPolygonF line;
-        for (GridPoint sq : path_) line << centre(sq);
+        if (drag_ == Drag::Exit) line << centre(dragFrom_) << dragPoint_;
+        else
+            for (GridPoint sq : path_) line << centre(sq);
         p.drawPolyline(line);
     } else if (drag_ == Drag::Piece) {
         p.setRenderHint(QPainter::Antialiasing);

@@ -23,6 +23,9 @@ enum class Tool { Paint, Rect, Fill, Exits, Path, Select, Pieces };
 // The tools that lay the palette's kind.
 inline bool paints(Tool t) { return t == Tool::Paint || t == Tool::Rect || t == Tool::Fill; }
 
+// A square in board pixels.
+QRectF squareRect(GridPoint p);
+
 class BoardCanvas : public QWidget {
     Q_OBJECT
 public:

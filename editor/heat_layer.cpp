@@ -29,8 +29,6 @@ void HeatLayer::setFigures(HeatFigures f) {
     most_ = f_.most();
 }
 
-QRectF HeatLayer::squareRect(GridPoint sq) const { return QRectF(sq.x * kSquarePx, sq.y * kSquarePx, kSquarePx, kSquarePx); }
-
 // The board is veiled, so that only the shading is in colour: a square with no landings stays grey.
 void HeatLayer::paintShading(QPainter& p, const QRectF& shown) const {
     if (empty() || f_.width <= 0) return;
@@ -125,14 +123,14 @@ void HeatScale::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QFontMetrics fm(font());
     p.setPen(palette().color(QPalette::WindowText));
+    const QStringList labels = ticks();
     // Room at each end for half a figure.
-    const int half = fm.horizontalAdvance(ticks().last()) / 2 + 2;
+    const int half = fm.horizontalAdvance(labels.last()) / 2 + 2;
     const QRect bar(half, 2, std::min(width() - 2 * half, 320), 12);
     QLinearGradient ramp(bar.topLeft(), bar.topRight());
     for (int i = 0; i <= 10; ++i) ramp.setColorAt(i / 10.0, view::heatColour(i / 10.0));
     p.fillRect(bar, ramp);
     p.drawRect(bar.adjusted(0, 0, -1, -1));
-    const QStringList labels = ticks();
     for (int i = 0; i < labels.size(); ++i) {
         const int x = bar.left() + (bar.width() - 1) * i / 4;
         p.drawLine(x, bar.bottom() + 1, x, bar.bottom() + 4);

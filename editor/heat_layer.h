@@ -47,7 +47,6 @@ protected:
 
 private:
     int64_t landingsAt(GridPoint sq) const { return f_.landings[size_t(sq.y) * size_t(f_.width) + size_t(sq.x)]; }
-    QRectF squareRect(GridPoint sq) const;
 
     BoardCanvas* canvas_;
     HeatFigures f_;
