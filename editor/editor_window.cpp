@@ -58,13 +58,6 @@ QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, QKeySequence fal
     return keys.isEmpty() ? QList<QKeySequence>{fallback} : keys;
 }
 
-int countSquares(const Stage& s, const std::function<bool(const Cell&)>& is) {
-    int n = 0;
-    for (int16_t y = 0; y < s.boardHeight; ++y)
-        for (int16_t x = 0; x < s.boardWidth; ++x) n += is(s.cell(x, y)) ? 1 : 0;
-    return n;
-}
-
 }  // namespace
 
 EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
@@ -522,13 +515,15 @@ void EditorWindow::offer(Offer o) {
 }
 
 void EditorWindow::showOffer() {
+    const Stage& s = doc_.stage();
+    const SquareRect all{{0, 0}, s.boardWidth, s.boardHeight};
     int n = 0;
     if (offer_ == Offer::GroundExits) {
-        n = countSquares(doc_.stage(), groundWithExits);
+        n = countSquares(s, all, groundWithExits);
         offerText_->setText(tr("%n Ground square(s) keep their exits, though Ground is off the track.", "", n));
         offerButton_->setText(tr("&Clear Their Exits"));
     } else if (offer_ == Offer::IdleMoney) {
-        n = countSquares(doc_.stage(), [this](const Cell& c) { return idleMoneySquare(doc_.stage(), c); });
+        n = countSquares(s, all, [&](const Cell& c) { return idleMoneySquare(s, c); });
         offerText_->setText(tr("%n money square(s) belong to seats not in play.", "", n));
         offerButton_->setText(tr("&Make Them Path Squares"));
     }

@@ -115,11 +115,15 @@ void setAmount(Stage& s, SquareRect r, int32_t amount) {
     });
 }
 
-int trackSquares(const Stage& s, SquareRect r) {
+int countSquares(const Stage& s, SquareRect r, const std::function<bool(const Cell&)>& is) {
     int n = 0;
     for (int y = r.topLeft.y; y < r.topLeft.y + r.height; ++y)
-        for (int x = r.topLeft.x; x < r.topLeft.x + r.width; ++x) n += s.cell(x, y).kind != Ground ? 1 : 0;
+        for (int x = r.topLeft.x; x < r.topLeft.x + r.width; ++x) n += is(s.cell(x, y)) ? 1 : 0;
     return n;
+}
+
+int trackSquares(const Stage& s, SquareRect r) {
+    return countSquares(s, r, [](const Cell& c) { return c.kind != Ground; });
 }
 
 bool addExit(Stage& s, GridPoint from, GridPoint to) {

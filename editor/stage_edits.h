@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/session.h"
@@ -38,6 +39,8 @@ void fill(Stage& s, GridPoint p, int16_t kind);
 // The money squares of r take a sign, or an amount; the other squares keep theirs.
 void setSign(Stage& s, SquareRect r, int16_t sign);
 void setAmount(Stage& s, SquareRect r, int32_t amount);
+// The squares of r for which `is` holds.
+int countSquares(const Stage& s, SquareRect r, const std::function<bool(const Cell&)>& is);
 // The squares of r that are not Ground: the track squares an edit that takes r away drops.
 int trackSquares(const Stage& s, SquareRect r);
 
