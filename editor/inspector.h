@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-#include <optional>
 
 #include "core/session.h"
 #include "editor/stage_edits.h"
