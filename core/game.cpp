@@ -7,8 +7,6 @@ namespace tw {
 
 namespace {
 constexpr int16_t kMaxTurnNumber = 32767;
-
-int usedSlots(int16_t count) { return std::clamp<int>(count, 0, kSlots); }
 }  // namespace
 
 int seatsInPlay(const GameSession& s) { return std::clamp<int>(s.rules.seatCount, 1, 4); }
