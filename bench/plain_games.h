@@ -63,7 +63,7 @@ inline std::array<int64_t, 4> plainGames(const Stage& stage, const sim::SimOptio
                 int moves = static_cast<int>(random.next() * 6) + 1;
                 while (moves > 0) {
                     const Cell& c = stage.board[static_cast<size_t>(me.pos.y * w + me.pos.x)];
-                    const int n = std::clamp<int>(c.exitCount, 0, kSlots);
+                    const int n = usedSlots(c.exitCount);
                     if (std::all_of(c.exits.begin(), c.exits.begin() + n, [&](GridPoint e) { return e == me.prev; }))
                         break;
                     GridPoint to;

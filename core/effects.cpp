@@ -1,7 +1,6 @@
 // What the square where a walk ends does: money, rest, warp and event squares, and the state
 // side of drawing the board.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 

@@ -7,8 +7,6 @@ namespace tw {
 
 namespace {
 constexpr int16_t kMaxTurnNumber = 32767;
-
-int usedSlots(int16_t count) { return std::clamp<int>(count, 0, kSlots); }
 }  // namespace
 
 int seatsInPlay(const GameSession& s) { return std::clamp<int>(s.rules.seatCount, 1, 4); }
@@ -358,15 +356,10 @@ void Game::showMoveTargets() {
     if (s.movesLeft == 0) return;  // the walk ends here: no box to light
     const Cell& c = s.cell(p.pos);
     boxesOn_ = &c;
-    const GridPoint back = p.prevPos;
-    bool any = false;
-    for (int i = 0; i < usedSlots(c.exitCount); ++i) {
-        const bool lit = !(c.exits[static_cast<size_t>(i)] == back);
-        state_.lit[static_cast<size_t>(i)] = lit;
-        any = any || lit;
-    }
+    for (int i = 0; i < usedSlots(c.exitCount); ++i)
+        state_.lit[static_cast<size_t>(i)] = !(c.exits[static_cast<size_t>(i)] == p.prevPos);
     // A square with no allowed step ends the walk there: it becomes the landing square.
-    if (s.movesLeft > 0 && !any) s.movesLeft = 0;
+    if (s.movesLeft > 0 && !hasAllowedStep()) s.movesLeft = 0;
 }
 
 void Game::MoveToBox(int16_t x, int16_t y) {

@@ -66,8 +66,8 @@ public:
     // Takes over a game read from a save file and shows it, moving or waiting for GO. The file
     // holds no `resting` flags: keepResting takes them from the game that was running, else
     // every seat's is cleared. The strengths of the seats that stay CPU stay. A walk that cannot
-    // go on ends at once; a game past its turn
-    // limit shows "Finish". A prompt or a roll of the game before is dropped.
+    // go on ends at once; a game past its turn limit shows "Finish". A prompt or a roll of the
+    // game before is dropped.
     void restoreGame(GameSession loaded, bool keepResting);
     // Hands the stage over as played, amounts and all; the game is over.
     Stage takeStage() { return std::move(static_cast<Stage&>(session_)); }

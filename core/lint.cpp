@@ -57,7 +57,7 @@ public:
             std::array<int, kSlots> squares{};
             const auto first = squares.begin();
             auto last = first;
-            for (int k = 0; k < std::clamp<int>(c.exitCount, 0, kSlots); ++k) {
+            for (int k = 0; k < usedSlots(c.exitCount); ++k) {
                 const int to = index(c.exits[static_cast<size_t>(k)]);
                 if (to != prev && std::find(first, last, to) == last) *last++ = to;
             }
@@ -268,7 +268,7 @@ void deadWarps(const Stage& s, Findings& out) {
             if (!warpWorks(c)) continue;
             const GridPoint to = c.warpTargets[0];
             const Cell& t = s.cell(to);
-            const auto end = t.exits.begin() + std::clamp<int>(t.exitCount, 0, kSlots);
+            const auto end = t.exits.begin() + usedSlots(t.exitCount);
             const bool canStep = std::any_of(t.exits.begin(), end, [&](GridPoint e) { return !(e == GridPoint{x, y}); });
             if (!canStep) {
                 StageWarning w{WarningKind::DeadWarp, {x, y}};

@@ -17,8 +17,6 @@ constexpr int kFaces = 6;
 // for 25) and little to the choice.
 constexpr int kHorizon = 25;
 
-int usedSlots(int16_t count) { return std::clamp<int>(count, 0, kSlots); }
-
 // The rounds the seat on turn still plays after this walk.
 int roundsAfter(const GameSession& s) {
     if (s.rules.turnLimit < 1) return kHorizon;

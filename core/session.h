@@ -1,6 +1,7 @@
 // The game state: the stage, the seats, the rules and the turn in progress.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -115,6 +116,8 @@ private:
 // The rules a stage must keep for the game to play it. The stage reader refuses a file at the
 // first value that breaks one; stageProblems lists them all.
 inline bool exitInUse(const Cell& c, int slot) { return slot <= c.exitCount; }  // slot 1..10
+// The exit slots in use, whatever the count says.
+inline int usedSlots(int16_t exitCount) { return std::clamp<int>(exitCount, 0, kSlots); }
 // Only a warp square with exactly one target moves a piece.
 inline bool warpWorks(const Cell& c) { return c.kind == WarpCell && c.warpCount == 1; }
 inline bool seatInPlay(const Stage& s, int seat) { return seat < s.stageSeats; }

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string_view>
 
-
 namespace tw {
 
 // A timer interval is 0..65535 ms; 0 means the timer does not tick.
