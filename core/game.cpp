@@ -356,10 +356,15 @@ void Game::showMoveTargets() {
     if (s.movesLeft == 0) return;  // the walk ends here: no box to light
     const Cell& c = s.cell(p.pos);
     boxesOn_ = &c;
-    for (int i = 0; i < usedSlots(c.exitCount); ++i)
-        state_.lit[static_cast<size_t>(i)] = !(c.exits[static_cast<size_t>(i)] == p.prevPos);
+    const GridPoint back = p.prevPos;
+    bool any = false;
+    for (int i = 0; i < usedSlots(c.exitCount); ++i) {
+        const bool lit = !(c.exits[static_cast<size_t>(i)] == back);
+        state_.lit[static_cast<size_t>(i)] = lit;
+        any = any || lit;
+    }
     // A square with no allowed step ends the walk there: it becomes the landing square.
-    if (s.movesLeft > 0 && !hasAllowedStep()) s.movesLeft = 0;
+    if (s.movesLeft > 0 && !any) s.movesLeft = 0;
 }
 
 void Game::MoveToBox(int16_t x, int16_t y) {
