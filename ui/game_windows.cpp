@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFile>
 
+#include <utility>
+
 #include "ui/layout.h"
 #include "ui/paths.h"
 #include "ui/prompts.h"
@@ -68,15 +70,6 @@ void GameWindows::makeRestDialog() {
     });
 }
 
-QDialog* GameWindows::dialogFor(Prompt p) const {
-    switch (p) {
-    case Prompt::Money: return money_;
-    case Prompt::Rest: return rest_;
-    case Prompt::Event: break;
-    }
-    return event_;
-}
-
 // Every window shows the state; a prompt the game waits for is open, any other is hidden; each
 // running core timer has its QTimer.
 void GameWindows::sync() {
@@ -84,15 +77,15 @@ void GameWindows::sync() {
     const GameState& st = game_.state();
     main_.present(s, st);
     settings_->present(s, st);
-    if (const auto* m = std::get_if<MoneyPrompt>(&st.pending)) money_->present(s, *m);
-    if (const auto* m = std::get_if<RestPrompt>(&st.pending)) rest_->present(s, *m);
-    if (const auto* m = std::get_if<EventPrompt>(&st.pending)) event_->present(s, *m);
-    const std::array<bool, 3> waits{std::holds_alternative<MoneyPrompt>(st.pending),
-                                    std::holds_alternative<RestPrompt>(st.pending),
-                                    std::holds_alternative<EventPrompt>(st.pending)};
-    for (Prompt p : {Prompt::Money, Prompt::Rest, Prompt::Event}) {
-        QDialog* d = dialogFor(p);
-        const bool wanted = waits[size_t(p)] && !ended_;
+    const auto* money = std::get_if<MoneyPrompt>(&st.pending);
+    const auto* rest = std::get_if<RestPrompt>(&st.pending);
+    const auto* event = std::get_if<EventPrompt>(&st.pending);
+    if (money) money_->present(s, *money);
+    if (rest) rest_->present(s, *rest);
+    if (event) event_->present(s, *event);
+    const std::pair<QDialog*, bool> dialogs[] = {{money_, money != nullptr}, {rest_, rest != nullptr}, {event_, event != nullptr}};
+    for (auto [d, waits] : dialogs) {
+        const bool wanted = waits && !ended_;
         if (wanted && !d->isVisible()) {
             main_.field()->surfaceRelease();  // the modal window takes the pointer, and the release with it
             openModal(d);

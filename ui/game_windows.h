@@ -82,7 +82,6 @@ private:
     void makeRestDialog();
     void chooseFile(FileCommand command);
     void fileChosen(const QString& path);
-    QDialog* dialogFor(Prompt p) const;
 
     Options options_;
     MainWindow main_;

@@ -51,7 +51,7 @@ QWidget* makeLine(QWidget* parent, int topTwips, int widthTwips);
 void openModal(QWidget* dialog);
 
 // The game's message boxes: no icon, OK (the default) and perhaps Cancel, the dialog frame.
-// Shown with open(), application-modal; `answered` gets the button pressed, closing the box
+// Shown with openModal; `answered` gets the button pressed, closing the box
 // counting as its last button. The box deletes itself when answered.
 QMessageBox* openMessage(QWidget* parent, const QString& text, const QString& title,
                          QMessageBox::StandardButtons buttons = QMessageBox::Ok,

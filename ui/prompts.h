@@ -1,5 +1,5 @@
 // The landing prompts frmMoney, frmAbsence and frmEvent: application-modal dialogs shown with
-// open() while the game waits for their answer. Each presents its prompt from the game's state
+// openModal while the game waits for their answer. Each presents its prompt from the game's state
 // and reports OK (or Enter) and, for frmAbsence, its close box.
 #pragma once
 

@@ -1,5 +1,5 @@
 // The results form frmFinish: every seat's name and money in seat order, and END. Shown with
-// open(); END is the only way on.
+// openModal; END is the only way on.
 #pragma once
 
 #include <QDialog>

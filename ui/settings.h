@@ -1,6 +1,6 @@
 // The settings dialog frmConf: the switches read live by the rules, the two pacing intervals set
 // by OK, each seat's controller, and the button that ends the game with the results. Shown with
-// open(); what is chosen goes to the game through the signals.
+// openModal; what is chosen goes to the game through the signals.
 #pragma once
 
 #include <QCheckBox>

@@ -294,7 +294,7 @@ void Wizard::buildSeatPages() {
         txtName[i]->setValidator(new FileTextValidator(txtName[i]));
         connect(txtName[i], &QLineEdit::inputRejected, this, [box = txtName[i]] {
             QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
-                               QString(tr("名前は %1 ﾊﾞｲﾄ (全角で %2 文字) までです")).arg(kMaxTextBytes).arg(kMaxTextBytes / 2),
+                               tr("名前は %1 ﾊﾞｲﾄ (全角で %2 文字) までです").arg(kMaxTextBytes).arg(kMaxTextBytes / 2),
                                box);
         });
         cmbMC[i] = new QComboBox(Pal[2]);

@@ -6,7 +6,7 @@
 
 #include "support/game_access.h"
 #include "ui/game_windows.h"
-#include "ui/wizard.h"
+#include "new_game.h"
 #include "wizard_support.h"
 
 using namespace tw;
@@ -22,11 +22,7 @@ class GameFilesTest : public QObject {
     void start(const std::string& controllers, std::optional<Stage> stage = {}) {
         w.reset();  // one sound device at a time
         w = std::make_unique<GameWindows>(11);
-        NewGame setup = kWizardDefaults;
-        setup.stage = stage ? std::move(*stage) : ringStage(int16_t(controllers.size()));
-        for (size_t i = 0; i < 4; ++i) setup.seats[i].name = ui::defaultSeatName(int(i)).toStdString();
-        for (size_t i = 0; i < controllers.size(); ++i)
-            setup.seats[i].controller = controllers[i] == 'C' ? Controller::Cpu : Controller::Man;
+        const NewGame setup = wizardGame(stage ? std::move(*stage) : ringStage(int16_t(controllers.size())), controllers);
         w->act([&](Game& g) { g.startGame(setup); });
         w->mainWindow().show();
         QVERIFY(QTest::qWaitForWindowExposed(&w->mainWindow()));

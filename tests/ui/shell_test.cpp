@@ -10,9 +10,9 @@
 #include <functional>
 
 #include "find_window.h"
+#include "new_game.h"
 #include "support/game_access.h"
 #include "support/ring.h"
-#include "ui/wizard.h"
 #include "ui/game_windows.h"
 
 using namespace tw;
@@ -22,8 +22,7 @@ namespace {
 
 // A loop of six path squares on two rows; the start square (0, 0) forks to (1, 0) and (1, 1).
 void startOnLoop(Game& g, const std::string& controllers) {
-    NewGame setup = kWizardDefaults;
-    Stage& s = setup.stage;
+    Stage s;
     s.resetBoard(3, 2);
     const GridPoint loop[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}};
     for (size_t i = 0; i < 6; ++i) {
@@ -36,10 +35,7 @@ void startOnLoop(Game& g, const std::string& controllers) {
     s.cell(0, 0).exits[1] = GridPoint{1, 1};
     s.stageSeats = int16_t(controllers.size());
     s.stageTitle = "Loop";
-    for (size_t i = 0; i < 4; ++i) setup.seats[i].name = ui::defaultSeatName(int(i)).toStdString();
-    for (size_t i = 0; i < controllers.size(); ++i)
-        setup.seats[i].controller = controllers[i] == 'C' ? Controller::Cpu : Controller::Man;
-    g.startGame(setup);
+    g.startGame(test::wizardGame(std::move(s), controllers));
 }
 
 QAction* menuItem(QWidget& main, const char* name) {

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "find_window.h"
+#include "new_game.h"
 #include "support/game_access.h"
 #include "support/ring.h"
 #include "ui/about.h"
@@ -106,12 +107,11 @@ void expectWhole(QWidget* window) {
 
 // A one-way ring: a path square, seat 1's plus square, a rest square, an event square.
 void startOnRing(Game& g) {
-    NewGame setup = kWizardDefaults;
-    test::layRing(setup.stage, {PathCell, 1, RestCell, EventCell, PathCell, PathCell});
-    setup.stage.stageSeats = 2;
-    setup.stage.stageTitle = "輪";
-    for (size_t i = 0; i < 4; ++i) setup.seats[i].name = ui::defaultSeatName(int(i)).toStdString();
-    g.startGame(setup);
+    Stage s;
+    test::layRing(s, {PathCell, 1, RestCell, EventCell, PathCell, PathCell});
+    s.stageSeats = 2;
+    s.stageTitle = "輪";
+    g.startGame(test::wizardGame(std::move(s)));
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 
 #include "support/game_access.h"
 #include "find_window.h"
+#include "new_game.h"
 #include "support/ring.h"
 #include "ui/game_windows.h"
-#include "ui/wizard.h"
 
 using namespace tw;
 using tw::test::sessionOf;
@@ -20,16 +20,12 @@ namespace {
 // A one-way ring of six squares along row 0: a path square, seat 1's plus square with 120 on it,
 // a rest square, an event square, then two path squares back to the start.
 void startOnRing(Game& g, const std::string& controllers) {
-    NewGame setup = kWizardDefaults;
-    Stage& s = setup.stage;
+    Stage s;
     test::layRing(s, {PathCell, 2, RestCell, EventCell, PathCell, PathCell});
     s.cell(1, 0).amount = 120;
     s.stageSeats = int16_t(controllers.size());
     s.stageTitle = "Ring";
-    for (size_t i = 0; i < 4; ++i) setup.seats[i].name = ui::defaultSeatName(int(i)).toStdString();
-    for (size_t i = 0; i < controllers.size(); ++i)
-        setup.seats[i].controller = controllers[i] == 'C' ? Controller::Cpu : Controller::Man;
-    g.startGame(setup);
+    g.startGame(test::wizardGame(std::move(s), controllers));
 }
 
 // Puts the current seat on a square in the middle of a move, ready to land.

@@ -35,6 +35,13 @@ class WizardTest : public QObject {
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, c, Qt::NoModifier);
     }
     void back() { QTest::mouseClick(control<QPushButton>("cmdBack"), Qt::LeftButton); }
+    // Presses Next, which must stop on a "注意" box; seen keeps what the box showed.
+    void nextWarns(SeenMessage& seen) {
+        answerMessage(seen);
+        next();
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.title, QString("注意"));
+    }
     // Through the pages to the rules page with the stage at path.
     void toRulesPage(const QString& path) {
         wizard->openOnStage(path);
@@ -90,11 +97,8 @@ private slots:
         next();
         QCOMPARE(wizard->wizardPage(), 1);
         SeenMessage seen;
-        answerMessage(seen);
-        next();
-        QVERIFY(seen.seen);
+        nextWarns(seen);
         QCOMPARE(seen.text, QString("ﾌｧｲﾙを指定して下さい"));
-        QCOMPARE(seen.title, QString("注意"));
         QCOMPARE(seen.buttons.size(), 1);
         QCOMPARE(wizard->wizardPage(), 1);
 
@@ -322,11 +326,8 @@ private slots:
         for (const QString& t : texts) boxes.at(t.section('=', 0, 0))->setText(t.section('=', 1));
         QLineEdit* refused = boxes.at(texts.first().section('=', 0, 0));
         SeenMessage seen;
-        answerMessage(seen);
-        next();
-        QVERIFY(seen.seen);
+        nextWarns(seen);
         QCOMPARE(seen.text, message);
-        QCOMPARE(seen.title, QString("注意"));
         QCOMPARE(wizard->wizardPage(), 4);
         QVERIFY(wizard->isVisible());
         QVERIFY(!windows->mainWindow().isVisible());
@@ -341,11 +342,8 @@ private slots:
         next();
         control<QLineEdit>("txtMoney", 1)->setText("3000000000");
         SeenMessage seen;
-        answerMessage(seen);
-        next();
-        QVERIFY(seen.seen);
+        nextWarns(seen);
         QCOMPARE(seen.text, QString("ﾌﾟﾚｲﾔｰ 2の所持金は -2147483648 から 2147483647 までにして下さい"));
-        QCOMPARE(seen.title, QString("注意"));
         QCOMPARE(wizard->wizardPage(), 3);
         QCOMPARE(wizard->focusWidget(), control<QLineEdit>("txtMoney", 1));
 
@@ -379,12 +377,9 @@ private slots:
         const qsizetype secondLine = bytes.indexOf("\r\n") + 2;
         writeFile(dir, "ring %1.TWS", bytes.left(bytes.indexOf("\r\n", secondLine) + 2 + 40));
         SeenMessage seen;
-        answerMessage(seen);
-        next();
-        QVERIFY(seen.seen);
+        nextWarns(seen);
         QVERIFY2(seen.text.startsWith("ｽﾃｰｼﾞﾌｧｲﾙを読み込めません\n" + path + " の 3 行目\nﾏｽ (0, 0) の"), qPrintable(seen.text));
         QVERIFY2(seen.text.endsWith(" の前でﾌｧｲﾙが終わっています"), qPrintable(seen.text));
-        QCOMPARE(seen.title, QString("注意"));
         QCOMPARE(wizard->wizardPage(), 4);
         QVERIFY(wizard->isVisible());
         QVERIFY(!windows->mainWindow().isVisible());
