@@ -24,6 +24,12 @@ constexpr std::array<std::pair<WarningKind, const char*>, 9> kNames{{
     {WarningKind::IdleMoney, "idle-money"},
 }};
 
+const char* nameOf(WarningKind kind) {
+    for (const auto& [k, text] : kNames)
+        if (k == kind) return text;
+    return "";
+}
+
 bool toNumber(const std::string& word, int16_t& out) {
     const char* end = word.data() + word.size();
     const auto [at, ec] = std::from_chars(word.data(), end, out);
@@ -81,9 +87,7 @@ Result<std::vector<IntendedWarning>> readIntended(const std::string& stagePath) 
 std::optional<FileError> saveIntended(const std::vector<IntendedWarning>& marks, const std::string& stagePath) {
     std::string bytes = "# Warnings of this stage that its maker intends: a kind and a square's x and y a line.\n";
     for (const IntendedWarning& m : marks)
-        for (const auto& [kind, text] : kNames)
-            if (kind == m.kind)
-                bytes.append(text).append(" ").append(std::to_string(m.square.x)).append(" ").append(std::to_string(m.square.y)).append("\n");
+        bytes.append(nameOf(m.kind)).append(" ").append(std::to_string(m.square.x)).append(" ").append(std::to_string(m.square.y)).append("\n");
     return replaceFile(intendedFileFor(stagePath), bytes);
 }
 
