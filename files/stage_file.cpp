@@ -180,7 +180,6 @@ bool writeStageValues(LineWriter& w, const Stage& s) {
     return true;
 }
 
-
 Result<std::string> formatStage(const Stage& s) {
     LineWriter w;
     if (!writeStageValues(w, s)) return w.error();
