@@ -14,7 +14,8 @@ const Pictures* loadPictures() {
     char self[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self);
     std::string folder = n > 0 && n < ssize_t(sizeof self) ? std::string(self, size_t(n)) : std::string();
-    folder.resize(folder.rfind('/') == std::string::npos ? 0 : folder.rfind('/'));
+    const size_t slash = folder.rfind('/');
+    folder.resize(slash == std::string::npos ? 0 : slash);
     const std::string beside = folder + "/" + kPicturesFile;
     const std::string installed = folder + "/../lib/tallowin/" + kPicturesFile;
     for (const std::string& path : {beside, installed}) {

@@ -197,8 +197,8 @@ int simulateCommand(const Args& args) {
     std::printf("%-12s %14s %12s %12s%s %9s\n", "seat", "mean", "min", "max", levelColumn("cpu").c_str(), "richest");
     for (int i = 0; i < r.seats; ++i) {
         const sim::SeatStats& st = r.seat[static_cast<size_t>(i)];
-        const size_t level = std::min<size_t>(size_t(i), std::max<size_t>(o.strengths.size(), 1) - 1);
-        const std::string cpu = levelColumn(o.strengths.empty() ? "" : sim::strengthName(o.strengths[level]));
+        const std::string cpu =
+            o.strengths.empty() ? "" : levelColumn(sim::strengthName(o.strengths[std::min(size_t(i), o.strengths.size() - 1)]));
         std::printf("ﾌﾟﾚｲﾔｰ %-5d %14.2f %12d %12d%s %9lld\n", i + 1, static_cast<double>(st.sum) / games, st.min,
                     st.max, cpu.c_str(), static_cast<long long>(st.richest));
     }
