@@ -46,6 +46,13 @@ inline std::vector<std::string> with(std::vector<std::string> lines, size_t numb
     return lines;
 }
 
+// text, times times over.
+inline std::string repeated(const std::string& text, size_t times) {
+    std::string out;
+    for (size_t i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 // The same values with every separator outside quotes replaced by sep.
 inline std::string relayout(const std::string& bytes, const std::string& sep) {
     std::string out;

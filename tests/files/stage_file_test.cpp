@@ -20,6 +20,7 @@ namespace tw {
 namespace {
 
 using test::exampleStageLines;
+using test::repeated;
 using test::sjisLines;
 using test::with;
 
@@ -166,12 +167,6 @@ TEST_F(LoadStageTest, ASecondLoadLeavesNothingOfTheFirstBoard) {
     EXPECT_EQ(s.board.size(), 9u);
     EXPECT_EQ(s.board, parsed(small).board);
     EXPECT_EQ(s.stagePairs, parsed(small).stagePairs);
-}
-
-std::string repeated(const std::string& text, size_t times) {
-    std::string out;
-    for (size_t i = 0; i < times; ++i) out += text;
-    return out;
 }
 
 // A text may hold kMaxTextBytes bytes of Shift-JIS, plain or quoted, where "" counts as one;

@@ -18,12 +18,6 @@ namespace {
 
 using test::ToolRun;
 
-std::string repeat(const std::string& s, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) out += s;
-    return out;
-}
-
 class ToolTest : public testing::Test {
 protected:
     ToolRun tool(const std::vector<std::string>& args) { return test::runTool(dir, args); }
@@ -115,7 +109,7 @@ TEST_F(ToolTest, ControlBytesAreEscapedInWhatTheToolPrints) {
                                                                    "2,2,2,\"" + title + "\",0,0,0,0,0,0,0,0")));
     std::string nul = write("nul.TWS", std::string(8, '\0'));
     const std::string badName = dir / "e\x1b[2J\xFF.TWS";
-    const std::string nulMessage = nul + ":1: boardWidth: " + repeat("\\x00", 8) + " is text where a number belongs";
+    const std::string nulMessage = nul + ":1: boardWidth: " + test::repeated("\\x00", 8) + " is text where a number belongs";
 
     ToolRun r = tool({"check", stage, nul, badName});
     EXPECT_EQ(r.status, 1);
