@@ -247,6 +247,16 @@ TEST(SaveFile, ASaveWhileAnotherOfTheSameFileIsUnderWayIsRefused) {
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"g.TWV"});
 }
 
+// The example game saved to path by a child process as the user nobody: "saved" or the error.
+std::optional<std::string> savedAsNobody(const std::string& path) {
+    return test::inChild(
+        [&] {
+            const std::optional<FileError> e = saveGame(exampleGame(), path);
+            return e ? inEnglish(*e) : "saved";
+        },
+        true);
+}
+
 // As an ordinary user: a file one may not write is not replaced, even in a folder one may write
 // (where a rename could replace it), neither one's own read-only file nor another user's.
 TEST(SaveFile, AFileItsUserMayNotWriteIsLeftAsItIs) {
@@ -263,12 +273,7 @@ TEST(SaveFile, AFileItsUserMayNotWriteIsLeftAsItIs) {
     for (const std::string& path : {own, others}) {
         struct stat before {};
         ::stat(path.c_str(), &before);
-        const std::optional<std::string> got = test::inChild(
-            [&] {
-                const std::optional<FileError> e = saveGame(exampleGame(), path);
-                return e ? inEnglish(*e) : "saved";
-            },
-            true);
+        const std::optional<std::string> got = savedAsNobody(path);
         ASSERT_TRUE(got);
         EXPECT_EQ(*got, path + ": cannot save: the file may not be written: Permission denied");
         struct stat after {};
@@ -304,12 +309,7 @@ TEST(SaveFile, AnotherUsersLinkInASharedStickyFolderIsNotFollowed) {
                                           std::filesystem::path(c.link).filename().string());
         std::filesystem::create_symlink(target, link);
         ASSERT_EQ(::lchown(link.c_str(), c.owner, c.owner), 0);
-        const std::optional<std::string> got = test::inChild(
-            [&] {
-                const std::optional<FileError> e = saveGame(exampleGame(), link);
-                return e ? inEnglish(*e) : "saved";
-            },
-            true);
+        const std::optional<std::string> got = savedAsNobody(link);
         ASSERT_TRUE(got);
         if (c.followed) {
             EXPECT_EQ(*got, "saved");
