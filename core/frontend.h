@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "action.h"
 #include "session.h"
 #include "state.h"
 
@@ -52,6 +53,10 @@ public:
     virtual void cpuPaused() = 0;
     virtual void showResults() = 0;
     virtual void trace(const TraceEvent&) {}
+    // An action the game took, after its effects: with restored, the stream a record keeps.
+    virtual void acted(const Action&) {}
+    // A game read from a save is taken over (told before it is); `loaded` is as the file held it.
+    virtual void restored(const GameSession& /*loaded*/, bool /*keepResting*/) {}
 };
 
 // A frontend that does nothing; one that shows or records only some effects overrides those.

@@ -3,9 +3,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "action.h"
 #include "frontend.h"
 #include "planner.h"
 #include "random_source.h"
@@ -76,14 +78,31 @@ public:
     // these makes the board as it was.
     const std::vector<size_t>& changedAmounts() const { return changedAmounts_; }
 
+    // The one way the game changes once it has started or been restored: the handlers below do
+    // what an accepted action says. Refused: what does not fit what the game waits for, names
+    // another seat than the one it acts for, or comes from an origin that may not do it (the
+    // steps of a CPU seat are its own; a remote seat acts only for its own seat, and never for
+    // the game). An accepted action is announced to the frontend.
+    Refusal apply(const Action& a);
+    // Why apply would refuse `a`, or Refusal::None.
+    Refusal refusal(const Action& a) const;
+    // The seat (1..4, or 0 for the game) that an action of this verb acts for now.
+    int seatFor(Verb verb) const;
+
     // Turns.
     void startNewGame();
     void pressGo();
     void advanceTurn();
     void pressEsc();      // the Esc pause, on the key's release in the main window
+    // The timers' ticks: each applies what it does as the action it is, from Origin::Timers.
     void tickCPUMain();   // a tick of timCPUMain
     void tickMove();      // a tick of timMove
-    void tickDie();       // a tick of timDie: the roll's next frame
+    void tickDie();       // a tick of timDie: the roll's next frame, the last as "rolled"
+    template <Prompt P>
+    void tickPrompt() {  // a tick of the prompt's timCPUEvent: its answer
+        apply(answerAction(seatFor(Verb::Answer), P, Origin::Timers));
+    }
+    void endRoll();       // the roll's last frame shown
     // Stops every timer and shows the results: nothing in the game moves any more.
     void showResults();
     // Fires what the running timer fires, with no clock: the waiting prompt's, or else
@@ -104,8 +123,10 @@ public:
     bool isAllowedStep(GridPoint target) const;
     // A box is lit: showMoveTargets found an allowed step.
     bool hasAllowedStep() const;
-    void pressBoard(MouseButton button, GridPoint square);  // click-to-move
-    void pressBoxKey(int box);  // keyboard play: box 1..10 taken as a click on its square
+    // The box (1..10) of the first exit to `square` when it is an allowed step, or 0; the
+    // square a box's exit leads to.
+    int boxOn(GridPoint square) const;
+    GridPoint boxTarget(int box) const { return session_.cell(current().pos).exits.at(static_cast<size_t>(box - 1)); }
     void clickDie();
     void placePiece(int seat, GridPoint square);
 
@@ -150,7 +171,9 @@ private:
     void handOver();
     void step(GridPoint target);  // an allowed step: MoveToBox from its second step on
     void stepToDrawnExit();       // a step to a lit box drawn at random; one is lit
-    void takeTimedStep();         // stepByTimer's step, once canStep holds
+    // stepByTimer's step, once canStep holds: the box a planning CPU seat chooses, else random.
+    Action timedStep();
+    void dispatch(const Action& a);  // the handler of an accepted action
     void showFinish();
     void nameNextSeat(int seat);
     void rollDie();
@@ -171,6 +194,11 @@ private:
     // no further. Lit boxes are on the board in play; a new board comes with none.
     const Cell* boxesOn_ = nullptr;
 };
+
+// The gestures of the board, as the person's actions: a left click on a lit box's square, and
+// keyboard play (box 1..10, as a click on its square). None for a press that is no step.
+std::optional<Action> boardPress(const Game& g, MouseButton button, GridPoint square);
+std::optional<Action> boxKey(const Game& g, int box);
 
 // A point inside the image of seat `seat`'s piece, as the same point of the board surface over
 // the square the piece stands on. The image stands 100 twips higher than its square, so a press

@@ -68,7 +68,7 @@ std::optional<GameSession> GameWindows::readGame(const QString& path, QWidget* p
 }
 
 void GameWindows::restore(GameSession saved, bool keepResting) {
-    act([&](Game& g) { g.restoreGame(std::move(saved), keepResting); });
+    run([&](Game& g) { g.restoreGame(std::move(saved), keepResting); });
 }
 
 }  // namespace tw::ui

@@ -25,49 +25,76 @@ GameWindows::GameWindows(uint64_t seed, Options options)
     animatesDie = true;
     game_.setDieFrameMs(options.dieFrameMs);
     main_.field()->setSession(&game_.session());
-    main_.field()->boardPressed = [this](MouseButton b, GridPoint sq) { act([&](Game& g) { g.pressBoard(b, sq); }); };
-    connect(&main_, &MainWindow::goPressed, this, [this] { act([](Game& g) { g.pressGo(); }); });
-    connect(&main_, &MainWindow::escReleased, this, [this] { act([](Game& g) { g.pressEsc(); }); });
-    connect(main_.die(), &DieBox::clicked, this, [this] { act([](Game& g) { g.clickDie(); }); });
-    connect(&main_, &MainWindow::boxKeyPressed, this, [this](int box) { act([&](Game& g) { g.pressBoxKey(box); }); });
+    main_.field()->boardPressed = [this](MouseButton b, GridPoint sq) {
+        if (std::optional<Action> a = boardPress(game_, b, sq)) act(*a);
+    };
+    connect(&main_, &MainWindow::goPressed, this, [this] { act(makeAction(game_.seatFor(Verb::Go), Verb::Go)); });
+    connect(&main_, &MainWindow::escReleased, this, [this] { act(makeAction(0, Verb::Pause)); });
+    connect(main_.die(), &DieBox::clicked, this, [this] { act(makeAction(0, Verb::Die)); });
+    connect(&main_, &MainWindow::boxKeyPressed, this, [this](int box) {
+        if (std::optional<Action> a = boxKey(game_, box)) act(*a);
+    });
     connect(&main_, &MainWindow::restoreChosen, this, [this] { chooseFile(FileCommand::Restore); });
     connect(&main_, &MainWindow::saveChosen, this, [this] { chooseFile(FileCommand::Save); });
     connect(&main_, &MainWindow::settingsChosen, this, &GameWindows::openSettings);
     connect(&main_, &MainWindow::quitConfirmed, this, &GameWindows::endProgram);
-    connect(money_, &LandingDialog::confirmed, this, [this] { act([](Game& g) { g.confirmMoney(); }); });
-    connect(event_, &LandingDialog::confirmed, this, [this] { act([](Game& g) { g.confirmEvent(); }); });
-    connect(settings_, &SettingsDialog::switchesChanged, this, [this](Switches sw) { act([&](Game& g) { g.setSwitches(sw); }); });
-    connect(settings_, &SettingsDialog::controllerChosen, this,
-            [this](int seat, Controller c, Strength st) { act([&](Game& g) { g.setController(seat, c, st); }); });
-    connect(settings_, &SettingsDialog::confirmed, this,
-            [this](int32_t moveMs, int32_t cpuMs) { act([&](Game& g) { g.confirmSettings(moveMs, cpuMs); }); });
-    connect(settings_, &SettingsDialog::resultsChosen, this, [this] { act([](Game& g) { g.showResults(); }); });
+    connect(money_, &LandingDialog::confirmed, this, [this] { answer(Prompt::Money); });
+    connect(event_, &LandingDialog::confirmed, this, [this] { answer(Prompt::Event); });
+    connect(settings_, &SettingsDialog::switchesChanged, this, [this](Switches sw) {
+        Action a = makeAction(0, Verb::Switches);
+        a.switches = sw;
+        act(a);
+    });
+    connect(settings_, &SettingsDialog::controllerChosen, this, [this](int seat, Controller c, Strength st) {
+        Action a = makeAction(0, Verb::Controller);
+        a.box = seat + 1;
+        a.controller = c;
+        a.strength = st;
+        act(a);
+    });
+    connect(settings_, &SettingsDialog::confirmed, this, [this](int32_t moveMs, int32_t cpuMs) {
+        Action a = makeAction(0, Verb::Intervals);
+        a.moveMs = moveMs;
+        a.cpuMs = cpuMs;
+        act(a);
+    });
+    connect(settings_, &SettingsDialog::resultsChosen, this, [this] { act(makeAction(0, Verb::Results)); });
     connect(results_, &ResultsForm::endPressed, this, &GameWindows::endProgram);
     makeRestDialog();
 
     for (size_t i = 0; i < kTimerSlots.size(); ++i)
         connect(&pacers_[i].timer, &QTimer::timeout, this,
-                [this, tick = kTimerSlots[i].tick] { act([tick](Game& g) { (g.*tick)(); }); });
+                [this, tick = kTimerSlots[i].tick] { run([tick](Game& g) { (g.*tick)(); }); });
 }
 
 GameWindows::~GameWindows() {
     for (Pacer& p : pacers_) p.timer.stop();
 }
 
-void GameWindows::act(const std::function<void(Game&)>& op) {
+void GameWindows::act(const Action& action) {
+    if (ended_) return;
+    game_.apply(action);
+    sync();
+}
+
+void GameWindows::run(const std::function<void(Game&)>& op) {
     if (ended_) return;
     op(game_);
     sync();
 }
 
+void GameWindows::answer(Prompt prompt) { act(answerAction(game_.seatFor(Verb::Answer), prompt)); }
+
+// The rest prompt closed by its close box is made anew for the next one.
+void GameWindows::acted(const Action& action) {
+    if (action.verb == Verb::Close) restClosed_ = true;
+}
+
 void GameWindows::makeRestDialog() {
     if (rest_) rest_->deleteLater();
     rest_ = new RestDialog(&main_);
-    connect(rest_, &LandingDialog::confirmed, this, [this] { act([](Game& g) { g.confirmRest(); }); });
-    connect(rest_, &RestDialog::closeBoxPressed, this, [this] {
-        restClosed_ = true;
-        act([](Game& g) { g.closeRest(); });
-    });
+    connect(rest_, &LandingDialog::confirmed, this, [this] { answer(Prompt::Rest); });
+    connect(rest_, &RestDialog::closeBoxPressed, this, [this] { act(makeAction(game_.seatFor(Verb::Close), Verb::Close)); });
 }
 
 // Every window shows the state; a prompt the game waits for is open, any other is hidden; each
@@ -126,7 +153,7 @@ void GameWindows::paintCellAmount(int16_t x, int16_t y) {
 void GameWindows::centreView(int16_t x, int16_t y) { main_.field()->centreView(x, y); }
 
 void GameWindows::openSettings() {
-    act([](Game& g) { g.openSettings(); });
+    act(makeAction(0, Verb::Settings));
     main_.field()->surfaceRelease();
     openModal(settings_);
 }

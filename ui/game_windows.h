@@ -41,8 +41,12 @@ public:
 
     const Game& game() const { return game_; }
     MainWindow& mainWindow() { return main_; }
-    // Runs an operation on the game, then shows what it changed.
-    void act(const std::function<void(Game&)>& op);
+    // Every gesture, key and tick of the windows comes here as an action; the windows then
+    // show what it changed. A refused action changes nothing and is not said.
+    void act(const Action& action);
+    // Runs what is no action (a new game, a restore, a timer's tick, which applies the action
+    // it is), then shows it.
+    void run(const std::function<void(Game&)>& op);
 
     // The file menu's settings item: the CPU pauses while the dialog is open.
     void openSettings();
@@ -68,6 +72,7 @@ public:
     void promptOpened(Prompt prompt) override;
     void cpuPaused() override;
     void showResults() override;
+    void acted(const Action& action) override;
 
 signals:
     void programEnded();
@@ -79,6 +84,7 @@ private:
     };
     enum class FileCommand { Restore, Save };
     void sync();
+    void answer(Prompt prompt);  // a landing dialog's OK
     void makeRestDialog();
     void chooseFile(FileCommand command);
     void fileChosen(const QString& path);
