@@ -67,7 +67,7 @@ void Game::applyStage(Stage stage) {
     state_.lit = {};  // no box stands on the squares of a board gone
     changedAmounts_.clear();
     changedAmounts_.reserve(session_.board.size());  // room for most games' changes, got at once
-    planner_.forget();
+    planner_->forget();
     drawBoard();
 }
 
@@ -84,6 +84,26 @@ void Game::startGame(NewGame setup) {
     applyStage(std::move(setup.stage));
     for (size_t i = 0; i < 4; ++i) session_.players[i].pos = session_.startPositions[i];
     startNewGame();
+}
+
+Game::Game(GameSnapshot snapshot, Frontend* frontend)
+    : fe_(frontend),
+      session_(std::move(snapshot.session)),
+      state_(std::move(snapshot.state)),
+      random_(snapshot.random),
+      planner_(std::move(snapshot.planner)),
+      handOverOwed_(snapshot.handOverOwed),
+      changedAmounts_(std::move(snapshot.changedAmounts)),
+      boxesOn_(snapshot.boxesOn) {}
+
+GameSnapshot Game::snapshot() const {
+    return GameSnapshot{session_, state_, random_, handOverOwed_, changedAmounts_, boxesOn_, planner_};
+}
+
+GameSnapshot Game::lookahead(uint64_t seed) const {
+    GameSnapshot s = snapshot();
+    s.random = RandomSource(seed);
+    return s;
 }
 
 int Game::nextSeat() const {
@@ -252,7 +272,7 @@ void Game::restoreGame(GameSession loaded, bool keepResting) {
         if (loaded.players[i].controller != Controller::Cpu) state_.strengths[i] = Strength::Random;
     }
     session_ = std::move(loaded);
-    planner_.forget();
+    planner_->forget();
     GameSession& s = session_;
     GameState& st = state_;
     Timers& t = st.timers;
@@ -337,7 +357,7 @@ Action Game::timedStep() {
     const Strength strength = state_.strengths.at(static_cast<size_t>(session_.currentSeat));
     if (strength == Strength::Random || current().controller != Controller::Cpu)
         return stepAction(seat, 0, Origin::Timers);
-    return stepAction(seat, boxOn(planner_.choose(session_, strength)), Origin::Timers);
+    return stepAction(seat, boxOn(planner_->choose(session_, strength)), Origin::Timers);
 }
 
 int Game::boxOn(GridPoint square) const {
@@ -471,7 +491,7 @@ void Game::showMoveTargets() {
     state_.lit = {};
     if (s.movesLeft == 0) return;  // the walk ends here: no box to light
     const Cell& c = s.cell(p.pos);
-    boxesOn_ = &c;
+    boxesOn_ = static_cast<size_t>(&c - s.board.data());
     const GridPoint back = p.prevPos;
     bool any = false;
     for (int i = 0; i < usedSlots(c.exitCount); ++i) {
@@ -510,7 +530,7 @@ void Game::stepAtRandom() {
 
 // Exits are drawn until one is lit: any but the way back.
 void Game::stepToDrawnExit() {
-    const Cell& c = *boxesOn_;
+    const Cell& c = session_.board[boxesOn_];
     const int n = usedSlots(c.exitCount);
     for (;;) {
         const int i = static_cast<int>(random_.next() * n + 1) - 1;

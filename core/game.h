@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,18 +42,36 @@ struct TwipsPlace {
     friend bool operator==(const TwipsPlace&, const TwipsPlace&) = default;
 };
 
+// The whole game as a value: a copy shares nothing with the game it was taken from but the
+// planner's tables, a cache of the board's walks.
+struct GameSnapshot {
+    GameSession session;
+    GameState state;
+    RandomSource random;
+    bool handOverOwed = false;
+    std::vector<size_t> changedAmounts;
+    size_t boxesOn = 0;  // the board cell whose exits the lit boxes stand on
+    std::shared_ptr<Planner> planner = std::make_shared<Planner>();
+};
+
 class Game {
 public:
     explicit Game(Frontend& frontend, uint64_t seed = RandomSource::clockSeed()) : fe_(&frontend), random_(seed) {}
     Game(Frontend& frontend, RandomSource random) : fe_(&frontend), random_(random) {}
     // A game that no one watches: it makes no sound, paints nothing and tells no events.
     explicit Game(RandomSource random) : fe_(nullptr), random_(random) {}
+    // A game taken up from a snapshot; it paints and sounds only in a frontend it is given.
+    explicit Game(GameSnapshot snapshot, Frontend* frontend = nullptr);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     const GameSession& session() const { return session_; }
     const GameState& state() const { return state_; }
     const RandomSource& random() const { return random_; }
+    GameSnapshot snapshot() const;
+    // A snapshot to look ahead on: its random source is seeded anew, so what it plays tells
+    // nothing of the game's coming draws.
+    GameSnapshot lookahead(uint64_t seed) const;
     const Player& current() const { return session_.players.at(static_cast<size_t>(session_.currentSeat)); }
     // The seat after the current one: seat 0 before the first GO and after the last seat in play.
     int nextSeat() const;
@@ -187,12 +206,12 @@ private:
     GameSession session_;
     GameState state_;
     RandomSource random_;
-    Planner planner_;  // draws nothing from random_
+    std::shared_ptr<Planner> planner_ = std::make_shared<Planner>();  // draws nothing from random_
     bool handOverOwed_ = false;  // a walk has landed and the next seat is not yet named
     std::vector<size_t> changedAmounts_;
     // The square whose exits the lit boxes stand on, set with them: a tick's random step looks
     // no further. Lit boxes are on the board in play; a new board comes with none.
-    const Cell* boxesOn_ = nullptr;
+    size_t boxesOn_ = 0;  // an index into the board
 };
 
 // The gestures of the board, as the person's actions: a left click on a lit box's square, and
