@@ -11,6 +11,8 @@
 
 namespace tw {
 
+struct NewGame;
+
 // One notable moment of play, for traces and statistics.
 struct TraceEvent {
     enum Kind { Turn, Roll, Skip, Step, Money, Rest, Warp, Event };
@@ -55,6 +57,8 @@ public:
     virtual void trace(const TraceEvent&) {}
     // An action the game took, after its effects: with restored, the stream a record keeps.
     virtual void acted(const Action&) {}
+    // A new game starts (told before its board is drawn).
+    virtual void started(const NewGame& /*setup*/) {}
     // A game read from a save is taken over (told before it is); `loaded` is as the file held it.
     virtual void restored(const GameSession& /*loaded*/, bool /*keepResting*/) {}
 };

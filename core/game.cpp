@@ -72,6 +72,7 @@ void Game::applyStage(Stage stage) {
 }
 
 void Game::startGame(NewGame setup) {
+    if (fe_) fe_->started(setup);
     for (size_t i = 0; i < 4; ++i) {
         Player& p = session_.players[i];
         p.name = setup.seats[i].name;

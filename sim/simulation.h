@@ -61,6 +61,9 @@ struct SimObserver {
 const char* strengthName(Strength s);
 std::optional<Strength> strengthNamed(std::string_view name);
 
+// One event as a line of the JSON Lines trace.
+void addTraceLine(std::string& out, const TraceEvent& e);
+
 // Plays opts.games games on `stage`.
 // One random source, seeded once with opts.seed, runs on from game to game. With `trace`, writes
 // one JSON object per line for every event. Returns an error text when a game cannot finish.

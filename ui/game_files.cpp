@@ -52,6 +52,8 @@ void GameWindows::fileChosen(const QString& path) {
     }
     if (std::optional<FileError> failed = saveGame(game_.session(), path.toStdString()))
         openNotice(&main_, fileErrorText(tr("ﾌｧｲﾙを保存できません"), *failed));
+    else if (Result<std::string> saved = formatSave(game_.session()); saved && recordStarted_)
+        record_.write(saveLine(saved.value()));
 }
 
 std::optional<GameSession> GameWindows::readGame(const QString& path, QWidget* parent, bool wait) {

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "files/save_file.h"
+#include "files/stage_file.h"
 #include "ui/layout.h"
 #include "ui/paths.h"
 #include "ui/prompts.h"
@@ -88,6 +90,43 @@ void GameWindows::answer(Prompt prompt) { act(answerAction(game_.seatFor(Verb::A
 // The rest prompt closed by its close box is made anew for the next one.
 void GameWindows::acted(const Action& action) {
     if (action.verb == Verb::Close) restClosed_ = true;
+    if (recordStarted_) record_.write(actionText(action) + '\n');
+}
+
+bool GameWindows::recordTo(const QString& path) { return record_.open(QFile::encodeName(path).toStdString()); }
+
+// The record's header holds what the game starts from, the random state before a draw.
+void GameWindows::writeHeader(RecordStart start) {
+    const GameState& st = game_.state();
+    start.switches = st.switches;
+    start.dieShown = animatesDie && st.timers.timDie.intervalMs > 0;
+    start.random = game_.random().state();
+    record_.write(recordHeader(start));
+    recordStarted_ = true;
+}
+
+void GameWindows::started(const NewGame& setup) {
+    if (!record_.isOpen() || recordStarted_) return;
+    RecordStart start;
+    Result<std::string> stage = formatStage(setup.stage);
+    if (!stage) return;  // a stage read from its file formats again
+    start.stage = std::move(stage.value());
+    start.seats = setup.seats;
+    start.rules = setup.rules;
+    writeHeader(std::move(start));
+}
+
+// A restore from the menu is a line of the record; the first, a continued game's header.
+void GameWindows::restored(const GameSession& loaded, bool keepResting) {
+    if (!record_.isOpen()) return;
+    Result<std::string> bytes = formatSave(loaded);
+    if (!bytes) return;  // a game read from its file formats again
+    if (recordStarted_) return record_.write(restoreLine(bytes.value(), keepResting));
+    RecordStart start;
+    start.save = std::move(bytes.value());
+    for (size_t i = 0; i < 4; ++i)  // the strengths that stay, as the restore keeps them
+        if (loaded.players[i].controller == Controller::Cpu) start.strengths[i] = game_.state().strengths[i];
+    writeHeader(std::move(start));
 }
 
 void GameWindows::makeRestDialog() {

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "core/game.h"
+#include "files/game_record.h"
 #include "sound/sound.h"
 #include "ui/main_window.h"
 
@@ -73,6 +74,11 @@ public:
     void cpuPaused() override;
     void showResults() override;
     void acted(const Action& action) override;
+    void started(const NewGame& setup) override;
+    void restored(const GameSession& loaded, bool keepResting) override;
+    // Writes the game's record to `path` as it goes (tallowin --record); false when the file
+    // cannot be made.
+    bool recordTo(const QString& path);
 
 signals:
     void programEnded();
@@ -103,6 +109,9 @@ private:
     QFileDialog* cdFile_ = nullptr;  // owned by the main window
     FileCommand fileCommand_ = FileCommand::Restore;
     bool restClosed_ = false;
+    RecordWriter record_;
+    bool recordStarted_ = false;  // the header is written
+    void writeHeader(RecordStart start);
     bool ended_ = false;
 };
 
