@@ -13,15 +13,18 @@
 #include "ui/game_windows.h"
 #include "ui/language.h"
 #include "ui/layout.h"
+#include "ui/recording.h"
 #include "ui/startup_probe.h"
 #include "ui/wizard.h"
 #include "view/board_renderer.h"
 
 namespace {
-const char* const kUsage = "usage: tallowin [STAGE.TWS | GAME.TWV]\n";
+const char* const kUsage = "usage: tallowin [--record FILE] [STAGE.TWS | GAME.TWV]\n       tallowin --replay RECORD.TWR\n";
 const char* const kHelp =
     "Opens the game wizard; with a stage file, on its stage page with that stage chosen; with a\n"
     "save file, continues that game.\n"
+    "  --record FILE    write a record of the game to FILE as it goes\n"
+    "  --replay RECORD  play a game record in the game's windows\n"
     "  --help     show this text\n"
     "  --version  show the version\n";
 }  // namespace
@@ -48,12 +51,18 @@ int main(int argc, char** argv) {
     tw::view::installFontSubstitutions();
     QApplication::setFont(tw::ui::pGothic(9));
 
-    const QStringList args = QApplication::arguments();
-    if (args.size() > 2) {
+    QStringList args = QApplication::arguments();
+    const tw::ui::RecordOptions recording = tw::ui::takeRecordOptions(args);
+    if (args.size() > 2 || recording.usageError || (!recording.replay.isEmpty() && args.size() > 1)) {
         std::fprintf(stderr, "%s", kUsage);
         return 2;
     }
     std::unique_ptr<tw::ui::GameWindows> windows;  // made when a game starts
+    if (!recording.replay.isEmpty()) {
+        windows = tw::ui::replayWindows(recording.replay);
+        return windows ? app.exec() : 1;
+    }
+    if (!recording.record.isEmpty() && !(windows = tw::ui::recordingWindows(recording.record))) return 1;
     tw::ui::Wizard wizard(
         [&windows]() -> tw::ui::GameWindows& {
             if (!windows) windows = std::make_unique<tw::ui::GameWindows>();

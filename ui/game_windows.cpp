@@ -75,8 +75,56 @@ GameWindows::~GameWindows() {
 
 void GameWindows::act(const Action& action) {
     if (ended_) return;
+    if (replay_) {
+        // A replay takes no one's actions: Esc pauses it, the settings set its pace.
+        if (action.verb == Verb::Pause && replay_->pace.isActive()) {
+            replay_->pace.stop();
+            main_.field()->surfaceRelease();
+            openMessage(&main_, tr("再生の一時停止"), tr("報告"));
+        } else if (action.verb == Verb::Pause && replay_->next < replay_->record.lines.size()) {
+            replay_->pace.start();
+        } else if (action.verb == Verb::Intervals && action.cpuMs > 0) {
+            replay_->pace.setInterval(action.cpuMs);
+        }
+        return sync();
+    }
     game_.apply(action);
     sync();
+}
+
+std::optional<std::string> GameWindows::replay(GameRecord record) {
+    if (std::optional<std::string> failed = startRecorded(game_, record.start)) return failed;
+    replay_.emplace();
+    replay_->record = std::move(record);
+    connect(&replay_->pace, &QTimer::timeout, this, &GameWindows::replayNext);
+    replay_->pace.start(std::max(1, game_.state().timers.timCPUMain.intervalMs));
+    sync();
+    return std::nullopt;
+}
+
+void GameWindows::replayNext() {
+    if (ended_ || replay_->next >= replay_->record.lines.size()) return replay_->pace.stop();
+    const RecordLine& line = replay_->record.lines[replay_->next++];
+    auto read = readRecordLine(line.text);
+    if (const std::string* problem = std::get_if<std::string>(&read)) return replayFails(RecordProblem{line.number, *problem});
+    if (const Action* a = std::get_if<Action>(&read)) {
+        if (const Refusal r = game_.apply(*a); r != Refusal::None)
+            return replayFails(RecordProblem{line.number, std::string(refusalText(r))});
+    } else if (RecordedRestore* restore = std::get_if<RecordedRestore>(&read)) {
+        game_.restoreGame(std::move(restore->save), restore->keepResting);
+    } else if (Result<std::string> saved = formatSave(game_.session());
+               !saved || sha256Hex(saved.value()) != std::get<RecordedSave>(read).hash) {
+        return replayFails(RecordProblem{line.number, "the game here saves other bytes than the record's"});
+    }
+    sync();
+}
+
+// The record's words are the tool's: they come from the file's reader, not the windows.
+void GameWindows::replayFails(const RecordProblem& problem) {
+    if (replay_) replay_->pace.stop();
+    main_.field()->surfaceRelease();
+    openMessage(&main_, tr("記録を再生できません (%1 行目): %2").arg(problem.line).arg(QString::fromStdString(problem.reason)),
+                tr("報告"));
 }
 
 void GameWindows::run(const std::function<void(Game&)>& op) {
@@ -142,6 +190,10 @@ void GameWindows::sync() {
     const GameSession& s = game_.session();
     const GameState& st = game_.state();
     main_.present(s, st);
+    if (replay_) {
+        main_.goButton()->setEnabled(false);
+        main_.die()->setEnabled(false);
+    }
     settings_->present(s, st);
     const auto* money = std::get_if<MoneyPrompt>(&st.pending);
     const auto* rest = std::get_if<RestPrompt>(&st.pending);
@@ -162,7 +214,7 @@ void GameWindows::sync() {
     for (size_t i = 0; i < kTimerSlots.size(); ++i) {
         Pacer& p = pacers_[i];
         const Timer& t = kTimerSlots[i].timer(st);
-        if (ended_ || !t.ticks()) {  // a QTimer of interval 0 would fire flat out
+        if (ended_ || replay_ || !t.ticks()) {  // a QTimer of interval 0 would fire flat out
             p.timer.stop();
             continue;
         }

@@ -79,6 +79,12 @@ public:
     // Writes the game's record to `path` as it goes (tallowin --record); false when the file
     // cannot be made.
     bool recordTo(const QString& path);
+    // Plays a record in these windows (tallowin --replay), one line at the CPU's pace: the game's
+    // own timers do not run, no control acts, Esc pauses and goes on, and the settings dialog sets
+    // only the pace. Made with the record's random state (RandomSource(start.random)) and frames
+    // shown as it says. What is wrong when its stage or save does not read.
+    std::optional<std::string> replay(GameRecord record);
+    bool replaying() const { return replay_.has_value(); }
 
 signals:
     void programEnded();
@@ -110,6 +116,14 @@ private:
     FileCommand fileCommand_ = FileCommand::Restore;
     bool restClosed_ = false;
     RecordWriter record_;
+    struct Replay {
+        GameRecord record;
+        size_t next = 0;  // the next of its lines
+        QTimer pace;
+    };
+    std::optional<Replay> replay_;
+    void replayNext();
+    void replayFails(const RecordProblem& problem);
     bool recordStarted_ = false;  // the header is written
     void writeHeader(RecordStart start);
     bool ended_ = false;

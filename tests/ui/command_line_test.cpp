@@ -55,7 +55,7 @@ private slots:
     void helpAndVersion() {
         const Run help = run(TALLOWIN_GAME, {"--help"}, kNoDisplay);
         QCOMPARE(help.status, 0);
-        QVERIFY2(help.out.startsWith("usage: tallowin [STAGE.TWS | GAME.TWV]\n"), qPrintable(help.out));
+        QVERIFY2(help.out.startsWith("usage: tallowin [--record FILE] [STAGE.TWS | GAME.TWV]\n"), qPrintable(help.out));
         QVERIFY(help.out.contains("--version"));
         QCOMPARE(help.err, QString());
         const Run version = run(TALLOWIN_GAME, {"--version"}, kNoDisplay);
@@ -110,6 +110,32 @@ private slots:
         const Run r = run(program, {}, kNoDisplay, set);
         QCOMPARE(r.status, 0);
         QVERIFY(QFileInfo::exists(probe));
+    }
+
+    // The record options: one file each, not both, and --replay with no other file; a record
+    // that does not read is said on stderr, exit 1, before a window opens.
+    void recordOptions() {
+        QTemporaryDir dir;
+        const QString broken = dir.filePath("broken.TWR");
+        QFile f(broken);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("tallowin-record 1\nstage zz\n");
+        f.close();
+        const QList<QPair<QString, QString>> offscreen{{"QT_QPA_PLATFORM", "offscreen"}};
+        for (const QStringList& args : {QStringList{"--record"}, QStringList{"--replay"},
+                                        QStringList{"--record", "a.TWR", "--replay", broken},
+                                        QStringList{"--replay", broken, "x.TWS"},
+                                        QStringList{"--record", "a.TWR", "--record", "b.TWR"}}) {
+            const Run r = run(TALLOWIN_GAME, args, kNoDisplay, offscreen);
+            QCOMPARE(r.status, 2);
+            QVERIFY2(r.err.contains("usage: tallowin"), qPrintable(r.err));
+        }
+        const Run r = run(TALLOWIN_GAME, {"--replay", broken}, kNoDisplay, offscreen);
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.endsWith("tallowin: " + broken + ":2: the stage is not hex digits\n"), qPrintable(r.err));
+        const Run unwritable = run(TALLOWIN_GAME, {"--record", dir.filePath("no/such/folder.TWR")}, kNoDisplay, offscreen);
+        QCOMPARE(unwritable.status, 1);
+        QVERIFY2(unwritable.err.contains("cannot be written"), qPrintable(unwritable.err));
     }
 };
 

@@ -1,0 +1,28 @@
+// The game's record options: --record FILE writes a record of the game as it goes, --replay
+// RECORD plays one in the windows.
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+
+#include "ui/game_windows.h"
+
+namespace tw::ui {
+
+struct RecordOptions {
+    QString record;  // --record FILE
+    QString replay;  // --replay RECORD
+    bool usageError = false;  // an option without its file, or both options
+};
+// Takes the options and their files out of `args`.
+RecordOptions takeRecordOptions(QStringList& args);
+
+// The windows of a game recorded to `path`, made now so that a file that cannot be made is
+// said at once (on stderr); none then.
+std::unique_ptr<GameWindows> recordingWindows(const QString& path);
+// The windows playing the record at `path`; none, with RECORD:LINE: reason on stderr, when it
+// does not read or does not start.
+std::unique_ptr<GameWindows> replayWindows(const QString& path);
+
+}  // namespace tw::ui
