@@ -20,6 +20,8 @@ RecordOptions takeRecordOptions(QStringList& args) {
         if (i + 1 < args.size()) *file = args[i + 1];
         args.remove(i, std::min<qsizetype>(2, args.size() - i));
     }
+    // A record opened as a file (the desktop's association) is played as with --replay.
+    if (o.replay.isEmpty() && args.size() == 2 && args[1].endsWith(".TWR", Qt::CaseInsensitive)) o.replay = args.takeLast();
     if (!o.record.isEmpty() && !o.replay.isEmpty()) o.usageError = true;
     return o;
 }

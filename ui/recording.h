@@ -15,7 +15,8 @@ struct RecordOptions {
     QString replay;  // --replay RECORD
     bool usageError = false;  // an option without its file, or both options
 };
-// Takes the options and their files out of `args`.
+// Takes the options and their files out of `args`; a lone file named *.TWR (any case) is taken
+// as --replay's.
 RecordOptions takeRecordOptions(QStringList& args);
 
 // The windows of a game recorded to `path`, made now so that a file that cannot be made is

@@ -316,6 +316,14 @@
         <source>報告</source>
         <translation>Notice</translation>
     </message>
+    <message>
+        <source>再生の一時停止</source>
+        <translation>Replay paused</translation>
+    </message>
+    <message>
+        <source>記録を再生できません (%1 行目): %2</source>
+        <translation>The record cannot be replayed (line %1): %2</translation>
+    </message>
 </context>
 <context>
     <name>tw::ui::HelpViewer</name>
