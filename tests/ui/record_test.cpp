@@ -101,6 +101,37 @@ private slots:
         QCOMPARE(bytesOf(h.game.session()), bytesOf(w.game().session()));
         QCOMPARE(h.game.state().walks, w.game().state().walks);
     }
+
+    // The windows play a record to the end the tool reaches; no control of theirs acts on it,
+    // and the settings' OK sets only the pace.
+    void theWindowsReplayARecord() {
+        const std::string text = fileText(QString(TALLOWIN_SOURCE_DIR) + "/tests/tools/data/recorded.TWR");
+        auto parsed = parseRecord(text);
+        QVERIFY(std::holds_alternative<GameRecord>(parsed));
+        const GameRecord rec = std::get<GameRecord>(parsed);
+        HeadlessGame h{RandomSource(rec.start.random)};
+        QVERIFY(!replay(rec, h));
+
+        GameWindows w(rec.start.random, GameWindows::Options{false, 1});
+        QVERIFY(!w.replay(rec));
+        ui::MainWindow& main = w.mainWindow();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(!main.goButton()->isEnabled());
+        const GameSession before = w.game().session();
+        emit main.goPressed();
+        QTest::keyClick(&main, Qt::Key_1);
+        QCOMPARE(w.game().session(), before);
+        Action pace = makeAction(0, Verb::Intervals);
+        pace.moveMs = 700;
+        pace.cpuMs = 1;
+        w.act(pace);
+        QCOMPARE(w.game().state().timers.timMove.intervalMs, 1000);  // the game's own stay as recorded
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() &&
+                                     QApplication::activeModalWidget()->objectName() == "frmFinish",
+                                 30000);
+        QCOMPARE(bytesOf(w.game().session()), bytesOf(h.game.session()));
+    }
 };
 
 QTEST_MAIN(RecordTest)
