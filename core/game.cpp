@@ -2,6 +2,7 @@
 #include "game.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace tw {
 
@@ -422,8 +423,28 @@ Refusal Game::apply(const Action& a) {
     const Refusal r = refusal(a);
     if (r != Refusal::None) return r;
     dispatch(a);
+    assert(!brokenInvariant());
     if (fe_) fe_->acted(a);
     return r;
+}
+
+const char* Game::brokenInvariant() const {
+    const GameSession& s = session_;
+    const GameState& st = state_;
+    for (int i = 0; i < seatsInPlay(s); ++i) {
+        const GridPoint pos = s.players[static_cast<size_t>(i)].pos;
+        if (!s.onStage(pos)) return "a piece stands off the stage";
+        if (!(st.pieces[static_cast<size_t>(i)].square == pos)) return "a piece stands elsewhere than its seat";
+    }
+    for (size_t p = 0; p < st.timers.timCPUEvent.size(); ++p)
+        if (st.timers.timCPUEvent[p].running && promptSlot(st.pending) != &kTimerSlots[2 + p])
+            return "a prompt's timer runs while it does not wait";
+    const bool finished = st.goKind == GoKind::Finish || (st.goKind == GoKind::Resume && st.pausedGoKind == GoKind::Finish);
+    if (st.round != s.turnNumber && !(finished && st.round == s.turnNumber - 1)) return "the round is not the turn count's";
+    if (hasAllowedStep() && (s.phase != Phase::Moving || s.movesLeft <= 0 || s.currentSeat < 0))
+        return "a box is lit while no seat moves";
+    if (handOverOwed_ && !st.waitsForPrompt()) return "a hand-over is owed with no prompt waiting";
+    return nullptr;
 }
 
 void Game::dispatch(const Action& a) {

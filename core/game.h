@@ -105,6 +105,12 @@ public:
     Refusal apply(const Action& a);
     // Why apply would refuse `a`, or Refusal::None.
     Refusal refusal(const Action& a) const;
+    // What must hold between actions, or the first rule broken: pieces stand on stage squares,
+    // where their seats' positions say; a prompt's timer runs only while that prompt waits; the
+    // round is the turn count's; boxes are lit only while a seat moves with steps left; a
+    // hand-over is owed only while a landing's prompt waits. Debug builds check it after every
+    // action.
+    const char* brokenInvariant() const;
     // The seat (1..4, or 0 for the game) that an action of this verb acts for now.
     int seatFor(Verb verb) const;
 

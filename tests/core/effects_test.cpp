@@ -41,6 +41,7 @@ struct Table {
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 6; ++x) s.cell(x, y).kind = PathCell;
         setupSeats(g, seats);
+        s.turnNumber = 1;
         for (Player& p : s.players) p.money = 1000;
         h.onTrace = [this](const TraceEvent& e) { events.push_back(e); };
         h.record = true;
@@ -61,6 +62,7 @@ struct Table {
     void landAt(int seat, GridPoint at) {
         s.currentSeat = static_cast<int16_t>(seat);
         GameTestAccess::current(g).pos = at;
+        g.placePiece(seat, at);
         g.landOnCell();
         h.answerPrompt();
     }

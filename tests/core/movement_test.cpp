@@ -137,6 +137,7 @@ TEST_F(MovementTest, PressOnAPieceIsAPressOnItsSquare) {
     setExits(sessionOf(g), {1, 1}, {{2, 1}});
     setExits(sessionOf(g), {2, 1}, {{3, 1}});
     sessionOf(g).players[1].pos = {2, 1};
+    g.placePiece(1, {2, 1});
     for (double iy : {0.0, 99.0, 479.0}) {
         const TwipsPlace p = pieceToBoard(sessionOf(g), 1, 10, iy);
         EXPECT_EQ(squareAtTwips(p.left, p.top), (GridPoint{2, 1})) << iy;
