@@ -35,7 +35,7 @@ private slots:
         setup.seats[3].strength = Strength::Strong;
         setup.rules.turnLimit = 3;
         const QString record = dir.filePath("game.TWR");
-        GameWindows w(RandomSource::clockSeed(), GameWindows::Options{false, 1});
+        GameWindows w(1, GameWindows::Options{false, 1});  // a game in which seat 1 lands on a prompt
         QVERIFY(w.recordTo(record));
         w.run([&](Game& g) { g.startGame(setup); });
         ui::MainWindow& main = w.mainWindow();
@@ -95,7 +95,7 @@ private slots:
         const auto has = [&](std::string_view start) {
             return std::any_of(rec.lines.begin(), rec.lines.end(), [&](const RecordLine& l) { return l.text.starts_with(start); });
         };
-        QVERIFY(has("save ") && has("1 rolled") && has("1 answer") && has("0 intervals 5 5") && has("4 step "));
+        QVERIFY(has("save ") && has("1 rolled") && has("1 answer") && has("1 step ") && has("0 intervals 5 5") && has("4 step "));
         HeadlessGame h{RandomSource(rec.start.random)};
         const std::optional<RecordProblem> failed = replay(rec, h);
         QVERIFY2(!failed, failed ? (std::to_string(failed->line) + ": " + failed->reason).c_str() : "");
