@@ -79,7 +79,7 @@ void Game::landMoney() {
     m.amount = hasAmount ? c.amount : drawRandomAmount();
     m.plus = c.sign == 0;
     m.ownSquare = m.owner == session_.currentSeat;
-    if (fe_) fe_->playSound(m.plus ? "plus.wav" : "minus.wav", 1);
+    if (fe_) fe_->playSound(m.plus ? Sound::Plus : Sound::Minus, 1);
     if (m.ownSquare && hasAmount) {
         if (fe_) {
             TraceEvent e(TraceEvent::Money, session_.currentSeat, c.amount);

@@ -146,7 +146,7 @@ void Game::pressGo() {
     GameState& st = state_;
     // No GO while a prompt waits, the die rolls or a walk goes on (but for the resume).
     if (!takesInput() || (st.goKind == GoKind::Turn && session_.phase == Phase::Moving)) return;
-    if (fe_) fe_->playSound("begin.wav", 1);
+    if (fe_) fe_->playSound(Sound::Begin, 1);
     switch (st.goKind) {
     case GoKind::Finish:
         showResults();
@@ -537,7 +537,7 @@ void Game::step(GridPoint target) {
     p.pos = target;
     --session_.movesLeft;
     if (fe_) {
-        fe_->playSound("go.wav", 1);
+        fe_->playSound(Sound::Go, 1);
         TraceEvent step(TraceEvent::Step, session_.currentSeat);
         step.at = target;
         fe_->trace(step);

@@ -225,8 +225,9 @@ void GameWindows::sync() {
     }
 }
 
-void GameWindows::playSound(const std::string& file, int mode) {
-    sound_.play(QFile::encodeName(dataFile(QString::fromStdString("sounds/" + file))).toStdString(), mode);
+void GameWindows::playSound(Sound sound, int mode) {
+    static const char* const kFiles[] = {"sounds/begin.wav", "sounds/go.wav", "sounds/plus.wav", "sounds/minus.wav"};
+    sound_.play(QFile::encodeName(dataFile(kFiles[static_cast<size_t>(sound)])).toStdString(), mode);
 }
 
 void GameWindows::drawFieldBackground() { main_.field()->drawFieldBackground(); }

@@ -92,12 +92,12 @@ TEST(MoneySquare, PromptRowsSoundAndTransfer) {
         int32_t landerAfter, ownerAfter;
     };
     const Case cases[] = {
-        {"other's plus square", 0, 0, 120, Full, 1, 0, "plus.wav", 1120, 880},
-        {"other's minus square", 0, 1, 120, Full, 0, 1, "minus.wav", 880, 1120},
-        {"any sign but 0 pays", 3, 2, 120, Full, 3, 1, "minus.wav", 880, 1120},
-        {"own plus square, no amount", 1, 0, 0, Reduced, 1, 1, "plus.wav", 1000, 1000},
-        {"own minus square, no amount", 1, 1, -5, Reduced, 1, 1, "minus.wav", 1000, 1000},
-        {"own square with an amount", 1, 0, 120, NoPrompt, 1, 1, "plus.wav", 1000, 1000},
+        {"other's plus square", 0, 0, 120, Full, 1, 0, "plus", 1120, 880},
+        {"other's minus square", 0, 1, 120, Full, 0, 1, "minus", 880, 1120},
+        {"any sign but 0 pays", 3, 2, 120, Full, 3, 1, "minus", 880, 1120},
+        {"own plus square, no amount", 1, 0, 0, Reduced, 1, 1, "plus", 1000, 1000},
+        {"own minus square, no amount", 1, 1, -5, Reduced, 1, 1, "minus", 1000, 1000},
+        {"own square with an amount", 1, 0, 120, NoPrompt, 1, 1, "plus", 1000, 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

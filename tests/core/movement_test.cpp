@@ -85,7 +85,7 @@ TEST_F(MovementTest, AcceptedStepMovesThePieceAndCountsDown) {
     EXPECT_EQ(piecePlace(m.pieces[0].square), (TwipsPlace{960, 380}));
     EXPECT_EQ(sessionOf(g).movesLeft, 2);
     EXPECT_EQ(std::to_string(sessionOf(g).movesLeft), "2");
-    EXPECT_EQ(h.log.front(), "sound go.wav");
+    EXPECT_EQ(h.log.front(), "sound go");
     EXPECT_EQ(h.log.back(), "centre 2,1");
 }
 
