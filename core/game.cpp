@@ -52,17 +52,6 @@ std::array<bool, 4> richestSeats(const GameSession& s) {
     return out;
 }
 
-TwipsPlace piecePlace(GridPoint square) {
-    return TwipsPlace{double(square.x) * cellTwips, double(square.y) * cellTwips - kPieceLiftTwips};
-}
-
-TwipsPlace boxPlace(GridPoint square) { return TwipsPlace{double(square.x) * cellTwips, double(square.y) * cellTwips}; }
-
-TwipsPlace pieceToBoard(const GameSession& s, int seat, double ix, double iy) {
-    const TwipsPlace at = boxPlace(s.players.at(static_cast<size_t>(seat)).pos);
-    return TwipsPlace{at.left + ix, at.top + iy};
-}
-
 void Game::applyStage(Stage stage) {
     static_cast<Stage&>(session_) = std::move(stage);
     state_.lit = {};  // no box stands on the squares of a board gone
@@ -474,13 +463,6 @@ void Game::dispatch(const Action& a) {
     case Verb::Intervals: confirmSettings(a.moveMs, a.cpuMs); break;
     case Verb::Results: showResults(); break;
     }
-}
-
-std::optional<Action> boardPress(const Game& g, MouseButton button, GridPoint square) {
-    if (button != MouseButton::Left || g.session().currentSeat < 0) return std::nullopt;
-    const int box = g.boxOn(square);
-    if (box == 0) return std::nullopt;
-    return stepAction(g.seatFor(Verb::Step), box);
 }
 
 std::optional<Action> boxKey(const Game& g, int box) {

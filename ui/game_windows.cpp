@@ -27,8 +27,8 @@ GameWindows::GameWindows(uint64_t seed, Options options)
     animatesDie = true;
     game_.setDieFrameMs(options.dieFrameMs);
     main_.field()->setSession(&game_.session());
-    main_.field()->boardPressed = [this](MouseButton b, GridPoint sq) {
-        if (std::optional<Action> a = boardPress(game_, b, sq)) act(*a);
+    main_.field()->boardPressed = [this](view::MouseButton b, GridPoint sq) {
+        if (std::optional<Action> a = view::boardPress(game_, b, sq)) act(*a);
     };
     connect(&main_, &MainWindow::goPressed, this, [this] { act(makeAction(game_.seatFor(Verb::Go), Verb::Go)); });
     connect(&main_, &MainWindow::escReleased, this, [this] { act(makeAction(0, Verb::Pause)); });
