@@ -133,8 +133,7 @@ void Game::startNewGame() {
 
 void Game::pressGo() {
     GameState& st = state_;
-    // No GO while a prompt waits, the die rolls or a walk goes on (but for the resume).
-    if (!takesInput() || (st.goKind == GoKind::Turn && session_.phase == Phase::Moving)) return;
+    if (!fits(Verb::Go)) return;
     if (fe_) fe_->playSound(Sound::Begin, 1);
     switch (st.goKind) {
     case GoKind::Finish:
@@ -306,7 +305,7 @@ void Game::restoreGame(GameSession loaded, bool keepResting) {
 
 void Game::pressEsc() {
     GameState& st = state_;
-    if (!st.timers.timCPUMain.running) return;
+    if (!fits(Verb::Pause)) return;
     st.timers.timCPUMain.stop();
     st.pausedGoKind = st.goKind;
     st.goKind = GoKind::Resume;
@@ -374,7 +373,7 @@ Refusal Game::refusal(const Action& a) const {
     if (a.seat != seatFor(a.verb)) return Refusal::WrongSeat;
     const GameState& st = state_;
     switch (a.verb) {
-    case Verb::Go:
+    case Verb::Go:  // no GO while a prompt waits, the die rolls or a walk goes on (but for the resume)
         return takesInput() && !(st.goKind == GoKind::Turn && session_.phase == Phase::Moving) ? Refusal::None
                                                                                                : Refusal::NotPending;
     case Verb::Step:
@@ -384,7 +383,7 @@ Refusal Game::refusal(const Action& a) const {
         // The person steps a MAN seat while pieces do not move by themselves; the game draws.
         if (local && (a.box == 0 || st.switches.unitMove || current().controller != Controller::Man))
             return Refusal::Forbidden;
-        if (a.box == 0) return hasAllowedStep() ? Refusal::None : Refusal::NotPending;
+        if (a.box == 0) return canStep() ? Refusal::None : Refusal::NotPending;
         return a.box <= usedSlots(session_.cell(current().pos).exitCount) && isAllowedStep(boxTarget(a.box))
                    ? Refusal::None
                    : Refusal::NotAStep;
@@ -509,7 +508,8 @@ void Game::showMoveTargets() {
 
 void Game::MoveToBox(int16_t x, int16_t y) {
     const GridPoint target{x, y};
-    if (takesInput() && session_.movesLeft > 0 && isAllowedStep(target)) step(target);
+    const int box = boxOn(target);
+    if (box != 0 && refusal(stepAction(seatFor(Verb::Step), box, Origin::Replay)) == Refusal::None) step(target);
 }
 
 void Game::step(GridPoint target) {
@@ -529,7 +529,7 @@ void Game::step(GridPoint target) {
 }
 
 void Game::stepAtRandom() {
-    if (canStep()) stepToDrawnExit();
+    if (fits(Verb::Step)) stepToDrawnExit();
 }
 
 // Exits are drawn until one is lit: any but the way back.
@@ -543,7 +543,7 @@ void Game::stepToDrawnExit() {
 }
 
 void Game::clickDie() {
-    if (!takesInput() || session_.phase != Phase::Moving) return;
+    if (!fits(Verb::Die)) return;
     Switches& sw = state_.switches;
     sw.unitMove = !sw.unitMove;
     if (sw.unitMove)

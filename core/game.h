@@ -194,6 +194,9 @@ private:
     void nameNextSeat(int seat);
     void rollDie();
     bool takesInput() const { return std::holds_alternative<std::monostate>(state_.pending); }
+    // The game's own action of this verb, for the seat it acts for, would be taken now: the
+    // handlers keep apply's rule when they are called directly.
+    bool fits(Verb verb) const { return refusal(makeAction(seatFor(verb), verb, Origin::Replay)) == Refusal::None; }
     // A step may be taken now: nothing pending, steps left, and a lit box to step to.
     bool canStep() const { return takesInput() && session_.movesLeft > 0 && hasAllowedStep(); }
     bool showsWindows() const { return fe_ && fe_->showsWindows; }
