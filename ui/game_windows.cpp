@@ -190,11 +190,17 @@ void GameWindows::sync() {
     const GameSession& s = game_.session();
     const GameState& st = game_.state();
     main_.present(s, st);
+    settings_->present(s, st);
+    // A replay's windows act on nothing: what would act is disabled, all but Esc and the pace.
     if (replay_) {
         main_.goButton()->setEnabled(false);
         main_.die()->setEnabled(false);
+        for (QWidget* d : std::initializer_list<QWidget*>{money_, rest_, event_})
+            d->findChild<QWidget*>("cmdOK")->setEnabled(false);
+        for (const char* name : {"chkMapMove", "chkUnitMove", "chkCpuButton", "txtInterval", "Command2", "cmbMC0",
+                                 "cmbMC1", "cmbMC2", "cmbMC3"})
+            settings_->findChild<QWidget*>(name)->setEnabled(false);
     }
-    settings_->present(s, st);
     const auto* money = std::get_if<MoneyPrompt>(&st.pending);
     const auto* rest = std::get_if<RestPrompt>(&st.pending);
     const auto* event = std::get_if<EventPrompt>(&st.pending);

@@ -7,6 +7,7 @@
 #include "files/stage_file.h"
 #include "new_game.h"
 #include "ui/game_windows.h"
+#include "find_window.h"
 #include "wizard_support.h"
 
 using namespace tw;
@@ -118,7 +119,10 @@ private slots:
         ui::MainWindow& main = w.mainWindow();
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        QVERIFY(!main.goButton()->isEnabled());
+        QVERIFY(!main.goButton()->isEnabled() && !main.die()->isEnabled());
+        for (const char* name : {"chkUnitMove", "txtInterval", "cmbMC1", "Command2"})
+            QVERIFY(!test::findIn<QWidget>(w, "frmConf", name)->isEnabled());
+        QVERIFY(test::findIn<QWidget>(w, "frmConf", "txtCPUInterval")->isEnabled());
         const GameSession before = w.game().session();
         emit main.goPressed();
         QTest::keyClick(&main, Qt::Key_1);
