@@ -1,6 +1,8 @@
 // Turns and movement.
 #include "game.h"
 
+#include "walk.h"
+
 #include <algorithm>
 #include <cassert>
 
@@ -472,10 +474,10 @@ std::optional<Action> boxKey(const Game& g, int box) {
 bool Game::isAllowedStep(GridPoint target) const {
     if (session_.currentSeat < 0) return false;
     const Player& p = current();
-    if (target == p.prevPos) return false;
     const Cell& c = session_.cell(p.pos);
-    const auto end = c.exits.begin() + usedSlots(c.exitCount);
-    return std::find(c.exits.begin(), end, target) != end;
+    for (int i = 0; i < usedSlots(c.exitCount); ++i)
+        if (c.exits[static_cast<size_t>(i)] == target && allowedStep(c, i, p.prevPos)) return true;
+    return false;
 }
 
 bool Game::hasAllowedStep() const {
@@ -498,7 +500,7 @@ void Game::showMoveTargets() {
     const GridPoint back = p.prevPos;
     bool any = false;
     for (int i = 0; i < usedSlots(c.exitCount); ++i) {
-        const bool lit = !(c.exits[static_cast<size_t>(i)] == back);
+        const bool lit = allowedStep(c, i, back);
         state_.lit[static_cast<size_t>(i)] = lit;
         any = any || lit;
     }
