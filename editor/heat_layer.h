@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/session.h"
+#include "sim/simulation.h"
 
 class QPainter;
 
@@ -23,7 +24,7 @@ struct HeatFigures {
     std::vector<int64_t> landings;  // walks ended on each square, row by row, over the games
     std::vector<int64_t> moved;     // money that changed hands on each square, over the games
     int64_t most() const;
-    double perGame(int64_t n) const { return games ? double(n) / double(games) : 0.0; }
+    double perGame(int64_t n) const { return sim::perGame(n, games); }
 };
 
 class HeatLayer : public QObject {

@@ -1086,6 +1086,10 @@ Makes and changes the stages of Tallowin.</source>
             <numerusform>Square %1 and %n squares touching it are on the track, but no player&apos;s piece ever reaches them.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Square %1 has an exit to %2, which is not one of the four squares beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::ProblemsPanel</name>

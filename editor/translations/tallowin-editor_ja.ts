@@ -1086,6 +1086,10 @@ Tallowin のステージを作成・編集します。</translation>
             <numerusform>マス %1 とそれに接する %n マスはコース上にありますが、どのプレイヤーのコマも来ることがありません。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Square %1 has an exit to %2, which is not one of the four squares beside it.</source>
+        <translation>マス %1 の出口 %2 は、上下左右に隣り合うマスではありません。</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::ProblemsPanel</name>

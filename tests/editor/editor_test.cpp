@@ -779,6 +779,30 @@ private slots:
         QCOMPARE(readIntended(copy).value(), expected);
     }
 
+    // An exit drawn across the ring to a square not beside its own is a warning in the panel,
+    // never an error (the game plays it), and it can be marked intended.
+    void anExitThatJumpsIsAWarning() {
+        test::TempDir dir;
+        const std::string path = dir / "ring.TWS";
+        QVERIFY(!saveStage(ringStage(), path));
+        QVERIFY(w->openFile(QString::fromStdString(path)));
+        trigger("toolExits");
+        drag(at(1, 0), at(1, 2));
+        QCOMPARE(stage().cell(1, 0).exitCount, int16_t(2));
+        const auto& found = w->problems();
+        const auto jump = std::find_if(found.begin(), found.end(), [](const Problem& p) {
+            return p.text == "Square (1, 0) has an exit to (1, 2), which is not one of the four squares beside it.";
+        });
+        QVERIFY(jump != found.end());
+        QVERIFY(!jump->error);
+        QVERIFY(counts().startsWith("0 error"));
+        w->problemsPanel()->setCurrentRow(int(jump - found.begin()));
+        w->problemsPanel()->markAction()->trigger();
+        QCOMPARE(readIntended(path).value(), (std::vector<IntendedWarning>{{WarningKind::FarExit, at(1, 0)}}));
+        QVERIFY(std::any_of(w->problems().begin(), w->problems().end(),
+                            [](const Problem& p) { return p.intended && p.mark->kind == WarningKind::FarExit; }));
+    }
+
     // Marks that cannot be read are told on opening and never written over.
     void unreadableMarksAreKept() {
         test::TempDir dir;
@@ -1102,6 +1126,18 @@ private slots:
         QVERIFY(w->findChild<HeatScale*>("heatScale")->ticks().last() == "0");
         trigger("heatmap");
         QCOMPARE(heat.figureAt(at(1, 0)), view::shortFigure(double(r.endings[plus]) / 40));
+    }
+
+    // 87 landings in 40 games are 2.175 a game: one division, shared with the tool's pictures,
+    // shows 2.17 (a product with 1/40 comes out a hair above and showed 2.18).
+    void aFigurePerGameIsOneDivision() {
+        use(ringStage());
+        HeatFigures f{40, 5, std::vector<int64_t>(20, 0), std::vector<int64_t>(20, 0)};
+        f.landings[1] = 87;
+        canvas()->setHeat(f);
+        QVERIFY(sim::perGame(87, 40) == 2.175);
+        QCOMPARE(canvas()->heat().figureAt(at(1, 0)), QString("2.17"));
+        QCOMPARE(view::shortFigure(sim::perGame(87, 40)), QString("2.17"));
     }
 
     // The chart's legend names each seat in play as the palette does.

@@ -19,7 +19,7 @@ TEST(IntendedWarnings, EveryKindIsWrittenAndReadBack) {
     EXPECT_TRUE(none.value().empty());
 
     std::vector<IntendedWarning> marks;
-    for (int k = 0; k <= static_cast<int>(WarningKind::IdleMoney); ++k)
+    for (int k = 0; k <= static_cast<int>(WarningKind::FarExit); ++k)
         marks.push_back({static_cast<WarningKind>(k), {static_cast<int16_t>(k), static_cast<int16_t>(67 - k)}});
     ASSERT_FALSE(saveIntended(marks, stage));
     EXPECT_EQ(intendedFileFor(stage), stage + ".lint");
