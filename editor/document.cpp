@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QUndoCommand>
 
+#include <algorithm>
 #include <map>
 
 #include "files/save_file.h"
@@ -11,11 +12,13 @@
 namespace tw::editor {
 
 // One step: the header before and after, and the squares that differ. When the size changes
-// the whole boards are kept instead.
+// the whole boards are kept instead. The marks the step took away and put in are kept apart.
 class StageChange : public QUndoCommand {
 public:
-    StageChange(Document& doc, const QString& text, const Stage& before, const Stage& after, int mergeKey)
-        : QUndoCommand(text), doc_(doc), mergeKey_(mergeKey), before_(headOf(before)), after_(headOf(after)) {
+    StageChange(Document& doc, const QString& text, const Stage& before, const Stage& after, int mergeKey,
+                const std::vector<IntendedWarning>& marksAfter)
+        : QUndoCommand(text), doc_(doc), mergeKey_(mergeKey), before_(headOf(before)), after_(headOf(after)),
+          marksGone_(without(doc.marks_, marksAfter)), marksPut_(without(marksAfter, doc.marks_)) {
         if (before.boardWidth != after.boardWidth || before.boardHeight != after.boardHeight) {
             before_.board = before.board;
             after_.board = after.board;
@@ -24,12 +27,20 @@ public:
         for (size_t i = 0; i < after.board.size(); ++i)
             if (!(before.board[i] == after.board[i])) cells_[i] = {before.board[i], after.board[i]};
     }
-    void undo() override { apply(before_, false); }
-    void redo() override { apply(after_, true); }
+    void undo() override {
+        swapMarks(marksPut_, marksGone_);
+        apply(before_, false);
+    }
+    void redo() override {
+        swapMarks(marksGone_, marksPut_);
+        apply(after_, true);
+    }
     int id() const override { return mergeKey_ < 0 ? -1 : 1; }
     bool mergeWith(const QUndoCommand* other) override {
         const auto* o = static_cast<const StageChange*>(other);
-        if (o->mergeKey_ != mergeKey_ || !o->after_.board.empty() || !before_.board.empty()) return false;
+        if (o->mergeKey_ != mergeKey_ || !o->after_.board.empty() || !before_.board.empty() || !o->marksGone_.empty() ||
+            !o->marksPut_.empty())
+            return false;
         for (const auto& [i, change] : o->cells_) {
             auto [it, fresh] = cells_.try_emplace(i, change);
             if (!fresh) it->second.second = change.second;
@@ -39,6 +50,16 @@ public:
     }
 
 private:
+    static std::vector<IntendedWarning> without(std::vector<IntendedWarning> a, const std::vector<IntendedWarning>& b) {
+        std::erase_if(a, [&](const IntendedWarning& m) { return std::find(b.begin(), b.end(), m) != b.end(); });
+        return a;
+    }
+    // The marks `out` leave and `in` come; a mark made or taken away since stays as it is.
+    void swapMarks(const std::vector<IntendedWarning>& out, const std::vector<IntendedWarning>& in) {
+        std::vector<IntendedWarning> marks = without(doc_.marks_, out);
+        for (const IntendedWarning& m : without(in, marks)) marks.push_back(m);
+        doc_.marks_ = std::move(marks);
+    }
     static Stage headOf(const Stage& s) {
         Stage head;
         head.boardWidth = s.boardWidth;
@@ -66,6 +87,7 @@ private:
     int mergeKey_;
     Stage before_, after_;
     std::map<size_t, std::pair<Cell, Cell>> cells_;
+    std::vector<IntendedWarning> marksGone_, marksPut_;
 };
 
 Document::Document(QObject* parent) : QObject(parent) {}
@@ -75,9 +97,14 @@ void Document::setStage(Stage s) {
     emit stageChanged();
 }
 
+void Document::setMarks(std::vector<IntendedWarning> marks) {
+    marks_ = savedMarks_ = std::move(marks);
+}
+
 void Document::reset(Stage s, const QString& path) {
     undo_.clear();
     path_ = path;
+    setMarks({});
     setStage(std::move(s));
     emit pathChanged();
     emit replaced();
@@ -102,7 +129,12 @@ std::optional<FileError> Document::saveAs(const QString& path) {
 
 void Document::change(const QString& text, const Stage& after, int mergeKey) {
     if (after == stage_) return;
-    undo_.push(new StageChange(*this, text, stage_, after, mergeKey));
+    undo_.push(new StageChange(*this, text, stage_, after, mergeKey, marks_));
+}
+
+void Document::change(const QString& text, const Stage& after, const std::vector<IntendedWarning>& marks) {
+    if (after == stage_ && marks == marks_) return;
+    undo_.push(new StageChange(*this, text, stage_, after, -1, marks));
 }
 
 }  // namespace tw::editor

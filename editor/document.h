@@ -1,5 +1,5 @@
-// The stage being edited, its file and its undo history. Every change goes through change(),
-// which pushes one undoable step.
+// The stage being edited, its file, the warnings marked intended on it and its undo history.
+// Every change goes through change(), which pushes one undoable step.
 #pragma once
 
 #include <QObject>
@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "core/lint.h"
 #include "core/session.h"
 #include "files/file_error.h"
 
@@ -22,8 +23,14 @@ public:
     const QString& path() const { return path_; }
     QUndoStack& undoStack() { return undo_; }
     bool modified() const { return !undo_.isClean(); }
+    const std::vector<IntendedWarning>& marks() const { return marks_; }
+    // The marks as they stand in the file beside the stage, just read or written.
+    void setMarks(std::vector<IntendedWarning> marks);
+    // An edit or its undo moved the marks since then.
+    bool marksMoved() const { return marks_ != savedMarks_; }
 
-    // Replaces the stage and its history; the result counts as saved to `path` (none: never saved).
+    // Replaces the stage and its history, with no marks; the result counts as saved to `path`
+    // (none: never saved).
     void reset(Stage s, const QString& path);
     // Reads a stage file. On failure nothing changes and the error is returned.
     std::optional<FileError> open(const QString& path);
@@ -33,6 +40,9 @@ public:
     // Pushes one step that turns the stage into `after`. Steps with the same mergeKey (>= 0) in
     // a row become one, so a stroke of the brush is undone whole. No step when nothing changes.
     void change(const QString& text, const Stage& after, int mergeKey = -1);
+    // The same for an edit that moves squares, and the marks with them: its undo takes back the
+    // marks it moved and dropped, and leaves those marked since.
+    void change(const QString& text, const Stage& after, const std::vector<IntendedWarning>& marks);
 
 signals:
     // After every change of the stage, by an edit, undo, redo, open or new.
@@ -47,6 +57,7 @@ private:
 
     Stage stage_;
     QString path_;
+    std::vector<IntendedWarning> marks_, savedMarks_;
     QUndoStack undo_;
 };
 

@@ -421,6 +421,13 @@ void EditorWindow::edit(const QString& text, const std::function<void(Stage&)>& 
     doc_.change(text, s, mergeKey);
 }
 
+void EditorWindow::editSquares(const QString& text, const std::function<void(Stage&, std::vector<IntendedWarning>&)>& f) {
+    Stage s = doc_.stage();
+    std::vector<IntendedWarning> marks = doc_.marks();
+    f(s, marks);
+    doc_.change(text, s, marks);
+}
+
 // Exits from each square of `path` to the next, as one step. A refused exit is told beside the
 // square where the drag ended: a full square always, one already there when nothing was added.
 void EditorWindow::drawExits(const std::vector<GridPoint>& path, bool both, const QString& text) {
@@ -462,7 +469,7 @@ void EditorWindow::stageChanged() {
 }
 
 void EditorWindow::showProblems() {
-    found_ = findProblems(doc_.stage(), marks_);
+    found_ = findProblems(doc_.stage(), doc_.marks());
     problems_->show(found_);
     const auto errors = std::count_if(found_.begin(), found_.end(), [](const Problem& p) { return p.error; });
     const auto intended = std::count_if(found_.begin(), found_.end(), [](const Problem& p) { return p.intended; });
@@ -472,11 +479,10 @@ void EditorWindow::showProblems() {
 }
 
 void EditorWindow::readMarks() {
-    marks_.clear();
     marksFault_.clear();
     if (!doc_.path().isEmpty()) {
         Result<std::vector<IntendedWarning>> read = readIntended(QFile::encodeName(doc_.path()).toStdString());
-        if (read) marks_ = read.value();
+        if (read) doc_.setMarks(read.value());
         else marksFault_ = fileErrorText(read.error());
     }
     showProblems();
@@ -494,14 +500,14 @@ void EditorWindow::markWarning(IntendedWarning m, bool intended) {
         report(tr("No mark is changed until the file of marks is mended:\n%1").arg(marksFault_));
         return;
     }
-    std::vector<IntendedWarning> marks = marks_;
+    std::vector<IntendedWarning> marks = doc_.marks();
     std::erase(marks, m);
     if (intended) marks.push_back(m);
     if (auto failed = saveIntended(marks, QFile::encodeName(doc_.path()).toStdString())) {
         report(tr("Could not save the marks:\n%1").arg(fileErrorText(*failed)));
         return;
     }
-    marks_ = std::move(marks);
+    doc_.setMarks(std::move(marks));
     showProblems();
 }
 
@@ -586,12 +592,17 @@ bool EditorWindow::saveTo(const QString& path) {
         report(tr("Could not save the stage:\n%1").arg(fileErrorText(*failed)));
         return false;
     }
-    // The marks go with the stage to its new file, over any that lay beside that file.
+    // The marks go with the stage to its new file, over any that lay beside that file, and
+    // where edits moved them since they were written.
     const std::string stagePath = QFile::encodeName(path).toStdString();
-    if (path != before && marksFault_.isEmpty() &&
-        (!marks_.empty() || QFileInfo::exists(QFile::decodeName(intendedFileFor(stagePath).c_str()))))
-        if (auto failed = saveIntended(marks_, stagePath))
+    if (marksFault_.isEmpty() &&
+        (doc_.marksMoved() ||
+         (path != before &&
+          (!doc_.marks().empty() || QFileInfo::exists(QFile::decodeName(intendedFileFor(stagePath).c_str())))))) {
+        if (auto failed = saveIntended(doc_.marks(), stagePath))
             report(tr("The stage is saved, but the warnings marked intended are not:\n%1").arg(fileErrorText(*failed)));
+        else doc_.setMarks(doc_.marks());
+    }
     addRecent(path);
     statusBar()->showMessage(tr("Saved %1").arg(QFileInfo(path).fileName()), 4000);
     return true;
@@ -639,8 +650,9 @@ void EditorWindow::propertiesDialog() {
     StageDialog d(tr("Stage Properties"), doc_.stage(), this);
     if (d.exec() != QDialog::Accepted) return;
     const int16_t seats = doc_.stage().stageSeats;
-    edit(tr("Change Stage Properties"),
-         [&](Stage& s) { setHeader(s, d.boardWidth(), d.boardHeight(), d.seats(), d.title()); });
+    editSquares(tr("Change Stage Properties"), [&](Stage& s, std::vector<IntendedWarning>& marks) {
+        setHeader(s, marks, d.boardWidth(), d.boardHeight(), d.seats(), d.title());
+    });
     if (d.seats() < seats) offer(Offer::IdleMoney);
 }
 
@@ -706,8 +718,8 @@ void EditorWindow::pasteClip(bool kindsOnly) {
                              ? canvas_->chosen()
                              : canvas_->squareAt(canvas_->mapFrom(scroll_->viewport(), QPoint(0, 0))).value_or(GridPoint{});
     SquareRect placed;
-    edit(kindsOnly ? tr("Paste Kinds Only") : tr("Paste"),
-         [&](Stage& s) { placed = kindsOnly ? pasteKinds(s, clip_, at) : paste(s, clip_, at); });
+    if (kindsOnly) edit(tr("Paste Kinds Only"), [&](Stage& s) { placed = pasteKinds(s, clip_, at); });
+    else editSquares(tr("Paste"), [&](Stage& s, std::vector<IntendedWarning>& marks) { placed = paste(s, marks, clip_, at); });
     canvas_->setSelection(placed);
 }
 
@@ -729,7 +741,8 @@ void EditorWindow::insertLinesAt(Lines which, bool after) {
     int16_t& at = rows ? r.topLeft.y : r.topLeft.x;
     if (after) at = static_cast<int16_t>(at + count);
     Stage s = doc_.stage();
-    if (!insertLines(s, which, at, count)) {
+    std::vector<IntendedWarning> marks = doc_.marks();
+    if (!insertLines(s, marks, which, at, count)) {
         report(rows ? tr("No room for %n more row(s): a stage has at most %1 rows, and this one has %2.", "", count)
                           .arg(kMaxBoardSide)
                           .arg(s.boardHeight)
@@ -738,7 +751,7 @@ void EditorWindow::insertLinesAt(Lines which, bool after) {
                           .arg(s.boardWidth));
         return;
     }
-    doc_.change(rows ? tr("Insert Rows") : tr("Insert Columns"), s);
+    doc_.change(rows ? tr("Insert Rows") : tr("Insert Columns"), s, marks);
     canvas_->setSelection(r);
 }
 
@@ -753,16 +766,22 @@ void EditorWindow::deleteLinesAt(Lines which) {
     const SquareRect gone = rows ? SquareRect{{0, r.topLeft.y}, s.boardWidth, r.height}
                                  : SquareRect{{r.topLeft.x, 0}, r.width, s.boardHeight};
     const int dropped = trackSquares(s, gone);
-    if (!deleteLines(s, which, rows ? r.topLeft.y : r.topLeft.x, rows ? r.height : r.width)) {
+    std::vector<IntendedWarning> marks = doc_.marks();
+    const std::optional<int> cut = deleteLines(s, marks, which, rows ? r.topLeft.y : r.topLeft.x, rows ? r.height : r.width);
+    if (!cut) {
         report(rows ? tr("A stage keeps at least one row, and the selection has them all.")
                     : tr("A stage keeps at least one column, and the selection has them all."));
         return;
     }
-    if (dropped > 0 &&
-        !confirmDelete(rows ? tr("%n track square(s) lie in the rows to be deleted and will be dropped.", "", dropped)
-                            : tr("%n track square(s) lie in the columns to be deleted and will be dropped.", "", dropped)))
-        return;
-    doc_.change(rows ? tr("Delete Rows") : tr("Delete Columns"), s);
+    QStringList told;
+    if (dropped > 0)
+        told << (rows ? tr("%n track square(s) lie in the rows to be deleted and will be dropped.", "", dropped)
+                      : tr("%n track square(s) lie in the columns to be deleted and will be dropped.", "", dropped));
+    if (*cut > 0)
+        told << tr("%n exit(s) or warp target(s) lead into them from squares that stay and cannot be joined across "
+                   "the gap: those roads will be cut.", "", *cut);
+    if (!told.isEmpty() && !confirmDelete(told.join(' '))) return;
+    doc_.change(rows ? tr("Delete Rows") : tr("Delete Columns"), s, marks);
     // The lines that took their place are selected, or else the last one.
     SquareRect next = r;
     int16_t& start = rows ? next.topLeft.y : next.topLeft.x;

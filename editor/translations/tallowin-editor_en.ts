@@ -613,6 +613,13 @@ Makes and changes the stages of Tallowin.</source>
 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n exit(s) or warp target(s) lead into them from squares that stay and cannot be joined across the gap: those roads will be cut.</source>
+        <translation>
+            <numerusform>%n exit or warp target leads into them from a square that stays and cannot be joined across the gap: its road will be cut.</numerusform>
+            <numerusform>%n exits or warp targets lead into them from squares that stay and cannot be joined across the gap: those roads will be cut.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>

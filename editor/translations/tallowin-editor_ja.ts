@@ -615,6 +615,12 @@ Tallowin のステージを作成・編集します。</translation>
         <translation>ステージは保存しましたが、意図した警告の印は保存できませんでした:
 %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n exit(s) or warp target(s) lead into them from squares that stay and cannot be joined across the gap: those roads will be cut.</source>
+        <translation>
+            <numerusform>残るマスからそこへ入る出口かワープ先が %n 個あり、すき間をまたいでつなげないため、その道は切れます。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>

@@ -464,7 +464,8 @@ private slots:
         for (int x = 0; x < 6; ++x) addExit(wide, at(x, 0), at((x + 1) % 6, 0));
         Clip clip = copyRect(wide, SquareRect{at(0, 0), 6, 1});
         Stage s = editor::newStage(3, 3, 1, "");
-        const SquareRect placed = paste(s, clip, at(2, 1));
+        std::vector<IntendedWarning> marks;
+        const SquareRect placed = paste(s, marks, clip, at(2, 1));
         QCOMPARE(placed, (SquareRect{at(0, 1), 3, 1}));
         QCOMPARE(s.cell(0, 1).exits[0], at(1, 1));
         QCOMPARE(s.cell(1, 1).exitCount, int16_t(1));
@@ -801,6 +802,62 @@ private slots:
         QCOMPARE(readIntended(path).value(), (std::vector<IntendedWarning>{{WarningKind::FarExit, at(1, 0)}}));
         QVERIFY(std::any_of(w->problems().begin(), w->problems().end(),
                             [](const Problem& p) { return p.intended && p.mark->kind == WarningKind::FarExit; }));
+    }
+
+    // The marks go with their squares through Insert Rows, Cut and Paste, and Properties; Undo
+    // brings them back and keeps a mark made since; Save writes them where they went.
+    void marksMoveWithTheirSquares() {
+        using Marks = std::vector<IntendedWarning>;
+        test::TempDir dir;
+        const std::string path = dir / "ring.TWS";
+        Stage s = ringStage();
+        paintSquare(s, at(4, 3), RestCell);  // nothing leads there
+        QVERIFY(!saveStage(s, path));
+        const IntendedWarning lone{WarningKind::Unreached, at(4, 3)};
+        QVERIFY(!saveIntended({lone}, path));
+        QVERIFY(w->openFile(QString::fromStdString(path)));
+        QCOMPARE(w->marks(), Marks{lone});
+        const auto intended = [&] {
+            return std::count_if(w->problems().begin(), w->problems().end(), [](const Problem& p) { return p.intended; });
+        };
+        QCOMPARE(intended(), 1);
+        canvas()->setSelection(SquareRect{at(0, 1), 1, 2});
+        trigger("insertRowsAbove");
+        const IntendedWarning moved{WarningKind::Unreached, at(4, 5)};
+        QCOMPARE(w->marks(), Marks{moved});
+        QCOMPARE(intended(), 1);
+        // A mark made after the edit stays when the edit is undone.
+        const auto live = std::find_if(w->problems().begin(), w->problems().end(),
+                                       [](const Problem& p) { return !p.error && !p.intended; });
+        QVERIFY(live != w->problems().end());
+        const IntendedWarning later = *live->mark;
+        w->problemsPanel()->setCurrentRow(int(live - w->problems().begin()));
+        w->problemsPanel()->markAction()->trigger();
+        QCOMPARE(w->marks(), (Marks{moved, later}));
+        trigger("undo");
+        QCOMPARE(w->marks(), (Marks{later, lone}));
+        QCOMPARE(stage(), s);
+        trigger("redo");
+        QCOMPARE(w->marks(), (Marks{later, moved}));
+        // A cut's paste moves the mark; undo moves it back.
+        canvas()->setSelection(SquareRect{at(4, 5), 1, 1});
+        trigger("cut");
+        canvas()->setSelection(SquareRect{at(3, 0), 1, 1});
+        trigger("paste");
+        const IntendedWarning pasted{WarningKind::Unreached, at(3, 0)};
+        QCOMPARE(w->marks(), (Marks{later, pasted}));
+        trigger("undo");
+        QCOMPARE(w->marks(), (Marks{later, moved}));
+        trigger("redo");
+        QVERIFY(w->saveTo(QString::fromStdString(path)));
+        QCOMPARE(readIntended(path).value(), (Marks{later, pasted}));
+        // A smaller stage drops the marks that no longer fit; undo brings them back.
+        withStageDialog([&] { trigger("properties"); },
+                        [](StageDialog* d) { d->findChildren<QSpinBox*>()[0]->setValue(3); });
+        QCOMPARE(stage().boardWidth, int16_t(3));
+        QVERIFY(std::find(w->marks().begin(), w->marks().end(), pasted) == w->marks().end());
+        trigger("undo");
+        QVERIFY(std::find(w->marks().begin(), w->marks().end(), pasted) != w->marks().end());
     }
 
     // Marks that cannot be read are told on opening and never written over.
@@ -1324,6 +1381,9 @@ private slots:
         trigger("deleteRows");
         QCOMPARE(asks.size(), 1);
         QVERIFY2(asks[0].startsWith("3 track square") && asks[0].contains("rows"), qPrintable(asks[0]));
+        QVERIFY2(asks[0].endsWith("1 exit(s) or warp target(s) lead into them from squares that stay and cannot be "
+                                  "joined across the gap: those roads will be cut."),
+                 qPrintable(asks[0]));  // (0, 1) up to (0, 0)
         QCOMPARE(stage(), wide);
         sure = true;
         trigger("deleteRows");
