@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QUndoCommand>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <map>
 
@@ -104,21 +106,40 @@ void Document::setMarks(std::vector<IntendedWarning> marks) {
 void Document::reset(Stage s, const QString& path) {
     undo_.clear();
     path_ = path;
+    stamp_ = stampOf(path);
     setMarks({});
     setStage(std::move(s));
     emit pathChanged();
     emit replaced();
 }
 
+std::optional<Document::Stamp> Document::stampOf(const QString& path) {
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    return Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+}
+
+bool Document::changedOnDisk() const {
+    const std::optional<Stamp> now = stampOf(path_);
+    if (!now) return false;  // gone: a save loses nothing
+    if (!stamp_) return true;
+    return now->device != stamp_->device || now->inode != stamp_->inode || now->size != stamp_->size ||
+           now->modified.tv_sec != stamp_->modified.tv_sec || now->modified.tv_nsec != stamp_->modified.tv_nsec;
+}
+
 std::optional<FileError> Document::open(const QString& path) {
+    // Taken before the read: a change while it reads is then told at the next save.
+    const std::optional<Stamp> stamp = stampOf(path);
     Result<Stage> read = readStage(QFile::encodeName(path).toStdString());
     if (!read) return read.error();
     reset(std::move(read.value()), path);
+    stamp_ = stamp;
     return std::nullopt;
 }
 
 std::optional<FileError> Document::saveAs(const QString& path) {
     if (auto error = saveStage(stage_, QFile::encodeName(path).toStdString())) return error;
+    stamp_ = stampOf(path);
     undo_.setClean();
     if (path != path_) {
         path_ = path;

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <sys/types.h>
+
+#include <ctime>
 #include <optional>
 
 #include "core/lint.h"
@@ -36,6 +39,9 @@ public:
     std::optional<FileError> open(const QString& path);
     // Writes the stage atomically; on success it is the document's file and counts as saved.
     std::optional<FileError> saveAs(const QString& path);
+    // The document's file is there but is not the one last opened or saved here: another
+    // program wrote or replaced it (its device, inode, size or modification time differ).
+    bool changedOnDisk() const;
 
     // Pushes one step that turns the stage into `after`. Steps with the same mergeKey (>= 0) in
     // a row become one, so a stroke of the brush is undone whole. No step when nothing changes.
@@ -57,6 +63,15 @@ private:
 
     Stage stage_;
     QString path_;
+    // What the file was when last opened or saved, to tell a change by another program.
+    struct Stamp {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+    };
+    std::optional<Stamp> stamp_;
+    static std::optional<Stamp> stampOf(const QString& path);
     std::vector<IntendedWarning> marks_, savedMarks_;
     QUndoStack undo_;
 };

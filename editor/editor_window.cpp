@@ -72,6 +72,12 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         return QMessageBox::StandardButton(box.exec());
     };
     report = [this](const QString& text) { QMessageBox::warning(this, tr("Tallowin Stage Editor"), text); };
+    confirmOverwrite = [this](const QString& text) {
+        QMessageBox box(QMessageBox::Warning, tr("Changed on Disk"), text, QMessageBox::Save | QMessageBox::Cancel, this);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.button(QMessageBox::Save)->setText(tr("&Save Over It"));
+        return box.exec() == QMessageBox::Save;
+    };
     confirmDelete = [this](const QString& text) {
         QMessageBox box(QMessageBox::Warning, tr("Tallowin Stage Editor"), text, QMessageBox::Ok | QMessageBox::Cancel, this);
         box.button(QMessageBox::Ok)->setText(tr("&Delete"));
@@ -588,6 +594,10 @@ bool EditorWindow::saveTo(const QString& path) {
         return false;
     }
     const QString before = doc_.path();
+    if (path == before && doc_.changedOnDisk() &&
+        !confirmOverwrite(tr("%1 was changed on disk after it was opened here, by another program or window. "
+                             "Save over that change?").arg(QFileInfo(path).fileName())))
+        return false;
     if (auto failed = doc_.saveAs(path)) {
         report(tr("Could not save the stage:\n%1").arg(fileErrorText(*failed)));
         return false;

@@ -53,6 +53,8 @@ public:
     // Asks whether to save, discard or keep an unsaved change; and shows a failure. Tests replace them.
     std::function<QMessageBox::StandardButton(const QString&)> ask;
     std::function<void(const QString&)> report;
+    // Asks before a save writes over a change another program made to the file; true: go on.
+    std::function<bool(const QString&)> confirmOverwrite;
     // Asks before a delete drops track squares or cuts roads; true: go on.
     std::function<bool(const QString&)> confirmDelete;
 

@@ -620,6 +620,18 @@ Makes and changes the stages of Tallowin.</source>
             <numerusform>%n exits or warp targets lead into them from squares that stay and cannot be joined across the gap: those roads will be cut.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Changed on Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Over It</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk after it was opened here, by another program or window. Save over that change?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>

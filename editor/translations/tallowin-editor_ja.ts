@@ -621,6 +621,18 @@ Tallowin のステージを作成・編集します。</translation>
             <numerusform>残るマスからそこへ入る出口かワープ先が %n 個あり、すき間をまたいでつなげないため、その道は切れます。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Changed on Disk</source>
+        <translation>ディスク上で変更されています</translation>
+    </message>
+    <message>
+        <source>&amp;Save Over It</source>
+        <translation>上書き保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk after it was opened here, by another program or window. Save over that change?</source>
+        <translation>%1 は、ここで開いた後にほかのプログラムかウィンドウで変更されています。その変更を上書きして保存しますか?</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>

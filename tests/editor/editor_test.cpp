@@ -860,6 +860,47 @@ private slots:
         QVERIFY(std::find(w->marks().begin(), w->marks().end(), pasted) != w->marks().end());
     }
 
+    // Save does not write over a change another program made to the file after it was opened
+    // unasked: declining keeps that change; agreeing saves, and then there is nothing to ask.
+    void aChangeOnDiskIsAskedAbout() {
+        QStringList asks;
+        bool sure = false;
+        w->confirmOverwrite = [&](const QString& text) {
+            asks << text;
+            return sure;
+        };
+        test::TempDir dir;
+        const std::string path = dir / "ring.TWS";
+        const QString file = QString::fromStdString(path);
+        QVERIFY(!saveStage(ringStage(), path));
+        QVERIFY(w->openFile(file));
+        QVERIFY(w->saveTo(file));
+        QVERIFY(asks.isEmpty());
+        Stage theirs = ringStage();
+        paintSquare(theirs, at(4, 3), RestCell);
+        QVERIFY(!saveStage(theirs, path));  // a new file in its place
+        const std::string written = test::readBytes(path);
+        w->setBrush(BlankCell);
+        press(at(3, 3));
+        release(at(3, 3));
+        QVERIFY(!w->saveTo(file));
+        QCOMPARE(asks.size(), 1);
+        QVERIFY2(asks[0].startsWith("ring.TWS was changed on disk"), qPrintable(asks[0]));
+        QCOMPARE(test::readBytes(path), written);
+        QVERIFY(w->document().modified());
+        sure = true;
+        QVERIFY(w->saveTo(file));
+        QCOMPARE(readStage(path).value(), stage());
+        QVERIFY(w->saveTo(file));
+        QCOMPARE(asks.size(), 2);
+        // The same bytes written again in place: only the time tells.
+        test::writeBytes(path, test::readBytes(path));
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(2));
+        sure = false;
+        QVERIFY(!w->saveTo(file));
+        QCOMPARE(asks.size(), 3);
+    }
+
     // Marks that cannot be read are told on opening and never written over.
     void unreadableMarksAreKept() {
         test::TempDir dir;
