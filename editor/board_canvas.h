@@ -70,6 +70,8 @@ public:
     // The centre of a square, in widget pixels; and the middle of a seat's pawn.
     QPoint centreOf(GridPoint p) const;
     QPoint pieceCentre(int seat) const;
+    // A seat's start disc, with its edge, in board pixels.
+    QRectF markerBox(int seat) const;
     QSize sizeHint() const override;
 
 signals:
@@ -92,16 +94,19 @@ protected:
     void wheelEvent(class QWheelEvent*) override;
 
 private:
-    // A seat's start square, and the middle of its marker there, in board pixels.
+    // A seat's start square, and the middle and radius of its marker there, in board pixels.
     QRectF pieceRect(int seat) const;
     QPointF markerCentre(int seat) const;
+    double markerRadius(int seat) const;
+    // The square shows a heatmap figure, which its markers keep clear of.
+    bool showsFigure(GridPoint sq) const;
     std::optional<int> pieceAt(QPointF boardPx) const;
     QPointF toBoard(QPoint pos) const;
     std::optional<GridPoint> squareAtBoard(QPointF boardPx) const;
     void paintOverlay(class QPainter& p, const QRectF& shown) const;
     // Walks the squares on the line from the last one to p, so a quick drag leaves no gaps.
     void strokeTo(GridPoint p, const std::function<void(GridPoint)>& step);
-    void drawMarker(QPainter& p, int seat, QPointF centre) const;
+    void drawMarker(QPainter& p, int seat, QPointF centre, double radius) const;
 
     const Stage* stage_ = nullptr;
     view::BoardRenderer renderer_;

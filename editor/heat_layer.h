@@ -3,7 +3,9 @@
 // changed hands there; and the scale that tells what the shades mean.
 #pragma once
 
+#include <QFont>
 #include <QObject>
+#include <QRectF>
 #include <QWidget>
 
 #include <cstdint>
@@ -41,12 +43,18 @@ public:
     void paintFigures(QPainter& p, const QRectF& shown) const;
     // The figure a square shows, empty where no walk ended; and its tooltip.
     QString figureAt(GridPoint sq) const;
+    // Squares drawn this large, at `zoom`, carry their figures.
+    static bool figuresShow(double zoom) { return kSquarePx * zoom >= 24; }
+    // The ink of a square's figure, its digits centred in the square, in board pixels; empty
+    // where it has none.
+    QRectF figureBox(GridPoint sq) const;
     QString toolTipAt(GridPoint sq) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    QFont figureFont() const;
     int64_t landingsAt(GridPoint sq) const { return f_.landings[size_t(sq.y) * size_t(f_.width) + size_t(sq.x)]; }
 
     BoardCanvas* canvas_;

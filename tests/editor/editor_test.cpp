@@ -1238,6 +1238,27 @@ private slots:
         QCOMPARE(view::shortFigure(sim::perGame(87, 40)), QString("2.17"));
     }
 
+    // Where the heatmap's figures show, the start discs on a square keep to its corners, clear of
+    // its figure, whatever the zoom; with no figure they take their quarters again.
+    void startDiscsLeaveTheFigureClear() {
+        use(ringStage());  // all four seats start on (0, 0)
+        HeatFigures f{40, 5, std::vector<int64_t>(20, 0), std::vector<int64_t>(20, 0)};
+        f.landings[0] = 87;
+        canvas()->setHeat(f);
+        for (const char* zoom : {"zoom1", "zoom2"}) {
+            trigger(zoom);
+            const QRectF figure = canvas()->heat().figureBox(at(0, 0));
+            QVERIFY(!figure.isEmpty() && squareRect(at(0, 0)).contains(figure));
+            for (int seat = 0; seat < 4; ++seat) {
+                QVERIFY2(!canvas()->markerBox(seat).intersects(figure), zoom);
+                QVERIFY(squareRect(at(0, 0)).contains(canvas()->markerBox(seat)));
+            }
+        }
+        const double corner = canvas()->markerBox(0).width();
+        canvas()->setHeat({});
+        QVERIFY(canvas()->markerBox(0).width() > corner);
+    }
+
     // The chart's legend names each seat in play as the palette does.
     void theChartNamesTheSeatsInPlay() {
         for (int16_t seats : {int16_t(2), int16_t(4)}) {
