@@ -594,7 +594,7 @@ bool EditorWindow::saveTo(const QString& path) {
         return false;
     }
     const QString before = doc_.path();
-    if (path == before && doc_.changedOnDisk() &&
+    if (!before.isEmpty() && QFileInfo(path) == QFileInfo(before) && doc_.changedOnDisk() &&
         !confirmOverwrite(tr("%1 was changed on disk after it was opened here, by another program or window. "
                              "Save over that change?").arg(QFileInfo(path).fileName())))
         return false;

@@ -367,9 +367,10 @@ void stretchRoads(const Stage& old, Stage& s, Lines which, int16_t at, int16_t c
     if (at == 0 || at == lineCount(old, which)) return;
     for (int i = 0; i < lineLength(old, which); ++i) {
         const auto square = [&](int k) { return onLine(which, i, at - 1 + k); };  // 0: before, count + 1: after
-        const bool on = leadsTo(old.cell(onLine(which, i, at - 1)), onLine(which, i, at));
-        const bool back = leadsTo(old.cell(onLine(which, i, at)), onLine(which, i, at - 1));
-        if (!on && !back) continue;
+        const Cell& a = old.cell(onLine(which, i, at - 1));
+        const Cell& b = old.cell(onLine(which, i, at));
+        if (a.kind == Ground || b.kind == Ground) continue;  // leftover exits are no road
+        const bool on = leadsTo(a, onLine(which, i, at)), back = leadsTo(b, onLine(which, i, at - 1));
         for (int k = 1; k <= count; ++k) {
             paintSquare(s, square(k), PathCell);
             if (on) addExit(s, square(k), square(k + 1));
@@ -390,8 +391,8 @@ int joinRoads(Stage& s, Lines which, int16_t at, int16_t count) {
         const auto square = [&](int k) { return onLine(which, i, at - 1 + k); };  // 0: before, count + 1: after
         const auto runs = [&](int from, int step) {
             for (int k = from; k != from + step * (count + 1); k += step)
-                if (!leadsTo(s.cell(square(k)), square(k + step))) return false;
-            return true;
+                if (s.cell(square(k)).kind == Ground || !leadsTo(s.cell(square(k)), square(k + step))) return false;
+            return s.cell(square(from + step * (count + 1))).kind != Ground;
         };
         const bool on = runs(0, 1), back = runs(count + 1, -1);
         Cell& before = s.cell(square(0));

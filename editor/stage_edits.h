@@ -100,13 +100,14 @@ void setHeader(Stage& s, std::vector<IntendedWarning>& marks, int16_t width, int
 // nothing changes, when the stage would have more than kMaxBoardSide lines or none.
 enum class Lines { Rows, Columns };
 // `count` lines of Ground squares before line `at` (0..size: at the end). A road across the
-// boundary, between two side neighbours, is stretched: the new squares between them become
-// path squares that lead on each way the road went, so the stage plays as before.
+// boundary, an exit between two track squares that are side neighbours, is stretched: the new
+// squares between them become path squares that lead on each way the road went, so the stage
+// plays as before.
 bool insertLines(Stage& s, std::vector<IntendedWarning>& marks, Lines which, int16_t at, int16_t count);
 // Lines at..at + count - 1, which must be on the stage; start squares on them go to the line
-// that takes their place, or the last one. A road that runs straight across them (from a side
-// neighbour before them through each of its column's or row's squares in them to the one after)
-// is joined across the gap, each way it ran. Any other exit or warp target into them is
+// that takes their place, or the last one. A road that runs straight across them (from a track
+// square before them through each of its column's or row's squares in them, all on the track,
+// to the one after) is joined across the gap, each way it ran. Any other exit or warp target into them is
 // dropped, cutting its road. Returns how many were cut; none when refused.
 std::optional<int> deleteLines(Stage& s, std::vector<IntendedWarning>& marks, Lines which, int16_t at, int16_t count);
 

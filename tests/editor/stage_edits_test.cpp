@@ -249,6 +249,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoadsTest, testing::ValuesIn(kRoadCases), [](con
     return name;
 });
 
+// The exits a square painted Ground keeps are no road: nothing is stretched or joined for them.
+TEST(GroundExitsTest, AreNoRoad) {
+    Stage s = editor::newStage(3, 3, 1, "");
+    for (GridPoint p : {at(1, 0), at(1, 1), at(1, 2)}) paintSquare(s, p, PathCell);
+    addExit(s, at(1, 0), at(1, 1));
+    addExit(s, at(1, 1), at(1, 2));
+    paintSquare(s, at(1, 0), Ground);
+    std::vector<IntendedWarning> marks;
+    Stage wider = s;
+    ASSERT_TRUE(insertLines(wider, marks, Lines::Rows, 1, 1));
+    EXPECT_EQ(wider.cell(1, 1).kind, Ground);
+    EXPECT_EQ(exitsOf(wider.cell(1, 0)), std::vector<GridPoint>{at(1, 2)});
+    paintSquare(s, at(1, 0), PathCell);
+    paintSquare(s, at(1, 1), Ground);
+    EXPECT_EQ(deleteLines(s, marks, Lines::Rows, 1, 1), 1);
+    EXPECT_EQ(exitsOf(s.cell(1, 0)), std::vector<GridPoint>{});
+}
+
 // The marks of intended warnings go with their squares; one on a square taken away or pasted
 // over is dropped, a copy takes none, and one off the stage (a stale mark) stays as it is.
 TEST(MarksTest, MarksGoWithTheirSquares) {
