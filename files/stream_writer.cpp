@@ -84,19 +84,26 @@ struct Output {
     struct stat old {};  // when it exists
 };
 
-// The refusals of every output. The system knows who may write a file (root may).
-Result<Output> checkOutput(const std::string& path, const std::string& input) {
+// The refusals of every output, all looked at before anything is written. The system knows who
+// may write a file (root may). A new file, and the temporary file of Replace, need a folder in
+// which the user may make one.
+Result<Output> checkOutput(const std::string& path, StreamWriter::Mode mode, const std::string& input) {
     Result<std::string> followed = followLinks(path);
     if (!followed) return followed.error();
     Output out{followed.value()};
     out.exists = ::stat(out.target.c_str(), &out.old) == 0;
-    if (!out.exists) return out;
-    if (!S_ISREG(out.old.st_mode)) return savingError(FileErrorKind::NotRegular, path);
-    struct stat read {};
-    if (!input.empty() && ::stat(input.c_str(), &read) == 0 && sameFile(read, out.old))
-        return savingError(FileErrorKind::IsInput, path, 0, input);
-    if (::faccessat(AT_FDCWD, out.target.c_str(), W_OK, AT_EACCESS) != 0)
-        return savingError(FileErrorKind::MayNotWrite, path, errno);
+    if (out.exists) {
+        if (!S_ISREG(out.old.st_mode)) return savingError(FileErrorKind::NotRegular, path);
+        struct stat read {};
+        if (!input.empty() && ::stat(input.c_str(), &read) == 0 && sameFile(read, out.old))
+            return savingError(FileErrorKind::IsInput, path, 0, input);
+        if (::faccessat(AT_FDCWD, out.target.c_str(), W_OK, AT_EACCESS) != 0)
+            return savingError(FileErrorKind::MayNotWrite, path, errno);
+    }
+    const std::string folder = folderOf(out.target);
+    const bool creates = !out.exists || mode == StreamWriter::Mode::Replace;
+    if (creates && ::faccessat(AT_FDCWD, (folder + "/.").c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return savingError(FileErrorKind::CannotCreate, path, errno, folder);
     return out;
 }
 
@@ -160,7 +167,7 @@ void StreamWriter::drop() {
 std::optional<FileError> StreamWriter::open(const std::string& path, Mode mode, const std::string& input) {
     path_ = path;
     mode_ = mode;
-    Result<Output> out = checkOutput(path, input);
+    Result<Output> out = checkOutput(path, mode, input);
     if (!out) return failed(out.error());
     target_ = out.value().target;
     if (mode == Mode::Append) {
@@ -201,7 +208,7 @@ std::optional<FileError> StreamWriter::finish() {
 }
 
 std::optional<FileError> outputRefusal(const std::string& path, const std::string& input) {
-    Result<Output> out = checkOutput(path, input);
+    Result<Output> out = checkOutput(path, StreamWriter::Mode::Replace, input);
     if (out) return std::nullopt;
     return out.error();
 }

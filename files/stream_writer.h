@@ -6,7 +6,8 @@
 // - symbolic links are followed, but not one the kernel's protection of links would not follow
 //   (in a sticky folder that all may write, a link owned by neither the user nor the folder's
 //   owner);
-// - a file its user may not write is refused, even where a rename could replace it;
+// - a file its user may not write is refused, even where a rename could replace it, and so is a
+//   folder in which the user may not make a new file, where one is needed;
 // - with an input, the file that is being read (the same device and inode, whatever its name)
 //   is refused.
 //
@@ -66,7 +67,7 @@ private:
     std::optional<FileError> error_;
 };
 
-// What opening path as an output would refuse, looked at now: for a command that works long
+// What replaceFile(path, ..., input) would refuse, looked at now: for a command that works long
 // before it writes.
 std::optional<FileError> outputRefusal(const std::string& path, const std::string& input = {});
 

@@ -12,6 +12,7 @@
 #include "files/replace_file.h"
 #include "files/save_file.h"
 #include "files/stage_file.h"
+#include "files/stream_writer.h"
 #include "picture_module.h"
 
 namespace tw::tool {
@@ -90,6 +91,7 @@ int render(const Args& args) {
         stage = std::move(read.value());
     }
 
+    if (const std::optional<FileError> e = outputRefusal(out, file)) return fail(*e);  // before drawing
     const Pictures* pictures = loadPictures();
     if (!pictures) return kExitNoPictures;
 
