@@ -176,5 +176,32 @@ TEST_F(Outputs, NoOutputFollowsAnotherUsersLinkOrGoesWhereTheUserMayNotWrite) {
     });
 }
 
+// A write that fails says why, in the system's words, and leaves the old file whole.
+TEST_F(Outputs, AFailedWriteGivesTheSystemsReason) {
+    for (const Output& output : kOutputs) {
+        SCOPED_TRACE(output.name);
+        const std::string path = dir / "out";
+        writeBytes(path, "old");
+        const std::string in = dir / (output.save ? "in.TWV" : "in.TWS");
+        const std::vector<std::string> args = output.args(in, path);
+        const std::optional<std::string> got = inChild([&] {
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = output.save ? 256 : 4096;  // less than what each writes
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            const ToolRun r = runTool(runs, args);
+            const size_t last = r.err.rfind('\n', r.err.size() - 2);  // after Qt's own warnings
+            return std::to_string(r.status) + " " + r.err.substr(last == std::string::npos ? 0 : last + 1);
+        });
+        ASSERT_TRUE(got);
+        EXPECT_EQ(*got, "1 " + path + ": cannot write the file: File too large\n");
+        EXPECT_EQ(readBytes(path), "old");
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"in.TWS", "in.TWV", "out"}));
+    }
+}
+
 }  // namespace
 }  // namespace tw::test
