@@ -27,7 +27,8 @@ void BM_Simulate1000Games(benchmark::State& state) {
         std::FILE* trace = traced ? std::fopen("/dev/null", "wb") : nullptr;
         sim::SimResult r;
         const sim::TraceLines lines = [&](std::string_view l) { std::fwrite(l.data(), 1, l.size(), trace); };
-        if (sim::simulate(stage, o, r, traced ? lines : sim::TraceLines{})) state.SkipWithError("a game did not finish");
+        if (sim::simulate(stage, o, r, traced ? lines : sim::TraceLines{}))
+            state.SkipWithError("a game did not finish");
         if (trace) std::fclose(trace);
         benchmark::DoNotOptimize(r);
     }

@@ -147,45 +147,41 @@ int simulateCommand(const Args& args) {
     }
     if (stagePath.empty()) return usage("no STAGE given");
 
-    Result<Stage> stage = readStage(stagePath);
-    if (!stage) {
-        std::fprintf(stderr, "%s\n", printable(inEnglish(stage.error())).c_str());
-        return kExitBad;
-    }
     const auto fail = [](const FileError& e) {
         std::fprintf(stderr, "%s\n", printable(inEnglish(e)).c_str());
         return kExitBad;
     };
+    Result<Stage> stage = readStage(stagePath);
+    if (!stage) return fail(stage.error());
     const bool drawing = !heatmapPath.empty() || !plotPath.empty();
     const Pictures* pictures = drawing ? loadPictures() : nullptr;
     if (drawing && !pictures) return kExitNoPictures;
-    // Refused before the games rather than after them.
+    // Every output is refused before the games rather than after them.
     for (const std::string& png : {heatmapPath, plotPath})
         if (!png.empty())
             if (const std::optional<FileError> e = outputRefusal(png, stagePath)) return fail(*e);
     StreamWriter trace;
-    if (!tracePath.empty())
+    sim::TraceLines lines;
+    if (!tracePath.empty()) {
         if (const std::optional<FileError> e = trace.open(tracePath, StreamWriter::Mode::Replace, stagePath))
             return fail(*e);
+        lines = [&](std::string_view text) { trace.write(text); };  // the first error comes back from finish()
+    }
     sim::SimResult r;
-    const sim::TraceLines lines = [&](std::string_view text) { trace.write(text); };
-    const std::optional<std::string> failed = sim::simulate(stage.value(), o, r, tracePath.empty() ? sim::TraceLines{} : lines);
-    if (failed) {
+    if (const std::optional<std::string> failed = sim::simulate(stage.value(), o, r, lines)) {
         std::fprintf(stderr, "tallowin-tool simulate: %s\n", failed->c_str());
         return kExitBad;
     }
-    if (!tracePath.empty())
+    if (lines)
         if (const std::optional<FileError> e = trace.finish()) return fail(*e);
 
     const Stage& s = stage.value();
-    if (drawing) {
-        const std::string caption = "\"" + s.stageTitle + "\": " + std::to_string(o.games) + " games of " +
-                                    std::to_string(o.turns) + " rounds, seed " + std::to_string(o.seed);
-        if (!heatmapPath.empty())
-            if (const auto e = replaceFile(heatmapPath, pictures->heatmap(s, r, o.games, caption), stagePath)) return fail(*e);
-        if (!plotPath.empty())
-            if (const auto e = replaceFile(plotPath, pictures->moneyPlot(r, o.games, caption), stagePath)) return fail(*e);
-    }
+    const std::string caption = "\"" + s.stageTitle + "\": " + std::to_string(o.games) + " games of " +
+                                std::to_string(o.turns) + " rounds, seed " + std::to_string(o.seed);
+    if (!heatmapPath.empty())
+        if (const auto e = replaceFile(heatmapPath, pictures->heatmap(s, r, o.games, caption), stagePath)) return fail(*e);
+    if (!plotPath.empty())
+        if (const auto e = replaceFile(plotPath, pictures->moneyPlot(r, o.games, caption), stagePath)) return fail(*e);
     const double games = static_cast<double>(o.games);
     std::printf("\"%s\" %dx%d, %d seats; %lld games of %d rounds, seed %llu\n", printable(s.stageTitle).c_str(),
                 s.boardWidth, s.boardHeight, r.seats, static_cast<long long>(o.games), o.turns,

@@ -22,19 +22,22 @@ namespace fs = std::filesystem;
 
 struct Output {
     const char* name;
-    bool save;  // reads a save file (else a stage)
-    std::vector<std::string> (*args)(const std::string& in, const std::string& target);
+    bool save;                       // reads a save file (else a stage)
+    std::vector<std::string> words;  // IN: the file read; OUT: the target
+
+    std::vector<std::string> args(const std::string& in, const std::string& target) const {
+        std::vector<std::string> out = words;
+        for (std::string& w : out) w = w == "IN" ? in : w == "OUT" ? target : w;
+        return out;
+    }
 };
 
 const Output kOutputs[] = {
-    {"render --out", false, [](const std::string& in, const std::string& t) { return std::vector<std::string>{"render", in, "--out", t}; }},
-    {"simulate --heatmap", false,
-     [](const std::string& in, const std::string& t) { return std::vector<std::string>{"simulate", in, "--games", "2", "--heatmap", t}; }},
-    {"simulate --plot", false,
-     [](const std::string& in, const std::string& t) { return std::vector<std::string>{"simulate", in, "--games", "2", "--plot", t}; }},
-    {"simulate --trace", false,
-     [](const std::string& in, const std::string& t) { return std::vector<std::string>{"simulate", in, "--games", "2", "--trace", t}; }},
-    {"resave", true, [](const std::string& in, const std::string& t) { return std::vector<std::string>{"resave", in, t}; }},
+    {"render --out", false, {"render", "IN", "--out", "OUT"}},
+    {"simulate --heatmap", false, {"simulate", "IN", "--games", "2", "--heatmap", "OUT"}},
+    {"simulate --plot", false, {"simulate", "IN", "--games", "2", "--plot", "OUT"}},
+    {"simulate --trace", false, {"simulate", "IN", "--games", "2", "--trace", "OUT"}},
+    {"resave", true, {"resave", "IN", "OUT"}},
 };
 
 // What a folder holds, names, kinds and bytes, without following links.
