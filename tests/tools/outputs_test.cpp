@@ -167,6 +167,16 @@ TEST_F(Outputs, NoOutputFollowsAnotherUsersLinkOrGoesWhereTheUserMayNotWrite) {
          [](const std::string&, const std::string& path) {
              return "cannot save: the link " + path + " is another user's, in a sticky folder that all may write";
          }},
+        {"another user's file, in a folder where a rename could replace it",
+         [](const std::string& at, const std::string&) {
+             EXPECT_EQ(::chmod(at.c_str(), 0777), 0);
+             writeBytes(at + "/theirs", "kept");
+             return at + "/theirs";
+         },
+         [](const std::string&, const std::string&) {
+             return std::string("cannot save: the file may not be written: Permission denied");
+         },
+         true},
         {"a folder the user may not write",
          [](const std::string& at, const std::string&) {
              fs::create_directory(at + "/locked");
