@@ -102,6 +102,7 @@ Result<Output> checkOutput(const std::string& path, StreamWriter::Mode mode, con
     }
     const std::string folder = folderOf(out.target);
     const bool creates = !out.exists || mode == StreamWriter::Mode::Replace;
+    // "folder/.": a file in place of the folder fails as not a folder, as creating in it would.
     if (creates && ::faccessat(AT_FDCWD, (folder + "/.").c_str(), W_OK | X_OK, AT_EACCESS) != 0)
         return savingError(FileErrorKind::CannotCreate, path, errno, folder);
     return out;
