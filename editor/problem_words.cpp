@@ -96,9 +96,14 @@ public:
                 .arg(QString::fromStdString(e.path));
         case FileErrorKind::LinkLoop: return tr("too many levels of symbolic links");
         case FileErrorKind::MayNotWrite: return tr("the file may not be written: %1").arg(system);
+        case FileErrorKind::IsInput: return tr("the file is %1, which is being read").arg(QString::fromStdString(e.path));
         case FileErrorKind::Busy: return tr("another save of this file is under way");
         case FileErrorKind::CannotCreate:
             return tr("cannot create a new file in the folder %1: %2").arg(QString::fromStdString(e.path), system);
+        case FileErrorKind::TempInTheWay:
+            if (e.errorNumber == 0) return tr("%1 stands where the temporary file goes").arg(QString::fromStdString(e.path));
+            return tr("%1 stands where the temporary file goes and cannot be removed: %2")
+                .arg(QString::fromStdString(e.path), system);
         case FileErrorKind::CannotWrite: return tr("cannot write the file: %1").arg(system);
         case FileErrorKind::CannotSync: return tr("cannot write the file to the disk: %1").arg(system);
         case FileErrorKind::CannotReplace: return tr("cannot replace the file: %1").arg(system);

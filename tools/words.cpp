@@ -108,8 +108,11 @@ std::string reason(const FileError& e) {
         return "the link " + e.path + " is another user's, in a sticky folder that all may write";
     case FileErrorKind::LinkLoop: return "too many levels of symbolic links";
     case FileErrorKind::MayNotWrite: return "the file may not be written" + system;
+    case FileErrorKind::IsInput: return "the file is " + e.path + ", which is being read";
     case FileErrorKind::Busy: return "another save of this file is under way";
     case FileErrorKind::CannotCreate: return "cannot create a new file in the folder " + e.path + system;
+    case FileErrorKind::TempInTheWay:
+        return e.path + " stands where the temporary file goes" + (e.errorNumber ? " and cannot be removed" + system : "");
     case FileErrorKind::CannotWrite: return "cannot write the file" + system;
     case FileErrorKind::CannotSync: return "cannot write the file to the disk" + system;
     case FileErrorKind::CannotReplace: return "cannot replace the file" + system;

@@ -90,9 +90,13 @@ public:
             return tr("ﾘﾝｸ %1 は、誰でも書き込めるｽﾃｨｯｷｰﾌｫﾙﾀﾞにある他のﾕｰｻﾞｰのﾘﾝｸです").arg(QString::fromStdString(e.path));
         case FileErrorKind::LinkLoop: return tr("ｼﾝﾎﾞﾘｯｸﾘﾝｸが多すぎます");
         case FileErrorKind::MayNotWrite: return tr("このﾌｧｲﾙには書き込めません (%1)").arg(system);
+        case FileErrorKind::IsInput: return tr("このﾌｧｲﾙは読んでいる %1 です").arg(QString::fromStdString(e.path));
         case FileErrorKind::Busy: return tr("このﾌｧｲﾙには別の保存が進んでいます");
         case FileErrorKind::CannotCreate:
             return tr("ﾌｫﾙﾀﾞ %1 に新しいﾌｧｲﾙを作れません (%2)").arg(QString::fromStdString(e.path), system);
+        case FileErrorKind::TempInTheWay:
+            if (e.errorNumber == 0) return tr("一時ﾌｧｲﾙの場所に %1 があります").arg(QString::fromStdString(e.path));
+            return tr("一時ﾌｧｲﾙの場所に %1 があり、消せません (%2)").arg(QString::fromStdString(e.path), system);
         case FileErrorKind::CannotWrite: return tr("ﾌｧｲﾙに書き込めません (%1)").arg(system);
         case FileErrorKind::CannotSync: return tr("ﾌｧｲﾙをﾃﾞｨｽｸに書き込めません (%1)").arg(system);
         case FileErrorKind::CannotReplace: return tr("ﾌｧｲﾙを置き換えられません (%1)").arg(system);

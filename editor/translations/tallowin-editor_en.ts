@@ -1086,6 +1086,18 @@ Makes and changes the stages of Tallowin.</source>
             <numerusform>Square %1 and %n squares touching it are on the track, but no player&apos;s piece ever reaches them.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the file is %1, which is being read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stands where the temporary file goes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stands where the temporary file goes and cannot be removed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::ProblemsPanel</name>

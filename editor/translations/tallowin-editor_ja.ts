@@ -1086,6 +1086,18 @@ Tallowin のステージを作成・編集します。</translation>
             <numerusform>マス %1 とそれに接する %n マスはコース上にありますが、どのプレイヤーのコマも来ることがありません。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the file is %1, which is being read</source>
+        <translation>このファイルは読んでいる %1 です</translation>
+    </message>
+    <message>
+        <source>%1 stands where the temporary file goes</source>
+        <translation>一時ファイルの場所に %1 があります</translation>
+    </message>
+    <message>
+        <source>%1 stands where the temporary file goes and cannot be removed: %2</source>
+        <translation>一時ファイルの場所に %1 があり、消せません: %2</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::ProblemsPanel</name>

@@ -243,6 +243,18 @@
         <source>%1 は意図した警告の印ではありません</source>
         <translation>%1 is not a mark of an intended warning</translation>
     </message>
+    <message>
+        <source>このﾌｧｲﾙは読んでいる %1 です</source>
+        <translation>This file is %1, which is being read.</translation>
+    </message>
+    <message>
+        <source>一時ﾌｧｲﾙの場所に %1 があります</source>
+        <translation>%1 stands where the temporary file goes.</translation>
+    </message>
+    <message>
+        <source>一時ﾌｧｲﾙの場所に %1 があり、消せません (%2)</source>
+        <translation>%1 stands where the temporary file goes and cannot be removed (%2).</translation>
+    </message>
 </context>
 <context>
     <name>tw::ui::About</name>
