@@ -189,8 +189,7 @@ TEST(IntendedWarnings, ALinkIsFollowedOnlyInsideTheStagesFolder) {
             EXPECT_FALSE(e) << c.target << ": " << inEnglish(*e);
             EXPECT_EQ(readBytes(target), "# old\ndead-end 4 0\n") << c.target;
         } else {
-            ASSERT_TRUE(e) << c.target;
-            EXPECT_EQ(inEnglish(*e), file + ": " + c.error);
+            EXPECT_EQ(e ? inEnglish(*e) : "written", file + ": " + c.error);
             if (fs::exists(target)) {
                 EXPECT_EQ(readBytes(target), "# old\n") << c.target;
             }
