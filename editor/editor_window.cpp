@@ -462,8 +462,8 @@ void EditorWindow::stageChanged() {
 }
 
 void EditorWindow::showProblems() {
-    const QString marksName = QFileInfo(QFile::decodeName(intendedFileFor(QFile::encodeName(doc_.path()).toStdString()).c_str())).fileName();
-    found_ = findProblems(doc_.stage(), marks_, marksFile_, marksName);
+    const std::string marksPath = intendedFileFor(QFile::encodeName(doc_.path()).toStdString());
+    found_ = findProblems(doc_.stage(), marks_, marksFile_, QFileInfo(QFile::decodeName(marksPath.c_str())).fileName());
     problems_->show(found_);
     const auto count = [&](auto which) { return int(std::count_if(found_.begin(), found_.end(), which)); };
     const int intended = count([](const Problem& p) { return p.intended && !p.stale; });

@@ -63,9 +63,10 @@ bool toNumber(std::string_view word, int16_t& out) {
 std::optional<IntendedWarning> parseMark(std::string_view line) {
     std::array<std::string_view, 3> words;
     size_t n = 0;
-    for (size_t at = line.find_first_not_of(" \t"); at != std::string_view::npos; at = line.find_first_not_of(" \t", at)) {
+    constexpr const char* kBlanks = " \t";
+    for (size_t at = line.find_first_not_of(kBlanks); at != std::string_view::npos; at = line.find_first_not_of(kBlanks, at)) {
         if (n == words.size()) return std::nullopt;
-        const size_t end = std::min(line.find_first_of(" \t", at), line.size());
+        const size_t end = std::min(line.find_first_of(kBlanks, at), line.size());
         words[n++] = line.substr(at, end - at);
         at = end;
     }
@@ -108,7 +109,8 @@ std::optional<FileError> refusedLink(const std::string& file) {
     FileError e{FileErrorKind::DanglingLink, file};
     e.saving = true;
     const fs::path target = fs::canonical(file, ec);
-    if (ec) return ec == std::errc::no_such_file_or_directory ? std::optional(e) : std::nullopt;  // a loop: replaceFile says so
+    // Another failure (a loop of links) is replaceFile's to tell.
+    if (ec) return ec == std::errc::no_such_file_or_directory ? std::optional(e) : std::nullopt;
     const fs::path folder = fs::canonical(fs::absolute(file, ec).parent_path(), ec);
     if (!ec && std::mismatch(folder.begin(), folder.end(), target.begin(), target.end()).first == folder.end())
         return std::nullopt;
@@ -139,7 +141,8 @@ Result<IntendedMarks> parseIntended(std::string_view bytes, const std::string& f
         if (blankOrComment(line)) return true;
         const std::optional<IntendedWarning> m = parseMark(line);
         if (!m) {
-            error = FileError{FileErrorKind::NotAMark, file, number, shownValue(line, [](std::string_view cut) { return std::string(cut); })};
+            const auto asItStands = [](std::string_view cut) { return std::string(cut); };
+            error = FileError{FileErrorKind::NotAMark, file, number, shownValue(line, asItStands)};
             return false;
         }
         read.marks.push_back(*m);
@@ -171,7 +174,9 @@ std::optional<FileError> saveIntended(const std::vector<IntendedWarning>& marks,
     else if (old)
         if (Result<IntendedMarks> parsed = parseIntended(old.value(), from); !parsed) unread = parsed.error();
     if (unread && from == file) return unread;
-    return replaceFile(file, marksText(marks, old && !unread ? std::optional<std::string_view>(old.value()) : std::nullopt));
+    std::optional<std::string_view> lines;
+    if (old && !unread) lines = old.value();
+    return replaceFile(file, marksText(marks, lines));
 }
 
 }  // namespace tw
