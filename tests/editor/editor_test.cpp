@@ -780,7 +780,7 @@ private slots:
     }
 
     // A mark that matches no warning is listed last, greyed, as stale at its line in the file of
-    // marks; Unmark takes its line away and keeps the maker's comments.
+    // marks; Unmark takes its line away and keeps the maker's comments, and so does Save As.
     void aStaleMarkIsListedWithItsLine() {
         test::TempDir dir;
         const std::string path = dir / "ring.TWS";
@@ -805,6 +805,10 @@ private slots:
         QCOMPARE(test::readBytes(intendedFileFor(path)), std::string("# meant\nunreached 4 3\n\n  # gone since\n"));
         QVERIFY(std::none_of(w->problems().begin(), w->problems().end(), [](const Problem& p) { return p.stale; }));
         QVERIFY(counts().endsWith(", 1 intended"));
+        // Save As takes the comments along with the marks.
+        const std::string copy = dir / "copy.TWS";
+        QVERIFY(w->saveTo(QString::fromStdString(copy)));
+        QCOMPARE(test::readBytes(intendedFileFor(copy)), std::string("# meant\nunreached 4 3\n\n  # gone since\n"));
     }
 
     // Marks that cannot be read are told on opening and never written over.
