@@ -31,6 +31,7 @@ enum class FileErrorKind : uint8_t {
     TooLong,        // a text of `bytes` bytes of Shift-JIS, more than kMaxTextBytes
     NotShiftJis,    // the bytes `bad` are not Shift-JIS
     NotAMark,       // a line of a file of intended warnings (value) names no kind and square
+    LongLine,       // a line of a file of intended warnings of `bytes` bytes, more than kMaxTextBytes
     // A text that cannot be written.
     LineBreak,      // a line break in the text
     NoShiftJisCode, // the character `bad` has no Shift-JIS code
@@ -46,6 +47,8 @@ enum class FileErrorKind : uint8_t {
     CannotWrite,    // errorNumber
     CannotSync,     // the bytes cannot be written to the disk (errorNumber)
     CannotReplace,  // the rename over the old file failed (errorNumber)
+    LinkOutside,    // a file of intended warnings is a link out of its stage's folder, to `path`
+    DanglingLink,   // a file of intended warnings is a link to no file
 };
 
 struct FileError {

@@ -102,6 +102,8 @@ std::string reason(const FileError& e) {
     case FileErrorKind::NotShiftJis: return field + "the bytes " + hexBytes(e.bad) + " are not Shift-JIS";
     case FileErrorKind::NotAMark:
         return "not a mark of an intended warning: " + e.value + " (a kind, then the square's x and y)";
+    case FileErrorKind::LongLine:
+        return "the line is too long: " + std::to_string(e.bytes) + " bytes, at most " + std::to_string(kMaxTextBytes);
     case FileErrorKind::LineBreak: return field + "a line break cannot be written in a save file";
     case FileErrorKind::NoShiftJisCode: return field + "\"" + e.bad + "\" has no Shift-JIS code";
     case FileErrorKind::OthersLink:
@@ -116,6 +118,8 @@ std::string reason(const FileError& e) {
     case FileErrorKind::CannotWrite: return "cannot write the file" + system;
     case FileErrorKind::CannotSync: return "cannot write the file to the disk" + system;
     case FileErrorKind::CannotReplace: return "cannot replace the file" + system;
+    case FileErrorKind::LinkOutside: return "the link leads out of the stage's folder, to " + e.path;
+    case FileErrorKind::DanglingLink: return "the link leads to no file";
     }
     return {};
 }

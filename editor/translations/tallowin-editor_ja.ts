@@ -615,6 +615,12 @@ Tallowin のステージを作成・編集します。</translation>
         <translation>ステージは保存しましたが、意図した警告の印は保存できませんでした:
 %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n stale mark(s)</source>
+        <translation>
+            <numerusform>古い印 %n 件</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>
@@ -1098,6 +1104,18 @@ Tallowin のステージを作成・編集します。</translation>
         <source>%1 stands where the temporary file goes and cannot be removed: %2</source>
         <translation>一時ファイルの場所に %1 があり、消せません: %2</translation>
     </message>
+    <message>
+        <source>the line is too long: %1 bytes, at most %2</source>
+        <translation>行が長すぎます。%1 バイトあり、%2 バイトまでです</translation>
+    </message>
+    <message>
+        <source>the link leads out of the stage&apos;s folder, to %1</source>
+        <translation>リンクがステージのフォルダの外の %1 を指しています</translation>
+    </message>
+    <message>
+        <source>the link leads to no file</source>
+        <translation>リンクの先にファイルがありません</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::ProblemsPanel</name>
@@ -1112,6 +1130,14 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>%1 (intended)</source>
         <translation>%1 (意図したもの)</translation>
+    </message>
+    <message>
+        <source>Stale mark: %1 matches no warning.</source>
+        <translation>古い印: %1 に当たる警告はありません。</translation>
+    </message>
+    <message>
+        <source>Stale mark: %1 on line %2 of %3 matches no warning.</source>
+        <translation>古い印: %3 の %2 行目の %1 に当たる警告はありません。</translation>
     </message>
 </context>
 <context>

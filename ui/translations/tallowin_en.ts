@@ -255,6 +255,18 @@
         <source>一時ﾌｧｲﾙの場所に %1 があり、消せません (%2)</source>
         <translation>%1 stands where the temporary file goes and cannot be removed (%2).</translation>
     </message>
+    <message>
+        <source>行が長すぎます (%1 ﾊﾞｲﾄ、%2 ﾊﾞｲﾄまで)</source>
+        <translation>The line is too long (%1 bytes, at most %2).</translation>
+    </message>
+    <message>
+        <source>ﾘﾝｸがｽﾃｰｼﾞのﾌｫﾙﾀﾞの外 %1 を指しています</source>
+        <translation>The link leads out of the stage&apos;s folder, to %1.</translation>
+    </message>
+    <message>
+        <source>ﾘﾝｸの先にﾌｧｲﾙがありません</source>
+        <translation>The link leads to no file.</translation>
+    </message>
 </context>
 <context>
     <name>tw::ui::About</name>
