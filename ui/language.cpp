@@ -6,6 +6,8 @@
 #include <QTranslator>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace tw {
@@ -50,21 +52,41 @@ Language desktopLanguage() {
     return desktopLanguage([](const char* name) { return std::getenv(name); });
 }
 
+// Qt takes the locale of dates from LC_ALL first. The program's own C locale is left as the
+// desktop set it: the variable is put back before the application starts.
+void useLocaleOf(Language language) {
+    const char* desktop = std::getenv("LC_ALL");
+    const std::optional<std::string> kept = desktop ? std::optional<std::string>(desktop) : std::nullopt;
+    setenv("LC_ALL", language == Language::English ? "en_US.UTF-8" : "ja_JP.UTF-8", 1);
+    QLocale::system();
+    if (kept)
+        setenv("LC_ALL", kept->c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+}
+
 void installTranslations(Language language) {
     spoken = language;
     const bool english = language == Language::English;
     QLocale::setDefault(english ? QLocale(QLocale::English, QLocale::UnitedStates)
                                 : QLocale(QLocale::Japanese, QLocale::Japan));
-    // Qt's own texts are English at the source, the game's Japanese: each side needs a catalog
-    // only in the other language. Both are owned by the application, which outlives every window.
-    auto* catalog = new QTranslator(QCoreApplication::instance());
-    const bool loaded = english ? catalog->load(QStringLiteral(":/i18n/tallowin_en.qm"))
-                                : catalog->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (loaded)
-        QCoreApplication::installTranslator(catalog);
-    else
-        delete catalog;
+    // Qt's own texts are English at the source, the game's Japanese: each side needs catalogs
+    // only in the other language. They are owned by the application, which outlives every window.
+    const auto install = [](const std::function<bool(QTranslator&)>& load) {
+        auto* catalog = new QTranslator(QCoreApplication::instance());
+        if (load(*catalog))
+            QCoreApplication::installTranslator(catalog);
+        else
+            delete catalog;
+    };
+    if (english) {
+        install([](QTranslator& t) { return t.load(QStringLiteral(":/i18n/tallowin_en.qm")); });
+        return;
+    }
+    install([](QTranslator& t) {
+        return t.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    });
+    install([](QTranslator& t) { return t.load(QStringLiteral(":/i18n/tallowin_ja.qm")); });
 }
 
 Language spokenLanguage() { return spoken; }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -230,6 +231,25 @@ private slots:
         question->reject();
     }
 
+    // The file dialog's list: the type of a folder and the dates in the game's language too.
+    void fileDialogsList() {
+        const bool en = english();
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("saves");
+        QFileDialog& files = w->cdFile();
+        files.setDirectory(dir.path());
+        auto* model = files.findChild<QFileSystemModel*>();
+        QVERIFY(model);
+        QModelIndex folder;
+        QTRY_VERIFY((folder = model->index(dir.filePath("saves"))).isValid());
+        const auto column = [&](int c) { return model->index(folder.row(), c, folder.parent()).data().toString(); };
+        QTRY_COMPARE(column(2), en ? "Folder" : "フォルダ");
+        QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), en ? "Date Modified" : "更新日");
+        const QLocale language = en ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(QLocale::Japanese, QLocale::Japan);
+        QCOMPARE(column(3), language.toString(QFileInfo(dir.filePath("saves")).lastModified(), QLocale::ShortFormat));
+        QCOMPARE(QLocale::system().language(), language.language());
+    }
+
     void squareToolTip() {
         w->act([](Game& g) { test::sessionOf(g).cell(1, 0).amount = 40; });
         QCOMPARE(view::squareToolTip(w->game().session(), GridPoint{1, 0}),
@@ -238,5 +258,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(TranslationTest)
+// As the game starts: the locale before the application.
+int main(int argc, char** argv) {
+    useLocaleOf(desktopLanguage());
+    QApplication app(argc, argv);
+    TranslationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "translation_test.moc"
