@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tw {
 
@@ -52,17 +54,22 @@ Language desktopLanguage() {
     return desktopLanguage([](const char* name) { return std::getenv(name); });
 }
 
-// Qt takes the locale of dates from LC_ALL first. The program's own C locale is left as the
-// desktop set it: the variable is put back before the application starts.
+// Qt reads its system locale once, from LC_ALL first and then LANGUAGE: both are set for that
+// moment and put back, so the C library's locale stays as the desktop set it.
 void useLocaleOf(Language language) {
-    const char* desktop = std::getenv("LC_ALL");
-    const std::optional<std::string> kept = desktop ? std::optional<std::string>(desktop) : std::nullopt;
+    std::vector<std::pair<const char*, std::optional<std::string>>> kept;
+    for (const char* name : {"LC_ALL", "LANGUAGE"}) {
+        const char* v = std::getenv(name);
+        kept.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+    }
     setenv("LC_ALL", language == Language::English ? "en_US.UTF-8" : "ja_JP.UTF-8", 1);
+    unsetenv("LANGUAGE");
     QLocale::system();
-    if (kept)
-        setenv("LC_ALL", kept->c_str(), 1);
-    else
-        unsetenv("LC_ALL");
+    for (const auto& [name, value] : kept)
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
 }
 
 void installTranslations(Language language) {

@@ -15,7 +15,8 @@ Language desktopLanguage(const std::function<const char*(const char*)>& getenv);
 Language desktopLanguage();
 
 // Makes Qt's system locale, by which its file dialog writes dates, the one of `language`. Call
-// before the application is made: Qt reads the system locale once, as it starts.
+// before the application is made: Qt reads the system locale once, as it starts. The
+// environment is left as it was.
 void useLocaleOf(Language language);
 
 // Makes the application speak `language`: the game's own texts from its catalog, and Qt's own
