@@ -50,18 +50,13 @@ class SaveFolderTest : public QObject {
         QDir(dir.path()).mkpath(name);
         return dir.filePath(name);
     }
-    // A save of a game of two seats in folder/name.
-    QString savedGame(const QString& folder, const char* name) {
+    // A save of a game of two seats, at `name` in the test's folder.
+    QString savedGame(const QString& name) {
         GameSession s;
         static_cast<Stage&>(s) = ringStage(2);
         s.rules = kWizardDefaults.rules;
         s.rules.seatCount = 2;
-        const QString path = QDir(folder).filePath(name);
-        QFile f(path);
-        const std::string bytes = formatSave(s).value();
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
+        return writeFile(dir, name, QByteArray::fromStdString(formatSave(s).value()));
     }
 
 private slots:
@@ -78,8 +73,8 @@ private slots:
         const Step steps[] = {
             {"nothing yet", [] {}, QDir::homePath()},
             {"after a save", [&] { Run().fromMenu(false, QDir(written).filePath("game.TWV")); }, written},
-            {"after a restore", [&] { Run().fromMenu(true, savedGame(read, "menu.TWV")); }, read},
-            {"after a continue", [&] { Run().fromWizard(false, savedGame(other, "wizard.TWV")); }, other},
+            {"after a restore", [&] { Run().fromMenu(true, savedGame("read/menu.TWV")); }, read},
+            {"after a continue", [&] { Run().fromWizard(false, savedGame("other/wizard.TWV")); }, other},
             {"a file that is no save is not one", [&] {
                  SeenMessage refused;
                  answerMessage(refused);
