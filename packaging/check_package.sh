@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the Debian package of a build folder and checks it as the distribution would: lintian
+# (no tag but those packaging/lintian-justified gives a reason for), desktop-file-validate on
+# its menu entries, appstreamcli on its metadata; then runs the tool from usr/games of the
+# unpacked package, and reads the manual pages after a cmake --install.
+# Usage: check_package.sh BUILD_FOLDER
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log" >&2
+  exit 1
+fi
+deb=$(echo "$work"/tallowin_*.deb)
+dpkg-deb -x "$deb" "$work/root"
+
+desktop-file-validate "$work"/root/usr/share/applications/*.desktop
+appstreamcli validate --no-net --strict "$work"/root/usr/share/metainfo/*.metainfo.xml >"$work/appstream.log" ||
+  { cat "$work/appstream.log" >&2; exit 1; }
+
+# Every tag of level information or above, less the justified ones.
+lintian --fail-on none --display-info --no-tag-display-limit "$deb" >"$work/lintian.log" 2>/dev/null
+justified=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$here/lintian-justified" | awk '{print $1}')
+unjustified=$(grep -E '^[EWI]: ' "$work/lintian.log" | grep -vwF -f <(echo "$justified") || true)
+if [ -n "$unjustified" ]; then
+  echo "lintian tags without a reason in packaging/lintian-justified:" >&2
+  echo "$unjustified" >&2
+  exit 1
+fi
+
+# The programs find the picture module and the stages from usr/games.
+"$work/root/usr/games/tallowin-tool" render "$work/root/usr/share/tallowin/stages/sample.TWS" --out "$work/board.png"
+[ "$(head -c 4 "$work/board.png" | tail -c 3)" = PNG ]
+
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+for page in tallowin tallowin-tool tallowin-editor; do
+  MANWIDTH=80 man -M "$work/prefix/share/man" 6 "$page" 2>&1 | grep -q "^NAME" ||
+    { echo "man shows no page $page after cmake --install" >&2; exit 1; }
+done
+echo "check_package.sh: $(basename "$deb") passes lintian, desktop-file-validate and appstreamcli"
