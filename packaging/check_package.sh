@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a build folder and checks it as the distribution would: lintian
 # (no tag but those packaging/lintian-justified gives a reason for), desktop-file-validate on
-# its menu entries, appstreamcli on its metadata; then runs the tool from usr/games of the
-# unpacked package, and reads the manual pages after a cmake --install.
+# its menu entries, appstreamcli on its metadata; then runs the programs from usr/games of the
+# unpacked package, holds their --help against the manual pages, and reads those after a
+# cmake --install.
 # Usage: check_package.sh BUILD_FOLDER
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -34,6 +35,24 @@ fi
 # The programs find the picture module and the stages from usr/games.
 "$work/root/usr/games/tallowin-tool" render "$work/root/usr/share/tallowin/stages/sample.TWS" --out "$work/board.png"
 [ "$(head -c 4 "$work/board.png" | tail -c 3)" = PNG ]
+
+# Each command of the tool and each option that a program's --help names is in its manual page.
+games="$work/root/usr/games"
+documents() {  # PAGE HELP-TEXT: fails naming a word of the text that the page lacks
+  local page words
+  page=$(zcat "$work/root/usr/share/man/man6/$1.6.gz" | sed 's/\\-/-/g')
+  words=$(grep -oE '(^|[[:space:],[(])--?[a-z][a-z-]*' <<<"$2" | sed 's/^[[:space:],[(]//'
+          grep -oE '^  [a-z]+ ' <<<"$2" | tr -d ' ' || true)
+  for word in $words; do
+    grep -qwF -e "$word" <<<"$page" || { echo "$1.6 does not mention $word, which --help names" >&2; exit 1; }
+  done
+}
+tool_help=$("$games/tallowin-tool" --help)
+for command in $(grep -oE '^  [a-z]+ ' <<<"$tool_help"); do
+  tool_help+=$'\n'$("$games/tallowin-tool" "$command" --help)
+done
+documents tallowin-tool "$tool_help"
+documents tallowin "$("$games/tallowin" --help)"
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 for page in tallowin tallowin-tool tallowin-editor; do
