@@ -4,14 +4,14 @@
 # its menu entries, appstreamcli on its metadata; then runs the programs from usr/games of the
 # unpacked package, holds their --help against the manual pages, and reads those after a
 # cmake --install.
-# Usage: check_package.sh BUILD_FOLDER
+# Usage: check_package.sh BUILD_FOLDER; CMAKE and CPACK name the build's own cmake and cpack.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
+if ! "${CPACK:-cpack}" -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
   cat "$work/cpack.log" >&2
   exit 1
 fi
@@ -54,7 +54,7 @@ done
 documents tallowin-tool "$tool_help"
 documents tallowin "$("$games/tallowin" --help)"
 
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+"${CMAKE:-cmake}" --install "$build" --prefix "$work/prefix" >/dev/null
 for page in tallowin tallowin-tool tallowin-editor; do
   MANWIDTH=80 man -M "$work/prefix/share/man" 6 "$page" 2>&1 | grep -q "^NAME" ||
     { echo "man shows no page $page after cmake --install" >&2; exit 1; }
