@@ -124,6 +124,7 @@ private:
     SimulationRun sim_;
     bool simCurrent_ = false;  // the run's figures belong to the stage shown
     std::vector<Problem> found_;
+    IntendedMarks marksFile_;  // the file of marks as last read: the lines of stale marks
     QString marksFault_;  // why the stage's marks could not be read; none are changed then
     int16_t brush_ = PathCell;
     int stroke_ = 0;

@@ -5,6 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# A crash report names functions only through the symbolizer of clang's version (on Debian 12
+# package llvm-14, which scripts/deps.sh --test installs); without it, bare addresses.
+if ! command -v "$(clang++ -print-prog-name=llvm-symbolizer)" >/dev/null; then
+  echo "fuzz.sh: clang++ has no llvm-symbolizer, so a crash report would name no function (apt-get install llvm-14)" >&2
+  exit 1
+fi
+
 seconds=${FUZZ_SECONDS:-60}
 if (( seconds < 60 )); then seconds=60; fi
 

@@ -632,6 +632,13 @@ Makes and changes the stages of Tallowin.</source>
         <source>%1 was changed on disk after it was opened here, by another program or window. Save over that change?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n stale mark(s)</source>
+        <translation>
+            <numerusform>%n stale mark</numerusform>
+            <numerusform>%n stale marks</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>
@@ -1106,6 +1113,30 @@ Makes and changes the stages of Tallowin.</source>
         </translation>
     </message>
     <message>
+        <source>the file is %1, which is being read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stands where the temporary file goes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stands where the temporary file goes and cannot be removed: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the line is too long: %1 bytes, at most %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the link leads out of the stage&apos;s folder, to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the link leads to no file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Square %1 has an exit to %2, which is not one of the four squares beside it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1122,6 +1153,14 @@ Makes and changes the stages of Tallowin.</source>
     </message>
     <message>
         <source>%1 (intended)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stale mark: %1 matches no warning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stale mark: %1 on line %2 of %3 matches no warning.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -633,6 +633,12 @@ Tallowin のステージを作成・編集します。</translation>
         <source>%1 was changed on disk after it was opened here, by another program or window. Save over that change?</source>
         <translation>%1 は、ここで開いた後にほかのプログラムかウィンドウで変更されています。その変更を上書きして保存しますか?</translation>
     </message>
+    <message numerus="yes">
+        <source>%n stale mark(s)</source>
+        <translation>
+            <numerusform>古い印 %n 件</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>
@@ -1105,6 +1111,30 @@ Tallowin のステージを作成・編集します。</translation>
         </translation>
     </message>
     <message>
+        <source>the file is %1, which is being read</source>
+        <translation>このファイルは読んでいる %1 です</translation>
+    </message>
+    <message>
+        <source>%1 stands where the temporary file goes</source>
+        <translation>一時ファイルの場所に %1 があります</translation>
+    </message>
+    <message>
+        <source>%1 stands where the temporary file goes and cannot be removed: %2</source>
+        <translation>一時ファイルの場所に %1 があり、消せません: %2</translation>
+    </message>
+    <message>
+        <source>the line is too long: %1 bytes, at most %2</source>
+        <translation>行が長すぎます。%1 バイトあり、%2 バイトまでです</translation>
+    </message>
+    <message>
+        <source>the link leads out of the stage&apos;s folder, to %1</source>
+        <translation>リンクがステージのフォルダの外の %1 を指しています</translation>
+    </message>
+    <message>
+        <source>the link leads to no file</source>
+        <translation>リンクの先にファイルがありません</translation>
+    </message>
+    <message>
         <source>Square %1 has an exit to %2, which is not one of the four squares beside it.</source>
         <translation>マス %1 の出口 %2 は、上下左右に隣り合うマスではありません。</translation>
     </message>
@@ -1122,6 +1152,14 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>%1 (intended)</source>
         <translation>%1 (意図したもの)</translation>
+    </message>
+    <message>
+        <source>Stale mark: %1 matches no warning.</source>
+        <translation>古い印: %1 に当たる警告はありません。</translation>
+    </message>
+    <message>
+        <source>Stale mark: %1 on line %2 of %3 matches no warning.</source>
+        <translation>古い印: %3 の %2 行目の %1 に当たる警告はありません。</translation>
     </message>
 </context>
 <context>
