@@ -92,7 +92,17 @@ private:
     std::vector<IntendedWarning> marksGone_, marksPut_;
 };
 
-Document::Document(QObject* parent) : QObject(parent) {}
+Document::Document(QObject* parent) : QObject(parent) {
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] {
+        watch();
+        if (changedOnDisk()) emit changedElsewhere();
+    });
+}
+
+void Document::watch() {
+    if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
+    if (stampOf(path_)) watcher_.addPath(path_);
+}
 
 void Document::setStage(Stage s) {
     stage_ = std::move(s);
@@ -107,6 +117,7 @@ void Document::reset(Stage s, const QString& path) {
     undo_.clear();
     path_ = path;
     stamp_ = stampOf(path);
+    watch();
     setMarks({});
     setStage(std::move(s));
     emit pathChanged();
@@ -145,6 +156,7 @@ std::optional<FileError> Document::saveAs(const QString& path) {
         path_ = path;
         emit pathChanged();
     }
+    watch();
     return std::nullopt;
 }
 

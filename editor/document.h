@@ -2,6 +2,7 @@
 // Every change goes through change(), which pushes one undoable step.
 #pragma once
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
@@ -56,6 +57,8 @@ signals:
     void pathChanged();
     // After reset: another stage with a history of its own, from Open or New.
     void replaced();
+    // Another program wrote the document's file: changedOnDisk() holds.
+    void changedElsewhere();
 
 private:
     friend class StageChange;
@@ -72,6 +75,10 @@ private:
     };
     std::optional<Stamp> stamp_;
     static std::optional<Stamp> stampOf(const QString& path);
+    // Watches the document's file, anew after each save or open: a file replaced by a rename is
+    // no longer the one watched.
+    void watch();
+    QFileSystemWatcher watcher_;
     std::vector<IntendedWarning> marks_, savedMarks_;
     QUndoStack undo_;
 };

@@ -116,7 +116,8 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     offerBar_->hide();
     connect(offerButton_, &QPushButton::clicked, this, [this] {
         if (offer_ == Offer::GroundExits) edit(tr("Clear Exits of Ground"), clearGroundExits);
-        else edit(tr("Money Squares to Path Squares"), freeIdleMoneySquares);
+        else if (offer_ == Offer::IdleMoney) edit(tr("Money Squares to Path Squares"), freeIdleMoneySquares);
+        else if (settleChanges()) openFile(doc_.path());  // as Open would
     });
     connect(dismiss, &QToolButton::clicked, this, [this] { offer(Offer::None); });
     counts_ = new QLabel;
@@ -129,6 +130,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
 
     connect(&doc_, &Document::stageChanged, this, &EditorWindow::stageChanged);
     connect(&doc_, &Document::pathChanged, this, &EditorWindow::updateTitle);
+    connect(&doc_, &Document::changedElsewhere, this, [this] { offer(Offer::Reload); });
     connect(&doc_.undoStack(), &QUndoStack::cleanChanged, this, &EditorWindow::updateTitle);
     connect(canvas_, &BoardCanvas::selectionChanged, this, &EditorWindow::showChosen);
     connect(&doc_, &Document::replaced, this, [this] {
@@ -542,6 +544,10 @@ void EditorWindow::showOffer() {
         n = countSquares(s, all, [&](const Cell& c) { return idleMoneySquare(s, c); });
         offerText_->setText(tr("%n money square(s) belong to seats not in play.", "", n));
         offerButton_->setText(tr("&Make Them Path Squares"));
+    } else if (offer_ == Offer::Reload) {
+        n = doc_.changedOnDisk() ? 1 : 0;
+        offerText_->setText(tr("%1 was changed on disk by another program or window.").arg(QFileInfo(doc_.path()).fileName()));
+        offerButton_->setText(tr("&Reload"));
     }
     if (n == 0) offer_ = Offer::None;
     offerBar_->setVisible(offer_ != Offer::None);

@@ -104,7 +104,8 @@ private:
     void deleteLinesAt(Lines which);
     void showSimulation();
     // Offers to mend what an edit left behind; refreshed after every change, gone when mended.
-    enum class Offer { None, GroundExits, IdleMoney };
+    // Reload: the file was changed on disk by another program; it is opened again.
+    enum class Offer { None, GroundExits, IdleMoney, Reload };
     void offer(Offer o);
     void showOffer();
 

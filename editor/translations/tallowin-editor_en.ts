@@ -639,6 +639,14 @@ Makes and changes the stages of Tallowin.</source>
             <numerusform>%n stale marks</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 was changed on disk by another program or window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>

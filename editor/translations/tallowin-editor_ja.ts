@@ -639,6 +639,14 @@ Tallowin のステージを作成・編集します。</translation>
             <numerusform>古い印 %n 件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 was changed on disk by another program or window.</source>
+        <translation>%1 がほかのプログラムかウィンドウで変更されました。</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>読み直す(&amp;R)</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>

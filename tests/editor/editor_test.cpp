@@ -933,6 +933,31 @@ private slots:
         QCOMPARE(asks.size(), 3);
     }
 
+    // A change on disk by another program brings an offer to read the file again; the editor's
+    // own saves bring none.
+    void aChangeOnDiskOffersAReload() {
+        test::TempDir dir;
+        const std::string path = dir / "ring.TWS";
+        QVERIFY(!saveStage(ringStage(), path));
+        QVERIFY(w->openFile(QString::fromStdString(path)));
+        QSignalSpy changed(&w->document(), &Document::changedElsewhere);
+        QVERIFY(w->saveTo(QString::fromStdString(path)));
+        QVERIFY(!changed.wait(300));
+        Stage theirs = ringStage();
+        paintSquare(theirs, at(4, 3), RestCell);
+        QVERIFY(!saveStage(theirs, path));
+        QVERIFY(changed.wait(5000));
+        auto* bar = w->findChild<QFrame*>("offer");
+        QVERIFY(bar->isVisible());
+        // Watched still, though the file was replaced.
+        paintSquare(theirs, at(3, 3), BlankCell);
+        QVERIFY(!saveStage(theirs, path));
+        QVERIFY(changed.wait(5000));
+        w->findChild<QPushButton*>("offerButton")->click();
+        QCOMPARE(stage(), theirs);
+        QVERIFY(!bar->isVisible());
+    }
+
     // Marks that cannot be read are told on opening and never written over.
     void unreadableMarksAreKept() {
         test::TempDir dir;
