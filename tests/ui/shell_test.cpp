@@ -348,6 +348,20 @@ private slots:
         QVERIFY(picture(1) != picture(2));
     }
 
+    // A lit square's tooltip names the key of its box, and only while the box is lit.
+    void theTooltipNamesTheKey() {
+        start("MM");
+        view::BoardArea* field = main().field();
+        QCOMPARE(field->tipAt(GridPoint{1, 0}), QString("道のマス"));
+        walkFromTheFork(2);
+        QCOMPARE(field->tipAt(GridPoint{1, 0}), QString("道のマス\n数字ｷｰ 1 でここへ進めます"));
+        QCOMPARE(field->tipAt(GridPoint{1, 1}), QString("道のマス\n数字ｷｰ 2 でここへ進めます"));
+        QCOMPARE(field->tipAt(GridPoint{0, 0}), QString("道のマス"));
+        QTest::keyClick(&main(), Qt::Key_2);
+        QCOMPARE(field->tipAt(GridPoint{1, 0}), QString("道のマス"));
+        QCOMPARE(field->tipAt(GridPoint{0, 1}), QString("道のマス\n数字ｷｰ 1 でここへ進めます"));
+    }
+
     // Key 0 takes box 10 on a square with ten exits; key 9 takes box 9.
     void keyZeroTakesBoxTen_data() {
         QTest::addColumn<int>("key");
@@ -367,6 +381,7 @@ private slots:
         });
         walkFromTheFork(1);
         QVERIFY(main().field()->targetBox(10)->isVisible());
+        QCOMPARE(main().field()->tipAt(GridPoint{1, 1}), QString("道のマス\n数字ｷｰ 0 でここへ進めます"));
         QTest::keyClick(&main(), Qt::Key(key));
         QCOMPARE(session().players[0].pos, (GridPoint{1, int16_t(toY)}));
     }

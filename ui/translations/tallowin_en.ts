@@ -525,7 +525,7 @@ Are you sure?</translation>
     </message>
     <message>
         <source>ﾎﾞﾀﾝも任せる</source>
-        <translation>Buttons too</translation>
+        <translation>CPU presses buttons</translation>
     </message>
     <message>
         <source>担当</source>
@@ -680,7 +680,7 @@ Are you sure?</translation>
     </message>
     <message>
         <source>( 5桁まで )</source>
-        <translation>(5 digits)</translation>
+        <translation>(up to 5 digits)</translation>
     </message>
     <message>
         <source>金額の変化の割合</source>
@@ -781,6 +781,10 @@ Are you sure?</translation>
     <message>
         <source>持ち主: %1</source>
         <translation>Owner: %1</translation>
+    </message>
+    <message>
+        <source>数字ｷｰ %1 でここへ進めます</source>
+        <translation>Press %1 to step here</translation>
     </message>
 </context>
 </TS>
