@@ -680,7 +680,7 @@ Are you sure?</translation>
     </message>
     <message>
         <source>( 5桁まで )</source>
-        <translation>(up to 5 digits)</translation>
+        <translation>(up to 5 digits)</translation>
     </message>
     <message>
         <source>金額の変化の割合</source>
