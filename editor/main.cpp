@@ -49,11 +49,10 @@ tw::ui::Answers answers() {
 int main(int argc, char** argv) {
     tw::ignoreFileSizeSignal();
     tw::ui::CommandLine line = tw::ui::readCommandLine(argc, argv, {}, 1);
-    if (line.answersAlone()) {
-        const QCoreApplication words(line.qtArgc, line.qtArgv.data());
+    if (line.answersAlone()) return tw::ui::answer(line, [] {
         installTranslations();
-        return tw::ui::answer(line, answers());
-    }
+        return answers();
+    });
     if (!tw::ui::displayReachable("tallowin-editor", line.qtArgc, line.qtArgv.data())) return 1;
     QApplication app(line.qtArgc, line.qtArgv.data());
     tw::ui::displayReached();

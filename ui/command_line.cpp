@@ -1,5 +1,7 @@
 #include "ui/command_line.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace tw::ui {
@@ -89,7 +91,9 @@ CommandLine readCommandLine(int argc, char** argv, std::span<const Option> own, 
     return line;
 }
 
-int answer(const CommandLine& line, const Answers& words) {
+int answer(CommandLine& line, const std::function<Answers()>& translated) {
+    const QCoreApplication application(line.qtArgc, line.qtArgv.data());
+    const Answers words = translated();
     if (line.fault != CommandLine::Fault::None) {
         std::string text = line.fault == CommandLine::Fault::UnknownOption  ? words.unknownOption
                            : line.fault == CommandLine::Fault::MissingValue ? words.missingValue

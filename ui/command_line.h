@@ -1,8 +1,9 @@
 // The command lines of the game and the editor: `--help`, `--version` and a program's own
 // options, Qt's options (handed to Qt as they are), and the files to open. `--` ends the
-// options, so that a file may be named `-x.TWS`. Read before Qt starts; it holds no Qt.
+// options, so that a file may be named `-x.TWS`. Read before Qt starts, with no display.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,7 +52,8 @@ struct Answers {
 };
 
 // Prints what answersAlone() asks for and returns the exit status: a usage error's line and the
-// usage on stderr and 2; else the help (before the version) on stdout and 0.
-int answer(const CommandLine& line, const Answers& words);
+// usage on stderr and 2; else the help (before the version) on stdout and 0. `words` is called
+// with an application object (of Qt Core, needing no display) to translate with.
+int answer(CommandLine& line, const std::function<Answers()>& words);
 
 }  // namespace tw::ui
