@@ -8,8 +8,9 @@ namespace tw::ui {
 
 namespace {
 
-// Qt's documented options of QGuiApplication (X11 among its platforms) and QApplication, as
-// Qt reads them: a flag, a value in the next argument, or a value after '=' in the same one.
+// Qt's documented options of QGuiApplication (those for X11, and those for Windows, which Qt
+// passes over here) and QApplication, as Qt reads them: a flag, a value in the next argument, or
+// a value after '=' in the same one.
 enum class Form { Flag, Next, Joined };
 struct QtOption {
     std::string_view name;
@@ -21,7 +22,8 @@ constexpr QtOption kQtOptions[] = {
     {"-qwindowtitle", Form::Next},   {"-reverse", Form::Flag},            {"-session", Form::Next},
     {"-display", Form::Next},        {"-geometry", Form::Next},           {"-qmljsdebugger=", Form::Joined},
     {"-style", Form::Next},          {"-style=", Form::Joined},           {"-stylesheet", Form::Next},
-    {"-stylesheet=", Form::Joined},  {"-widgetcount", Form::Flag},
+    {"-stylesheet=", Form::Joined},  {"-widgetcount", Form::Flag},         {"-dialogs=", Form::Joined},
+    {"-fontengine=", Form::Joined},
 };
 
 const QtOption* qtOption(std::string_view arg) {

@@ -68,9 +68,10 @@ private slots:
         QTest::newRow("a file") << "a.TWS" << "qt[] own[] files[a.TWS]";
         QTest::newRow("help and version") << "-h --version" << "qt[] own[] files[] help version";
         QTest::newRow("Qt's, each form") << "-platform xcb --display :3 -reverse -style=Fusion -style Fusion "
-                                            "-stylesheet s.qss -qmljsdebugger=port:1 --qwindowtitle T a.TWS"
+                                            "-stylesheet s.qss -qmljsdebugger=port:1 --qwindowtitle T -fontengine=freetype a.TWS"
                                          << "qt[-platform xcb --display :3 -reverse -style=Fusion -style Fusion "
-                                            "-stylesheet s.qss -qmljsdebugger=port:1 --qwindowtitle T] own[] files[a.TWS]";
+                                            "-stylesheet s.qss -qmljsdebugger=port:1 --qwindowtitle T -fontengine=freetype] "
+                                            "own[] files[a.TWS]";
         QTest::newRow("a Qt value may start with a dash") << "-qwindowtitle -x" << "qt[-qwindowtitle -x] own[] files[]";
         QTest::newRow("own, each form, the last value counts") << "--record r.rec --quiet --record=s.rec" << "qt[] own[--record=r.rec --quiet= --record=s.rec] files[] record=s.rec";
         QTest::newRow("-- ends the options") << "-- -platform" << "qt[] own[] files[-platform]";
