@@ -276,6 +276,13 @@ private slots:
         QCOMPARE(view::squareToolTip(w->game().session(), GridPoint{1, 0}),
                  english() ? "Money square, plus: the lander receives the amount\nOwner: Player 1\nAmount: 40 Gold"
                            : "お金のマス(ﾌﾟﾗｽ）: 止まった人が金額を受け取ります\n持ち主: ﾌﾟﾚｲﾔｰ 1\n金額: 40 Gold");
+        w->act([](Game& g) {  // seat 1 on the path square before it, one step to go
+            test::sessionOf(g).currentSeat = 0;
+            test::sessionOf(g).movesLeft = 1;
+            g.showMoveTargets();
+        });
+        QCOMPARE(w->mainWindow().field()->tipAt(GridPoint{1, 0}).section('\n', 3),
+                 english() ? "Press 1 to step here" : "数字ｷｰ 1 でここへ進めます");
     }
 };
 
