@@ -787,7 +787,7 @@ void EditorWindow::deleteLinesAt(Lines which) {
 void EditorWindow::play() {
     if ((doc_.modified() || doc_.path().isEmpty()) && !save()) return;
     const QString game = gameProgram();
-    if (!QProcess::startDetached(game, {doc_.path()}))
+    if (!QProcess::startDetached(game, {"--", doc_.path()}))
         report(tr("Could not start the game (%1).").arg(game));
 }
 

@@ -1382,4 +1382,33 @@ Makes and changes the stages of Tallowin.</source>
         </translation>
     </message>
 </context>
+<context>
+    <name>tallowin-editor</name>
+    <message>
+        <source>usage: tallowin-editor [OPTION]... [STAGE.TWS]
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the stage editor, with a stage file to change, or else a new stage.
+  -h, --help   show this text
+  --version    show the version
+  --           end the options: what follows is a file (-- -x.TWS)
+Qt&apos;s options (-platform NAME, -display DISPLAY and the others) are taken too.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tallowin-editor: unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tallowin-editor: option %1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tallowin-editor: only one file can be opened (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -1377,4 +1377,40 @@ Tallowin のステージを作成・編集します。</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>tallowin-editor</name>
+    <message>
+        <source>usage: tallowin-editor [OPTION]... [STAGE.TWS]
+</source>
+        <translation>使い方: tallowin-editor [オプション] [STAGE.TWS]
+</translation>
+    </message>
+    <message>
+        <source>Opens the stage editor, with a stage file to change, or else a new stage.
+  -h, --help   show this text
+  --version    show the version
+  --           end the options: what follows is a file (-- -x.TWS)
+Qt&apos;s options (-platform NAME, -display DISPLAY and the others) are taken too.
+</source>
+        <translation>ステージエディタを開きます。ステージのファイルを渡すとそれを編集し、
+なければ新しいステージを作ります。
+  -h, --help   この説明を表示します
+  --version    バージョンを表示します
+  --           これより後はすべてファイル名です (例: -- -x.TWS)
+Qt のオプション (-platform 名前、-display ディスプレイ など) も使えます。
+</translation>
+    </message>
+    <message>
+        <source>tallowin-editor: unknown option %1</source>
+        <translation>tallowin-editor: %1 というオプションはありません</translation>
+    </message>
+    <message>
+        <source>tallowin-editor: option %1 needs a value</source>
+        <translation>tallowin-editor: オプション %1 には値が要ります</translation>
+    </message>
+    <message>
+        <source>tallowin-editor: only one file can be opened (%1)</source>
+        <translation>tallowin-editor: 開けるファイルは一つだけです (%1)</translation>
+    </message>
+</context>
 </TS>
