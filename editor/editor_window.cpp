@@ -858,6 +858,10 @@ void EditorWindow::playFromHere() {
         statusBar()->showMessage(tr("Choose a square first."), 4000);
         return;
     }
+    if (doc_.stage().cell(canvas_->chosen()).kind == Ground) {
+        statusBar()->showMessage(tr("Ground is off the track: choose a square of the track for seat 1."), 6000);
+        return;
+    }
     Stage s = doc_.stage();
     moveStart(s, 0, canvas_->chosen());
     const std::vector<Problem> found = findProblems(s, marks_);

@@ -677,6 +677,10 @@ Makes and changes the stages of Tallowin.</source>
         <source>The help file %1 was not found.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ground is off the track: choose a square of the track for seat 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>

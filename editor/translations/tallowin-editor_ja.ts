@@ -682,6 +682,10 @@ Tallowin のステージを作成・編集します。</translation>
         <source>The help file %1 was not found.</source>
         <translation>ヘルプファイル %1 が見つかりません。</translation>
     </message>
+    <message>
+        <source>Ground is off the track: choose a square of the track for seat 1.</source>
+        <translation>地面はコースの外です。プレイヤー 1 が始めるコースのマスを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>

@@ -555,7 +555,8 @@ private slots:
 
     // Play From Here starts the game, as Play does, on a copy of the stage as it stands, unsaved
     // changes and all, with seat 1 on the chosen square. The maker's file is left as it was, and
-    // the copy's folder goes once the game has ended. A stage the game cannot load is not played.
+    // the copy's folder goes once the game has ended. Ground, or a stage the game cannot load, is
+    // not played.
     void playFromHereStartsOnACopy() {
         test::TempDir dir;
         const QString fake = QCoreApplication::applicationDirPath() + "/tallowin";  // where the editor looks
@@ -593,6 +594,9 @@ private slots:
         QVERIFY(w->isWindowModified());
 
         std::filesystem::remove(seen + ".args");
+        canvas()->setSelection(SquareRect{at(4, 3), 1, 1});
+        trigger("playHere");
+        QCOMPARE(w->statusBar()->currentMessage(), QString("Ground is off the track: choose a square of the track for seat 1."));
         Stage bad = stage();
         bad.stageTitle = "Ring \xF0\x9F\x8E\xB2";  // no Shift-JIS code
         use(bad);
