@@ -54,6 +54,12 @@ QIcon tileIcon(const QImage& tiles, int kind) {
     return QIcon(QPixmap::fromImage(tiles.copy(0, kind * kSquarePx, kSquarePx, kSquarePx)));
 }
 
+// The first of the problems that the game's reader would refuse, if there is one.
+const Problem* firstError(const std::vector<Problem>& found) {
+    const auto error = std::find_if(found.begin(), found.end(), [](const Problem& p) { return p.error; });
+    return error == found.end() ? nullptr : &*error;
+}
+
 // The platform's keys for a standard action, or the usual one where the platform has none.
 QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, QKeySequence fallback) {
     const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
@@ -642,8 +648,7 @@ bool EditorWindow::openFile(const QString& path) {
 // A stage the game's reader would refuse is not written: the file would not open again, in
 // the game or here. The panel names what to mend.
 bool EditorWindow::saveTo(const QString& path) {
-    const auto error = std::find_if(found_.begin(), found_.end(), [](const Problem& p) { return p.error; });
-    if (error != found_.end()) {
+    if (const Problem* error = firstError(found_)) {
         report((error->title ? tr("The stage is not saved: a stage file cannot hold its title. Mend it in "
                                   "Stage > Properties.\n\n%1")
                              : tr("The stage is not saved: the game could not load it. Mend the errors in the "
@@ -865,8 +870,7 @@ void EditorWindow::playFromHere() {
     Stage s = doc_.stage();
     moveStart(s, 0, canvas_->chosen());
     const std::vector<Problem> found = findProblems(s, marks_);
-    const auto error = std::find_if(found.begin(), found.end(), [](const Problem& p) { return p.error; });
-    if (error != found.end()) {
+    if (const Problem* error = firstError(found)) {
         report(tr("The game could not load the stage with seat 1 starting there:\n\n%1").arg(error->text));
         return;
     }
@@ -900,7 +904,7 @@ void EditorWindow::simulateDialog() {
 
 void EditorWindow::startSimulation(const sim::SimOptions& o) {
     if (sim_.running()) return;
-    if (std::any_of(found_.begin(), found_.end(), [](const Problem& p) { return p.error; })) {
+    if (firstError(found_)) {
         report(tr("The game could not load this stage; mend the errors in the Problems panel first."));
         return;
     }
