@@ -242,6 +242,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     applyZoom(settings.value("view/zoom", 1.0).toDouble(), fit_);
     action("grid")->setChecked(settings.value("view/grid", false).toBool());
     fillRecentMenu();
+    canvas_->setFocus();  // so that Space pans from the start
 }
 
 QAction* EditorWindow::action(const QString& name) const { return findChild<QAction*>(name); }
