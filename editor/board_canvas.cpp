@@ -198,6 +198,15 @@ void BoardCanvas::setRects(std::vector<SquareRect> rects) {
     emit selectionChanged();
 }
 
+void BoardCanvas::stretchLast(GridPoint to) {
+    std::vector<SquareRect> rects = rects_;
+    const SquareRect r = SquareRect::spanning(dragFrom_, to);
+    if (rects.empty()) rects.push_back(r);
+    else rects.back() = r;
+    setRects(std::move(rects));
+    anchor_ = dragFrom_;
+}
+
 void BoardCanvas::setHeat(HeatFigures f) {
     heat_->setFigures(std::move(f));
     update();
@@ -384,9 +393,7 @@ void BoardCanvas::mousePressEvent(QMouseEvent* e) {
     const bool selects = tool_ == Tool::Select || tool_ == Tool::Pieces;
     if (selects && e->modifiers().testFlag(Qt::ShiftModifier) && hasSelection()) {
         dragFrom_ = anchor_;
-        std::vector<SquareRect> rects = rects_;
-        rects.back() = SquareRect::spanning(anchor_, *square);
-        setRects(std::move(rects));
+        stretchLast(*square);
     } else if (selects && e->modifiers().testFlag(Qt::ControlModifier)) {
         std::vector<SquareRect> rects = rects_;
         rects.push_back(SquareRect{*square, 1, 1});
@@ -394,7 +401,7 @@ void BoardCanvas::mousePressEvent(QMouseEvent* e) {
     } else {
         setSelection(SquareRect{*square, 1, 1});
     }
-    anchor_ = dragFrom_;
+    anchor_ = dragFrom_;  // the corner a drag from here keeps
     switch (tool_) {
     case Tool::Paint:
     case Tool::Stamp:
@@ -456,12 +463,7 @@ void BoardCanvas::mouseMoveEvent(QMouseEvent* e) {
         strokeTo(*square, [this](GridPoint p) { emit painted(p, false, dragShift_); });
     if (drag_ == Drag::Path && square && !(*square == dragLast_))
         strokeTo(*square, [this](GridPoint p) { path_.push_back(p); });
-    if ((drag_ == Drag::Select || drag_ == Drag::Rect) && square) {
-        std::vector<SquareRect> rects = rects_;
-        rects.back() = SquareRect::spanning(dragFrom_, *square);
-        setRects(std::move(rects));
-        anchor_ = dragFrom_;
-    }
+    if ((drag_ == Drag::Select || drag_ == Drag::Rect) && square) stretchLast(*square);
     update();
 }
 

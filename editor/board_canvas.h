@@ -111,6 +111,8 @@ private:
     // Walks the squares on the line from the last one to p, so a quick drag leaves no gaps.
     void strokeTo(GridPoint p, const std::function<void(GridPoint)>& step);
     void drawMarker(QPainter& p, int seat, QPointF centre) const;
+    // The last rectangle becomes the one from dragFrom_, its kept corner, to `to`.
+    void stretchLast(GridPoint to);
     // The hand while panning or ready to, the cross while picking a warp target.
     void showCursor();
 
