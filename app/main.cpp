@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!tw::ui::displayReachable("tallowin", argc, argv)) return 1;
+    tw::useLocaleOf(tw::desktopLanguage());
     QApplication app(argc, argv);
     tw::ui::displayReached();
     tw::ui::armStartupProbe();

@@ -515,22 +515,30 @@ void EditorWindow::stageChanged() {
 }
 
 void EditorWindow::showProblems() {
-    found_ = findProblems(doc_.stage(), marks_);
+    const std::string marksPath = intendedFileFor(QFile::encodeName(doc_.path()).toStdString());
+    found_ = findProblems(doc_.stage(), marks_, marksFile_, QFileInfo(QFile::decodeName(marksPath.c_str())).fileName());
     problems_->show(found_);
-    const auto errors = std::count_if(found_.begin(), found_.end(), [](const Problem& p) { return p.error; });
-    const auto intended = std::count_if(found_.begin(), found_.end(), [](const Problem& p) { return p.intended; });
-    counts_->setText(tr("%n error(s)", "", int(errors)) + ", " +
-                     tr("%n warning(s)", "", int(found_.size() - size_t(errors + intended))) +
-                     (intended > 0 ? ", " + tr("%n intended", "", int(intended)) : QString()));
+    const auto count = [&](auto which) { return int(std::count_if(found_.begin(), found_.end(), which)); };
+    const int intended = count([](const Problem& p) { return p.intended && !p.stale; });
+    const int stale = count([](const Problem& p) { return p.stale; });
+    counts_->setText(tr("%n error(s)", "", count([](const Problem& p) { return p.error; })) + ", " +
+                     tr("%n warning(s)", "", count([](const Problem& p) { return !p.error && !p.intended; })) +
+                     (intended > 0 ? ", " + tr("%n intended", "", intended) : QString()) +
+                     (stale > 0 ? ", " + tr("%n stale mark(s)", "", stale) : QString()));
 }
 
 void EditorWindow::readMarks() {
     marks_.clear();
+    marksFile_ = {};
     marksFault_.clear();
     if (!doc_.path().isEmpty()) {
-        Result<std::vector<IntendedWarning>> read = readIntended(QFile::encodeName(doc_.path()).toStdString());
-        if (read) marks_ = read.value();
-        else marksFault_ = fileErrorText(read.error());
+        Result<IntendedMarks> read = readIntended(QFile::encodeName(doc_.path()).toStdString());
+        if (read) {
+            marksFile_ = read.value();
+            marks_ = marksFile_.marks;
+        } else {
+            marksFault_ = fileErrorText(read.error());
+        }
     }
     showProblems();
     if (!marksFault_.isEmpty())
@@ -554,8 +562,7 @@ void EditorWindow::markWarning(IntendedWarning m, bool intended) {
         report(tr("Could not save the marks:\n%1").arg(fileErrorText(*failed)));
         return;
     }
-    marks_ = std::move(marks);
-    showProblems();
+    readMarks();  // as written: the marks' lines
 }
 
 void EditorWindow::showChosen() {
@@ -662,12 +669,15 @@ bool EditorWindow::saveTo(const QString& path) {
         report(tr("Could not save the stage:\n%1").arg(fileErrorText(*failed)));
         return false;
     }
-    // The marks go with the stage to its new file, over any that lay beside that file.
+    // The marks go with the stage to its new file, with the old file's comments, over any that
+    // lay beside that file.
     const std::string stagePath = QFile::encodeName(path).toStdString();
     if (path != before && marksFault_.isEmpty() &&
-        (!marks_.empty() || QFileInfo::exists(QFile::decodeName(intendedFileFor(stagePath).c_str()))))
-        if (auto failed = saveIntended(marks_, stagePath))
+        (!marks_.empty() || QFileInfo::exists(QFile::decodeName(intendedFileFor(stagePath).c_str())))) {
+        if (auto failed = saveIntended(marks_, stagePath, QFile::encodeName(before).toStdString()))
             report(tr("The stage is saved, but the warnings marked intended are not:\n%1").arg(fileErrorText(*failed)));
+        else readMarks();
+    }
     addRecent(path);
     statusBar()->showMessage(tr("Saved %1").arg(QFileInfo(path).fileName()), 4000);
     return true;

@@ -133,6 +133,7 @@ private:
     bool simCurrent_ = false;  // the run's figures belong to the stage shown
     std::vector<Problem> found_;
     std::vector<IntendedWarning> marks_;
+    IntendedMarks marksFile_;  // the file of marks as last read: the lines of stale marks
     QString marksFault_;  // why the stage's marks could not be read; none are changed then
     int16_t brush_ = PathCell;  // the palette's kind, which the stamp lays too
     int16_t stampSign_ = 0;

@@ -3,7 +3,7 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -61,10 +61,13 @@ struct SimObserver {
 const char* strengthName(Strength s);
 std::optional<Strength> strengthNamed(std::string_view name);
 
+// Takes the trace's lines, one JSON object a line, a game's lines at a time.
+using TraceLines = std::function<void(std::string_view lines)>;
+
 // Plays opts.games games on `stage`.
-// One random source, seeded once with opts.seed, runs on from game to game. With `trace`, writes
-// one JSON object per line for every event. Returns an error text when a game cannot finish.
+// One random source, seeded once with opts.seed, runs on from game to game. With `trace`, gives
+// it one JSON object per line for every event. Returns an error text when a game cannot finish.
 std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, SimResult& result,
-                                    std::FILE* trace = nullptr, SimObserver* observer = nullptr);
+                                    const TraceLines& trace = {}, SimObserver* observer = nullptr);
 
 }  // namespace tw::sim

@@ -27,6 +27,9 @@ class ResultsForm;
 
 // The file dialogs' filter for save files.
 QString saveFilter();
+// The folder of the save file last written or read in this run, else the home folder: where the
+// menu's file dialog and the wizard's continue first open.
+QString saveFolder();
 
 class GameWindows : public QObject, public Frontend {
     Q_OBJECT

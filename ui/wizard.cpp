@@ -214,9 +214,15 @@ QFileDialog& Wizard::cdFile() {
         cdFile_ = new QFileDialog(this);
         cdFile_->setOption(QFileDialog::DontUseNativeDialog);
         cdFile_->setWindowTitle(tr(kTitleChoose));
-        cdFile_->setDirectory(stagesFolder());
     }
     return *cdFile_;
+}
+
+// The browse first opens in the sample stages' folder, the continue where saves were last used.
+QFileDialog& Wizard::cdFile(bool& opened, const QString& firstFolder) {
+    if (!opened) cdFile().setDirectory(firstFolder);
+    opened = true;
+    return cdFile();
 }
 
 void Wizard::buildStartPage() {
@@ -435,7 +441,7 @@ void Wizard::back() {
 
 // The title stays as the dialog last had it: after a continue it reads ﾌｧｲﾙの読み込み here too.
 void Wizard::browse() {
-    cdFile().setNameFilter(tr(kStageFilter));
+    cdFile(browsed_, stagesFolder()).setNameFilter(tr(kStageFilter));
     cdFile().setAcceptMode(QFileDialog::AcceptOpen);
     cdFile().setFileMode(QFileDialog::ExistingFile);
     if (cdFile().exec() != QDialog::Accepted || cdFile().selectedFiles().isEmpty()) return;
@@ -546,7 +552,7 @@ void Wizard::complete() {
 }
 
 void Wizard::continueChosen() {
-    cdFile().setWindowTitle(tr("ﾌｧｲﾙの読み込み"));
+    cdFile(continued_, saveFolder()).setWindowTitle(tr("ﾌｧｲﾙの読み込み"));
     cdFile().setNameFilter(saveFilter());
     cdFile().setAcceptMode(QFileDialog::AcceptOpen);
     cdFile().setFileMode(QFileDialog::ExistingFile);

@@ -681,6 +681,13 @@ Makes and changes the stages of Tallowin.</source>
         <source>Ground is off the track: choose a square of the track for seat 1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n stale mark(s)</source>
+        <translation>
+            <numerusform>%n stale mark</numerusform>
+            <numerusform>%n stale marks</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>
@@ -1165,6 +1172,30 @@ Makes and changes the stages of Tallowin.</source>
             <numerusform>Square %1 and %n squares touching it are on the track, but no player&apos;s piece ever reaches them.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the file is %1, which is being read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stands where the temporary file goes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stands where the temporary file goes and cannot be removed: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the line is too long: %1 bytes, at most %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the link leads out of the stage&apos;s folder, to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the link leads to no file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::ProblemsPanel</name>
@@ -1178,6 +1209,14 @@ Makes and changes the stages of Tallowin.</source>
     </message>
     <message>
         <source>%1 (intended)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stale mark: %1 matches no warning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stale mark: %1 on line %2 of %3 matches no warning.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -686,6 +686,12 @@ Tallowin のステージを作成・編集します。</translation>
         <source>Ground is off the track: choose a square of the track for seat 1.</source>
         <translation>地面はコースの外です。プレイヤー 1 が始めるコースのマスを選んでください。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n stale mark(s)</source>
+        <translation>
+            <numerusform>古い印 %n 件</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>
@@ -1167,6 +1173,30 @@ Tallowin のステージを作成・編集します。</translation>
             <numerusform>マス %1 とそれに接する %n マスはコース上にありますが、どのプレイヤーのコマも来ることがありません。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the file is %1, which is being read</source>
+        <translation>このファイルは読んでいる %1 です</translation>
+    </message>
+    <message>
+        <source>%1 stands where the temporary file goes</source>
+        <translation>一時ファイルの場所に %1 があります</translation>
+    </message>
+    <message>
+        <source>%1 stands where the temporary file goes and cannot be removed: %2</source>
+        <translation>一時ファイルの場所に %1 があり、消せません: %2</translation>
+    </message>
+    <message>
+        <source>the line is too long: %1 bytes, at most %2</source>
+        <translation>行が長すぎます。%1 バイトあり、%2 バイトまでです</translation>
+    </message>
+    <message>
+        <source>the link leads out of the stage&apos;s folder, to %1</source>
+        <translation>リンクがステージのフォルダの外の %1 を指しています</translation>
+    </message>
+    <message>
+        <source>the link leads to no file</source>
+        <translation>リンクの先にファイルがありません</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::ProblemsPanel</name>
@@ -1181,6 +1211,14 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>%1 (intended)</source>
         <translation>%1 (意図したもの)</translation>
+    </message>
+    <message>
+        <source>Stale mark: %1 matches no warning.</source>
+        <translation>古い印: %1 に当たる警告はありません。</translation>
+    </message>
+    <message>
+        <source>Stale mark: %1 on line %2 of %3 matches no warning.</source>
+        <translation>古い印: %3 の %2 行目の %1 に当たる警告はありません。</translation>
     </message>
 </context>
 <context>

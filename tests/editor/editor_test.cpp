@@ -1133,7 +1133,7 @@ private slots:
             mark->trigger();
         }
         QVERIFY(expected.size() > 1 && expected.size() < warnings);  // one mark covers the seats on one start
-        QCOMPARE(readIntended(path).value(), expected);
+        QCOMPARE(readIntended(path).value().marks, expected);
         QVERIFY(counts().endsWith(QString("0 warning(s), %1 intended").arg(warnings)));
         QVERIFY(panel->item(0)->text().endsWith("(intended)"));
         QCOMPARE(test::runTool(dir, {"lint", path}).status, 0);
@@ -1141,7 +1141,7 @@ private slots:
         QCOMPARE(mark->text(), QString("&Unmark"));
         std::erase(expected, *w->problems()[0].mark);
         mark->trigger();
-        QCOMPARE(readIntended(path).value(), expected);
+        QCOMPARE(readIntended(path).value().marks, expected);
         QVERIFY(!w->problems().front().intended && w->problems().back().intended);
         QVERIFY(panel->item(0)->foreground() != panel->item(panel->count() - 1)->foreground());
         QCOMPARE(test::runTool(dir, {"lint", path}).status, 3);
@@ -1158,7 +1158,39 @@ private slots:
         // Save As takes the marks along.
         const std::string copy = dir / "copy.TWS";
         QVERIFY(w->saveTo(QString::fromStdString(copy)));
-        QCOMPARE(readIntended(copy).value(), expected);
+        QCOMPARE(readIntended(copy).value().marks, expected);
+    }
+
+    // A mark that matches no warning is listed last, greyed, as stale at its line in the file of
+    // marks; Unmark takes its line away and keeps the maker's comments, and so does Save As.
+    void aStaleMarkIsListedWithItsLine() {
+        test::TempDir dir;
+        const std::string path = dir / "ring.TWS";
+        Stage s = ringStage();
+        paintSquare(s, at(4, 3), RestCell);  // nothing leads there
+        QVERIFY(!saveStage(s, path));
+        test::writeBytes(intendedFileFor(path), "# meant\nunreached 4 3\n\n  # gone since\nunreached 2 2\n");
+        QVERIFY(w->openFile(QString::fromStdString(path)));
+        QVERIFY(reports.isEmpty());
+        const Problem& last = w->problems().back();
+        QVERIFY(last.stale && last.intended);
+        QCOMPARE(last.text, QString("Stale mark: unreached 2 2 on line 5 of ring.TWS.lint matches no warning."));
+        QCOMPARE(last.square, std::optional(at(2, 2)));
+        QVERIFY(std::none_of(w->problems().begin(), w->problems().end() - 1, [](const Problem& p) { return p.stale; }));
+        QVERIFY(counts().endsWith(", 1 intended, 1 stale mark(s)"));
+        ProblemsPanel* panel = w->problemsPanel();
+        QCOMPARE(panel->item(panel->count() - 1)->text(), last.text);
+        QVERIFY(panel->item(panel->count() - 1)->foreground() != panel->item(0)->foreground());
+        panel->setCurrentRow(panel->count() - 1);
+        QCOMPARE(panel->markAction()->text(), QString("&Unmark"));
+        panel->markAction()->trigger();
+        QCOMPARE(test::readBytes(intendedFileFor(path)), std::string("# meant\nunreached 4 3\n\n  # gone since\n"));
+        QVERIFY(std::none_of(w->problems().begin(), w->problems().end(), [](const Problem& p) { return p.stale; }));
+        QVERIFY(counts().endsWith(", 1 intended"));
+        // Save As takes the comments along with the marks.
+        const std::string copy = dir / "copy.TWS";
+        QVERIFY(w->saveTo(QString::fromStdString(copy)));
+        QCOMPARE(test::readBytes(intendedFileFor(copy)), std::string("# meant\nunreached 4 3\n\n  # gone since\n"));
     }
 
     // Marks that cannot be read are told on opening and never written over.

@@ -141,7 +141,11 @@ TEST(ProblemLines, ResaveWordsTheSaveErrors) {
     writeBytes(temp, "");
     const int held = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::filesystem::create_directory(tempFileFor(dir / "blocked.TWV"));
+    const std::string blocker = std::filesystem::path(tempFileFor("blocked.TWV")).filename();
     const std::vector<std::pair<std::string, std::string>> cases{
+        {"in.TWV", "in.TWV: cannot save: the file is in.TWV, which is being read"},
+        {"blocked.TWV", "blocked.TWV: cannot save: " + blocker + " stands where the temporary file goes"},
         {"folder.TWV", "folder.TWV: cannot save: not a regular file"},
         {"file/x.TWV", "file/x.TWV: cannot create a new file in the folder file: Not a directory"},
         {"loop.TWV", "loop.TWV: cannot save: too many levels of symbolic links"},

@@ -44,6 +44,20 @@ private slots:
         };
         QCOMPARE(tw::desktopLanguage(getenv) == Language::English, english);
     }
+
+    // Setting Qt's locale leaves the environment, which the C library and child processes read,
+    // as it was: set or unset.
+    void localeLeavesTheEnvironment() {
+        for (const char* value : {"C.UTF-8", static_cast<const char*>(nullptr)}) {
+            for (const char* name : {"LC_ALL", "LANGUAGE"})
+                value ? qputenv(name, value) : qunsetenv(name);
+            tw::useLocaleOf(Language::English);
+            for (const char* name : {"LC_ALL", "LANGUAGE"}) {
+                QCOMPARE(qEnvironmentVariableIsSet(name), value != nullptr);
+                if (value) QCOMPARE(qgetenv(name), QByteArray(value));
+            }
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(LanguageTest)

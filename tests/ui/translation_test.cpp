@@ -4,10 +4,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -212,8 +214,45 @@ private slots:
         help.openContents();
         QCOMPARE(help.windowTitle(), en ? "Tallowin Help" : "Tallowin ﾍﾙﾌﾟ");
         const QString page = help.browser()->toPlainText();
-        QVERIFY(page.contains(en ? "\"Game Wizard\"" : "\"ｹﾞｰﾑｳｨｻﾞｰﾄﾞ\""));
+        QVERIFY(page.contains(en ? "\"Game Wizard\"" : "「ｹﾞｰﾑｳｨｻﾞｰﾄﾞ」"));
         QCOMPARE(page.contains("ｹﾞｰﾑｳｨｻﾞｰﾄﾞ"), !en);
+    }
+
+    // The help in the game's language: the Japanese page quotes the windows' texts exactly and has
+    // no paragraph in English; both tell the digit keys and have the editor's section.
+    void helpPage() {
+        const bool en = english();
+        ui::HelpViewer help;
+        help.openContents();
+        QTextDocument* doc = help.browser()->document();
+        const QString page = doc->toPlainText();
+        QVERIFY(page.contains(en ? "keys 1 to 9 step to target boxes 1 to 9 and 0 to box 10" : "1～9 のキーで 1～9 番の枠へ、0 のキーで 10 番の枠へ"));
+        QVERIFY(help.browser()->toHtml().contains("name=\"editor\""));
+        if (en) return;
+        const char* const quoted[] = {
+            "ｹﾞｰﾑｳｨｻﾞｰﾄﾞ", "< 戻る(&B)", "次へ(&N) >", "ｷｬﾝｾﾙ", "はじめから", "続き", "完了(&F)", "ﾌｧｲﾙの読み込み",
+            "ｽﾃｰｼﾞﾌｧｲﾙの選択", "参照", "TallowinStageﾌｧｲﾙ (*.TWS)", "ﾌｧｲﾙ名", "ﾀｲﾄﾙ", "横幅", "縦幅", "人用",
+            "ﾌｧｲﾙを指定して下さい", "各ﾌﾟﾚｲﾔｰの名前", "ﾌﾟﾚｲﾔｰ 1", "ﾌﾟﾚｲﾔｰ 4", "ｹﾞｰﾑ開始時の各ﾌﾟﾚｲﾔｰの所持金", "ﾙｰﾙの設定",
+            "ﾏｽの金額", "ﾗﾝﾀﾞﾑ", "定額制", "金額の定着", "最高額", "最低額", "( 5桁まで )", "金額の変化の割合", "お金の授受",
+            "その場で", "ﾏｽにためる", "ﾀｰﾝの制限", "Tallowin  <四つ辻> 第3ﾀｰﾝ", "あと", "ﾌｧｲﾙ(&F)", "状態の復帰(&L)...",
+            "状態の保存(&S)...", "環境設定(&C)...", "終了(&X)", "ﾍﾙﾌﾟ(&H)", "目次(&C)", "ｱﾊﾞｳﾄ(&A)...", "ｲﾍﾞﾝﾄ", "一回休み",
+            "ｻﾝは一回休みです", "ｻﾝのマスの金額を全て初期化します｡", "ｻﾝのマス(ﾌﾟﾗｽ）の金額を全て初期化します｡",
+            "ｻﾝのマス(ﾏｲﾅｽ）の金額を全て初期化します｡", "全てのマスの金額を初期化します｡", "全てのマス(ﾌﾟﾗｽ）の金額を初期化します｡",
+            "全てのマス(ﾏｲﾅｽ）の金額を初期化します｡", "CPU の一時停止", "報告", "CPU の再開", "Finish", "結果発表", "END",
+            "結果を表示してｹﾞｰﾑを終了する", "終了します", "よろしいですか？", "ﾌｧｲﾙの保存", "Tallowin ｾｰﾌﾞﾌｧｲﾙ (*.TWV)",
+            "ﾏｯﾌﾟ画面", "ﾏｯﾌﾟの自動移動", "ｺﾏの自動移動", "ｲﾝﾀｰﾊﾞﾙ", "ﾐﾘ秒", "(1000ﾐﾘ秒 = 1秒)", "CPU （ESCで一時停止)",
+            "思考速度", "値が小さいほど高速", "ﾎﾞﾀﾝも任せる", "担当", "CPU ふつう", "CPU つよい"};
+        for (const char* text : quoted) QVERIFY2(page.contains(QString::fromUtf8(text)), text);
+        // Outside quotes and code, no run of four English words.
+        const QRegularExpression english("[A-Za-z]+([ ,.'-]+[A-Za-z]+){3}");
+        const QRegularExpression quotes("「[^」]*」");
+        for (QTextBlock b = doc->begin(); b != doc->end(); b = b.next()) {
+            QString prose;
+            for (auto f = b.begin(); !f.atEnd(); ++f)
+                if (!f.fragment().charFormat().fontFamilies().toStringList().contains("monospace")) prose += f.fragment().text();
+            prose.remove(quotes);
+            QVERIFY2(!english.match(prose).hasMatch(), qPrintable(b.text()));
+        }
     }
 
     // Qt's own dialogs speak the game's language: the file dialog's buttons, the quit question.
@@ -230,6 +269,25 @@ private slots:
         question->reject();
     }
 
+    // The file dialog's list: the type of a folder and the dates in the game's language too.
+    void fileDialogsList() {
+        const bool en = english();
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("saves");
+        QFileDialog& files = w->cdFile();
+        files.setDirectory(dir.path());
+        auto* model = files.findChild<QFileSystemModel*>();
+        QVERIFY(model);
+        QModelIndex folder;
+        QTRY_VERIFY((folder = model->index(dir.filePath("saves"))).isValid());
+        const auto column = [&](int c) { return model->index(folder.row(), c, folder.parent()).data().toString(); };
+        QTRY_COMPARE(column(2), en ? "Folder" : "フォルダ");
+        QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), en ? "Date Modified" : "更新日");
+        const QLocale language = en ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(QLocale::Japanese, QLocale::Japan);
+        QCOMPARE(column(3), language.toString(QFileInfo(dir.filePath("saves")).lastModified(), QLocale::ShortFormat));
+        QCOMPARE(QLocale::system().language(), language.language());
+    }
+
     void squareToolTip() {
         w->act([](Game& g) { test::sessionOf(g).cell(1, 0).amount = 40; });
         QCOMPARE(view::squareToolTip(w->game().session(), GridPoint{1, 0}),
@@ -238,5 +296,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(TranslationTest)
+// As the game starts: the locale before the application.
+int main(int argc, char** argv) {
+    useLocaleOf(desktopLanguage());
+    QApplication app(argc, argv);
+    TranslationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "translation_test.moc"

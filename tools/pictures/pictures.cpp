@@ -1,11 +1,11 @@
 #include "pictures.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -75,16 +75,15 @@ void startGui() {
     new QGuiApplication(argc, argv);  // lives until the program ends
 }
 
-std::optional<std::string> writePng(const QImage& picture, const std::string& path) {
-    QSaveFile target(QString::fromStdString(path));
-    QImageWriter writer(&target, "png");
+std::string pngBytes(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     writer.setQuality(kPngQuality);
     const QImage few = paletted(picture);
-    if (!target.open(QIODevice::WriteOnly) || !writer.write(few.isNull() ? picture : few) || !target.commit()) {
-        const QString why = target.error() != QFileDevice::NoError ? target.errorString() : writer.errorString();
-        return path + ": " + why.toStdString();
-    }
-    return std::nullopt;
+    writer.write(few.isNull() ? picture : few);  // into memory: it cannot fail
+    return bytes.toStdString();
 }
 
 QImage heatmap(const Stage& stage, const sim::SimResult& r, int64_t games, const std::string& caption) {

@@ -243,6 +243,30 @@
         <source>%1 は意図した警告の印ではありません</source>
         <translation>%1 is not a mark of an intended warning</translation>
     </message>
+    <message>
+        <source>このﾌｧｲﾙは読んでいる %1 です</source>
+        <translation>This file is %1, which is being read.</translation>
+    </message>
+    <message>
+        <source>一時ﾌｧｲﾙの場所に %1 があります</source>
+        <translation>%1 stands where the temporary file goes.</translation>
+    </message>
+    <message>
+        <source>一時ﾌｧｲﾙの場所に %1 があり、消せません (%2)</source>
+        <translation>%1 stands where the temporary file goes and cannot be removed (%2).</translation>
+    </message>
+    <message>
+        <source>行が長すぎます (%1 ﾊﾞｲﾄ、%2 ﾊﾞｲﾄまで)</source>
+        <translation>The line is too long (%1 bytes, at most %2).</translation>
+    </message>
+    <message>
+        <source>ﾘﾝｸがｽﾃｰｼﾞのﾌｫﾙﾀﾞの外 %1 を指しています</source>
+        <translation>The link leads out of the stage&apos;s folder, to %1.</translation>
+    </message>
+    <message>
+        <source>ﾘﾝｸの先にﾌｧｲﾙがありません</source>
+        <translation>The link leads to no file.</translation>
+    </message>
 </context>
 <context>
     <name>tw::ui::About</name>
