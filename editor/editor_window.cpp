@@ -897,7 +897,7 @@ void EditorWindow::playFromHere() {
         return;
     }
     if (!QFileInfo(game).isExecutable() ||
-        !QProcess::startDetached("/bin/sh", {"-c", "\"$0\" \"$1\"; rm -rf -- \"$2\"", game, copy, dir.path()})) {
+        !QProcess::startDetached("/bin/sh", {"-c", "\"$0\" -- \"$1\"; rm -rf -- \"$2\"", game, copy, dir.path()})) {
         report(tr("Could not start the game (%1).").arg(game));
         return;
     }

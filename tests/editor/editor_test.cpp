@@ -562,7 +562,7 @@ private slots:
         const QString fake = QCoreApplication::applicationDirPath() + "/tallowin";  // where the editor looks
         const auto noFake = qScopeGuard([&] { QFile::remove(fake); });
         const std::string seen = dir / "seen";
-        test::writeBytes(fake.toStdString(), "#!/bin/sh\nprintf '%s' \"$*\" > '" + seen + ".args'\ncp \"$1\" '" + seen +
+        test::writeBytes(fake.toStdString(), "#!/bin/sh\nprintf '%s' \"$*\" > '" + seen + ".args'\ncp \"$2\" '" + seen +
                                                  ".TWS'\nsleep 0.2\n");
         QVERIFY(QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         Stage s = ringStage();
@@ -580,7 +580,9 @@ private slots:
         trigger("playHere");
         QVERIFY(reports.isEmpty());
         QTRY_VERIFY(std::filesystem::exists(seen + ".args"));
-        const QString played = QString::fromStdString(test::readBytes(seen + ".args"));
+        const QString args = QString::fromStdString(test::readBytes(seen + ".args"));
+        QVERIFY2(args.startsWith("-- "), qPrintable(args));  // a stage named -x.TWS is still a file
+        const QString played = args.mid(3);
         QVERIFY2(played.endsWith("/ring.TWS") && played != maker, qPrintable(played));
         QTRY_VERIFY2(!QFileInfo::exists(QFileInfo(played).absolutePath()), qPrintable(played));
         QTRY_VERIFY(std::filesystem::exists(seen + ".TWS"));
