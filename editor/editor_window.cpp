@@ -24,6 +24,7 @@
 #include <QUndoView>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
@@ -39,6 +40,7 @@
 #include "editor/problem_words.h"
 #include "editor/simulation_panel.h"
 #include "files/lint_marks.h"
+#include "files/stage_file.h"
 #include "ui/paths.h"
 #include "view/file_dialogs.h"
 
@@ -50,6 +52,12 @@ const char* const kFilter = QT_TRANSLATE_NOOP("EditorWindow", "Tallowin stages (
 
 QIcon tileIcon(const QImage& tiles, int kind) {
     return QIcon(QPixmap::fromImage(tiles.copy(0, kind * kSquarePx, kSquarePx, kSquarePx)));
+}
+
+// The first of the problems that the game's reader would refuse, if there is one.
+const Problem* firstError(const std::vector<Problem>& found) {
+    const auto error = std::find_if(found.begin(), found.end(), [](const Problem& p) { return p.error; });
+    return error == found.end() ? nullptr : &*error;
 }
 
 // The platform's keys for a standard action, or the usual one where the platform has none.
@@ -138,9 +146,19 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         canvas_->setSelection(SquareRect{});
         offer(Offer::None);
     });
-    connect(canvas_, &BoardCanvas::painted, this, [this](GridPoint p, bool start) {
+    connect(canvas_, &BoardCanvas::painted, this, [this](GridPoint p, bool start, bool shift) {
         if (start) ++stroke_;
-        edit(tr("Paint"), [&](Stage& s) { paintSquare(s, p, brush_); }, stroke_);
+        if (canvas_->tool() == Tool::Stamp) {
+            const int16_t sign = shift ? int16_t(stampSign_ == 0 ? 1 : 0) : stampSign_;
+            edit(tr("Stamp"), [&](Stage& s) {
+                const SquareRect one{p, 1, 1};
+                paintRect(s, one, brush_);
+                setSign(s, one, sign);
+                setAmount(s, one, stampAmount_);
+            }, stroke_);
+        } else {
+            edit(tr("Paint"), [&](Stage& s) { paintSquare(s, p, brush_); }, stroke_);
+        }
         if (groundWithExits(doc_.stage().cell(p))) offer(Offer::GroundExits);
     });
     connect(canvas_, &BoardCanvas::rectPainted, this, [this](SquareRect r) {
@@ -151,7 +169,14 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         edit(tr("Fill"), [&](Stage& s) { fill(s, p, brush_); });
         if (brush_ == Ground) offer(Offer::GroundExits);
     });
-    connect(canvas_, &BoardCanvas::kindPicked, this, [this](GridPoint p) { setBrush(doc_.stage().cell(p).kind); });
+    connect(canvas_, &BoardCanvas::kindPicked, this, [this](GridPoint p) {
+        if (canvas_->tool() == Tool::Stamp) takeStamp(doc_.stage().cell(p));
+        else setBrush(doc_.stage().cell(p).kind);
+    });
+    connect(canvas_, &BoardCanvas::panned, this, [this](QPoint by) {
+        scroll_->horizontalScrollBar()->setValue(scroll_->horizontalScrollBar()->value() - by.x());
+        scroll_->verticalScrollBar()->setValue(scroll_->verticalScrollBar()->value() - by.y());
+    });
     connect(canvas_, &BoardCanvas::exitDrawn, this, [this](GridPoint a, GridPoint b, bool both) {
         drawExits({a, b}, both, both ? tr("Draw Exits Both Ways") : tr("Draw Exit"));
     });
@@ -168,14 +193,24 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     connect(canvas_, &BoardCanvas::startMoved, this, [this](int seat, GridPoint to) {
         edit(tr("Move Start Square"), [&](Stage& s) { moveStart(s, seat, to); });
     });
+    // With the stamp, the panel sets what it lays; else the selected squares, every rectangle.
     connect(inspector_, &Inspector::kindChosen, this, [this](int16_t kind) {
-        edit(tr("Change Kind"), [&](Stage& s) { paintRect(s, canvas_->selection(), kind); });
+        if (canvas_->tool() == Tool::Stamp) return setBrush(kind);
+        edit(tr("Change Kind"), [&](Stage& s) { eachRect([&](SquareRect r) { paintRect(s, r, kind); }); });
     });
     connect(inspector_, &Inspector::signChosen, this, [this](int16_t sign) {
-        edit(tr("Change Sign"), [&](Stage& s) { setSign(s, canvas_->selection(), sign); });
+        if (canvas_->tool() == Tool::Stamp) {
+            stampSign_ = sign;
+            return showChosen();
+        }
+        edit(tr("Change Sign"), [&](Stage& s) { eachRect([&](SquareRect r) { setSign(s, r, sign); }); });
     });
     connect(inspector_, &Inspector::amountChosen, this, [this](int32_t amount) {
-        edit(tr("Change Amount"), [&](Stage& s) { setAmount(s, canvas_->selection(), amount); });
+        if (canvas_->tool() == Tool::Stamp) {
+            stampAmount_ = amount;
+            return showChosen();
+        }
+        edit(tr("Change Amount"), [&](Stage& s) { eachRect([&](SquareRect r) { setAmount(s, r, amount); }); });
     });
     connect(inspector_, &Inspector::exitRemoved, this, [this](int slot) {
         edit(tr("Remove Exit"), [&](Stage& s) { removeExit(s, canvas_->chosen(), slot); });
@@ -215,6 +250,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     applyZoom(settings.value("view/zoom", 1.0).toDouble(), fit_);
     action("grid")->setChecked(settings.value("view/grid", false).toBool());
     fillRecentMenu();
+    canvas_->setFocus();  // so that Space pans from the start
 }
 
 QAction* EditorWindow::action(const QString& name) const { return findChild<QAction*>(name); }
@@ -258,13 +294,19 @@ void EditorWindow::buildActions() {
          [this] { pasteClip(true); })
         ->setToolTip(tr("Kinds, signs and amounts; the squares keep their exits and warps"));
     make(editMenu, "delete", tr("&Delete"), standardKeys(QKeySequence::Delete, Qt::Key_Delete), [this] {
-        edit(tr("Delete"), [&](Stage& s) { clearRect(s, canvas_->selection()); });
+        edit(tr("Delete"), [&](Stage& s) { eachRect([&](SquareRect r) { clearRect(s, r); }); });
     });
+    make(editMenu, "fillSelection", tr("Fi&ll Selection"), {QKeySequence(Qt::SHIFT | Qt::Key_F)}, [this] {
+        edit(tr("Fill Selection"), [&](Stage& s) { eachRect([&](SquareRect r) { paintRect(s, r, brush_); }); });
+        if (brush_ == Ground) offer(Offer::GroundExits);
+    })->setToolTip(tr("Every selected square takes the palette's kind"));
     make(editMenu, "twoWay", tr("Make Exits &Two-Way"), {QKeySequence(Qt::CTRL | Qt::Key_T)}, [this] {
-        edit(tr("Make Exits Two-Way"), [&](Stage& s) { makeTwoWay(s, canvas_->selection()); });
+        const SquareRect r = lastRect(tr("Make Exits Two-Way"));
+        edit(tr("Make Exits Two-Way"), [&](Stage& s) { makeTwoWay(s, r); });
     })->setToolTip(tr("Each exit between selected squares gains its way back"));
     make(editMenu, "reverse", tr("&Reverse Exits"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, [this] {
-        edit(tr("Reverse Exits"), [&](Stage& s) { reverseExits(s, canvas_->selection()); });
+        const SquareRect r = lastRect(tr("Reverse Exits"));
+        edit(tr("Reverse Exits"), [&](Stage& s) { reverseExits(s, r); });
     })->setToolTip(tr("Each one-way exit between selected squares turns round"));
     make(editMenu, "selectAll", tr("Select &All"), standardKeys(QKeySequence::SelectAll, Qt::CTRL | Qt::Key_A), [this] {
         canvas_->setSelection(SquareRect{{0, 0}, doc_.stage().boardWidth, doc_.stage().boardHeight});
@@ -301,8 +343,14 @@ void EditorWindow::buildActions() {
           std::tuple{"toolExits", tr("Draw &Exits"), Qt::Key_E, Tool::Exits},
           std::tuple{"toolPath", tr("Draw Pat&h"), Qt::Key_R, Tool::Path},
           std::tuple{"toolSelect", tr("&Select"), Qt::Key_S, Tool::Select},
-          std::tuple{"toolPieces", tr("&Move Start Squares"), Qt::Key_M, Tool::Pieces}}) {
-        QAction* a = make(tools, name, text, {QKeySequence(key)}, [this, tool = t] { canvas_->setTool(tool); });
+          std::tuple{"toolPieces", tr("&Move Start Squares"), Qt::Key_M, Tool::Pieces},
+          std::tuple{"toolStamp", tr("S&tamp"), Qt::Key_T, Tool::Stamp}}) {
+        QAction* a = make(tools, name, text, {QKeySequence(key)}, [this, tool = t] {
+            const bool takeUp = tool == Tool::Stamp && canvas_->tool() != Tool::Stamp && canvas_->hasSelection();
+            canvas_->setTool(tool);
+            if (takeUp) takeStamp(doc_.stage().cell(canvas_->chosen()));
+            showChosen();
+        });
         a->setCheckable(true);
         a->setChecked(t == Tool::Paint);
         group->addAction(a);
@@ -317,6 +365,8 @@ void EditorWindow::buildActions() {
     };
     tip("toolRect", tr("Drag out a rectangle: every square in it takes the palette's kind"));
     tip("toolFill", tr("Click a square: it and the squares of its kind joined to it take the palette's kind"));
+    tip("toolStamp", tr("Paint with the kind, sign and amount of the Square panel; with Shift the other sign; "
+                        "a right click takes a square's"));
     // The keys 0..9 choose the palette's kind of the same code.
     for (int k = 0; k <= BlankCell; ++k) {
         auto* a = new QAction(this);
@@ -356,6 +406,8 @@ void EditorWindow::buildActions() {
     stage->addSeparator();
     bar->addSeparator();
     bar->addAction(make(stage, "play", tr("P&lay"), {QKeySequence(Qt::Key_F5)}, [this] { play(); }));
+    make(stage, "playHere", tr("Play From &Here"), {QKeySequence(Qt::SHIFT | Qt::Key_F5)}, [this] { playFromHere(); })
+        ->setToolTip(tr("Test play with seat 1 starting on the chosen square; the stage file is not touched"));
     bar->addAction(make(stage, "simulate", tr("Si&mulate..."), {QKeySequence(Qt::Key_F6)}, [this] { simulateDialog(); }));
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
@@ -416,6 +468,7 @@ void EditorWindow::setBrush(int16_t kind) {
     brush_ = kind;
     canvas_->setBrush(kind);
     if (QAbstractButton* b = palette_->button(kind)) b->setChecked(true);
+    if (canvas_->tool() == Tool::Stamp) showChosen();
     if (paints(canvas_->tool())) return;
     if (QAction* paint = action("toolPaint")) {
         paint->setChecked(true);
@@ -524,7 +577,28 @@ void EditorWindow::markWarning(IntendedWarning m, bool intended) {
 }
 
 void EditorWindow::showChosen() {
-    inspector_->show(doc_.stage(), canvas_->selection());
+    if (canvas_->tool() == Tool::Stamp) inspector_->showStamp(brush_, stampSign_, stampAmount_);
+    else inspector_->show(doc_.stage(), canvas_->rects());
+}
+
+void EditorWindow::takeStamp(const Cell& c) {
+    if (isOwnedKind(c.kind)) {
+        stampSign_ = c.sign == 0 ? 0 : 1;
+        stampAmount_ = c.amount;
+    }
+    setBrush(c.kind);
+    showChosen();
+}
+
+void EditorWindow::eachRect(const std::function<void(SquareRect)>& f) const {
+    for (const SquareRect& r : canvas_->rects()) f(r);
+}
+
+SquareRect EditorWindow::lastRect(const QString& what) {
+    const auto n = int(canvas_->rects().size());
+    if (n > 1)
+        statusBar()->showMessage(tr("%1: the last of the %n selected rectangles only.", "", n).arg(what), 6000);
+    return canvas_->selection();
 }
 
 void EditorWindow::offer(Offer o) {
@@ -555,9 +629,12 @@ void EditorWindow::showOffer() {
     offerBar_->raise();
 }
 
+QString EditorWindow::documentName() const {
+    return doc_.path().isEmpty() ? tr("Untitled") : QFileInfo(doc_.path()).fileName();
+}
+
 void EditorWindow::updateTitle() {
-    const QString name = doc_.path().isEmpty() ? tr("Untitled") : QFileInfo(doc_.path()).fileName();
-    setWindowTitle(tr("%1[*] - Tallowin Stage Editor").arg(name));
+    setWindowTitle(tr("%1[*] - Tallowin Stage Editor").arg(documentName()));
     setWindowModified(doc_.modified());
 }
 
@@ -594,8 +671,7 @@ bool EditorWindow::openFile(const QString& path) {
 // A stage the game's reader would refuse is not written: the file would not open again, in
 // the game or here. The panel names what to mend.
 bool EditorWindow::saveTo(const QString& path) {
-    const auto error = std::find_if(found_.begin(), found_.end(), [](const Problem& p) { return p.error; });
-    if (error != found_.end()) {
+    if (const Problem* error = firstError(found_)) {
         report((error->title ? tr("The stage is not saved: a stage file cannot hold its title. Mend it in "
                                   "Stage > Properties.\n\n%1")
                              : tr("The stage is not saved: the game could not load it. Mend the errors in the "
@@ -643,7 +719,7 @@ bool EditorWindow::saveAsDialog() {
 
 bool EditorWindow::settleChanges() {
     if (!doc_.modified()) return true;
-    switch (ask(tr("The stage has changes that are not saved. Save them?"))) {
+    switch (ask(tr("%1 has changes that are not saved. Save them?").arg(documentName()))) {
     case QMessageBox::Save: return save();
     case QMessageBox::Discard: return true;
     default: return false;
@@ -719,7 +795,7 @@ void EditorWindow::pickWarpTarget() {
 
 void EditorWindow::cut() {
     if (!canvas_->hasSelection()) return;
-    clip_ = copyRect(doc_.stage(), canvas_->selection());
+    clip_ = copyRect(doc_.stage(), lastRect(tr("Cut")));
     clip_.cut = true;
     hasClip_ = true;
     edit(tr("Cut"), [&](Stage& s) { clearRect(s, clip_.from); });
@@ -727,7 +803,7 @@ void EditorWindow::cut() {
 
 void EditorWindow::copy() {
     if (!canvas_->hasSelection()) return;
-    clip_ = copyRect(doc_.stage(), canvas_->selection());
+    clip_ = copyRect(doc_.stage(), lastRect(tr("Copy")));
     hasClip_ = true;
 }
 
@@ -743,15 +819,15 @@ void EditorWindow::pasteClip(bool kindsOnly) {
     canvas_->setSelection(placed);
 }
 
-SquareRect EditorWindow::linesTarget() const {
-    if (canvas_->hasSelection()) return canvas_->selection();
+SquareRect EditorWindow::linesTarget(const QString& what) {
+    if (canvas_->hasSelection()) return lastRect(what);
     if (const auto p = canvas_->squareAt(canvas_->mapFromGlobal(QCursor::pos()))) return SquareRect{*p, 1, 1};
     return {};
 }
 
 // The new lines are selected, so they can be painted next.
 void EditorWindow::insertLinesAt(Lines which, bool after) {
-    SquareRect r = linesTarget();
+    SquareRect r = linesTarget(which == Lines::Rows ? tr("Insert Rows") : tr("Insert Columns"));
     if (r.empty()) {
         statusBar()->showMessage(tr("Choose a square first."), 4000);
         return;
@@ -776,7 +852,7 @@ void EditorWindow::insertLinesAt(Lines which, bool after) {
 }
 
 void EditorWindow::deleteLinesAt(Lines which) {
-    const SquareRect r = linesTarget();
+    const SquareRect r = linesTarget(which == Lines::Rows ? tr("Delete Rows") : tr("Delete Columns"));
     if (r.empty()) {
         statusBar()->showMessage(tr("Choose a square first."), 4000);
         return;
@@ -816,8 +892,45 @@ void EditorWindow::deleteLinesAt(Lines which) {
 void EditorWindow::play() {
     if ((doc_.modified() || doc_.path().isEmpty()) && !save()) return;
     const QString game = gameProgram();
-    if (!QProcess::startDetached(game, {doc_.path()}))
+    if (!QProcess::startDetached(game, {"--", doc_.path()}))
         report(tr("Could not start the game (%1).").arg(game));
+}
+
+// The game plays a copy in a folder of its own, which a shell removes once the game has ended,
+// whether or not the editor is still open. Unsaved changes play too; nothing is saved.
+void EditorWindow::playFromHere() {
+    if (!canvas_->hasSelection()) {
+        statusBar()->showMessage(tr("Choose a square first."), 4000);
+        return;
+    }
+    if (doc_.stage().cell(canvas_->chosen()).kind == Ground) {
+        statusBar()->showMessage(tr("Ground is off the track: choose a square of the track for seat 1."), 6000);
+        return;
+    }
+    Stage s = doc_.stage();
+    moveStart(s, 0, canvas_->chosen());
+    const std::vector<Problem> found = findProblems(s, doc_.marks());
+    if (const Problem* error = firstError(found)) {
+        report(tr("The game could not load the stage with seat 1 starting there:\n\n%1").arg(error->text));
+        return;
+    }
+    const QString game = gameProgram();
+    QTemporaryDir dir(QDir::tempPath() + "/tallowin-play-XXXXXX");
+    if (!dir.isValid()) {
+        report(tr("Could not make a folder for the test play:\n%1").arg(dir.errorString()));
+        return;
+    }
+    const QString copy = dir.filePath(doc_.path().isEmpty() ? "untitled.TWS" : QFileInfo(doc_.path()).fileName());
+    if (auto failed = saveStage(s, QFile::encodeName(copy).toStdString())) {
+        report(tr("Could not write the stage for the test play:\n%1").arg(fileErrorText(*failed)));
+        return;
+    }
+    if (!QFileInfo(game).isExecutable() ||
+        !QProcess::startDetached("/bin/sh", {"-c", "\"$0\" -- \"$1\"; rm -rf -- \"$2\"", game, copy, dir.path()})) {
+        report(tr("Could not start the game (%1).").arg(game));
+        return;
+    }
+    dir.setAutoRemove(false);
 }
 
 void EditorWindow::simulateDialog() {
@@ -831,7 +944,7 @@ void EditorWindow::simulateDialog() {
 
 void EditorWindow::startSimulation(const sim::SimOptions& o) {
     if (sim_.running()) return;
-    if (std::any_of(found_.begin(), found_.end(), [](const Problem& p) { return p.error; })) {
+    if (firstError(found_)) {
         report(tr("The game could not load this stage; mend the errors in the Problems panel first."));
         return;
     }
@@ -854,10 +967,12 @@ void EditorWindow::showSimulation() {
     canvas_->setHeat(std::move(heat));
 }
 
+// The help page in the editor's language, at its section on the editor.
 void EditorWindow::showHelp() {
-    const QString file = dataFile(QStringLiteral("help/Tallowin.hlp"));
+    const QString name = tr("Tallowin_en.hlp", "the help page in this language: Tallowin.hlp is Japanese");
+    const QString file = dataFile("help/" + name);
     if (file.isEmpty()) {
-        report(tr("The help file Tallowin.hlp was not found."));
+        report(tr("The help file %1 was not found.").arg(name));
         return;
     }
     auto* help = findChild<QDialog*>("helpWindow");
@@ -873,7 +988,7 @@ void EditorWindow::showHelp() {
     }
     auto* browser = help->findChild<QTextBrowser*>("helpBrowser");
     QUrl url = QUrl::fromLocalFile(file);
-    url.setFragment("stages");
+    url.setFragment("editor");
     browser->setSource(url, QTextDocument::HtmlResource);
     help->show();
     help->raise();

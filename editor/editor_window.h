@@ -78,6 +78,8 @@ private:
     // Writes the marks with m added or taken away; on failure says so and changes nothing.
     void markWarning(IntendedWarning m, bool intended);
     void showChosen();
+    // The file's name, or "Untitled" for a stage never saved.
+    QString documentName() const;
     void updateTitle();
     void applyZoom(double zoom, bool fit);
     // Scrolls the view so that square p is in its middle.
@@ -98,8 +100,18 @@ private:
     void cut();
     void copy();
     void pasteClip(bool kindsOnly);
-    // Rows or columns at the selection, or else at the square under the pointer, as many as it spans.
-    SquareRect linesTarget() const;
+    // Rows or columns at the selection's last rectangle, or else at the square under the pointer,
+    // as many as it spans.
+    SquareRect linesTarget(const QString& what);
+    // Runs f on every rectangle of the selection.
+    void eachRect(const std::function<void(SquareRect)>& f) const;
+    // The last rectangle of the selection, for the edits of one rectangle; with several
+    // selected, the status bar says that `what` takes the last one only.
+    SquareRect lastRect(const QString& what);
+    // The stamp takes the kind, and of a money square the sign and amount, of c.
+    void takeStamp(const Cell& c);
+    // Test play from a copy of the stage with seat 1 on the chosen square.
+    void playFromHere();
     void insertLinesAt(Lines which, bool after);
     void deleteLinesAt(Lines which);
     void showSimulation();
@@ -127,7 +139,9 @@ private:
     std::vector<Problem> found_;
     IntendedMarks marksFile_;  // the file of marks as last read: the lines of stale marks
     QString marksFault_;  // why the stage's marks could not be read; none are changed then
-    int16_t brush_ = PathCell;
+    int16_t brush_ = PathCell;  // the palette's kind, which the stamp lays too
+    int16_t stampSign_ = 0;
+    int32_t stampAmount_ = 0;
     int stroke_ = 0;
     double zoom_ = 1;
     bool fit_ = false;

@@ -53,6 +53,7 @@ for command in $(grep -oE '^  [a-z]+ ' <<<"$tool_help"); do
 done
 documents tallowin-tool "$tool_help"
 documents tallowin "$("$games/tallowin" --help)"
+documents tallowin-editor "$("$games/tallowin-editor" --help)"
 
 "${CMAKE:-cmake}" --install "$build" --prefix "$work/prefix" >/dev/null
 for page in tallowin tallowin-tool tallowin-editor; do

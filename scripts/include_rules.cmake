@@ -13,7 +13,7 @@ set(allowed_view core files assets)
 set(allowed_ui core files sim view sound assets)
 set(allowed_tools core files sim)
 set(allowed_tools/pictures core files sim view assets tools/picture_module.h)
-set(allowed_editor core files sim view assets ui/paths.h ui/display.h ui/startup_probe.h)
+set(allowed_editor core files sim view assets ui/paths.h ui/display.h ui/command_line.h ui/startup_probe.h)
 set(allowed_app core files view ui)
 set(qt_free core files sim tools)
 

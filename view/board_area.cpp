@@ -214,7 +214,8 @@ void BoardArea::showState(const GameSession& s, const GameState& st) {
         const bool lit = shown && st.lit[i];
         if (lit) {
             const int seat = s.currentSeat;
-            const TwipsPlace at = boxPlace(s.cell(s.players[size_t(seat)].pos).exits[i]);
+            boxSquares_[i] = s.cell(s.players[size_t(seat)].pos).exits[i];
+            const TwipsPlace at = boxPlace(boxSquares_[i]);
             boxes_[i]->move(twipsToPx(at.left), twipsToPx(at.top));
             boxes_[i]->setColour(seatColour(seat));
         }
@@ -254,8 +255,18 @@ QString squareToolTip(const GameSession& s, GridPoint square) {
     return sign + '\n' + BoardArea::tr("持ち主: %1").arg(owner) + '\n' + amount;
 }
 
+QString BoardArea::tipAt(GridPoint square) const {
+    const QString tip = session_ ? squareToolTip(*session_, square) : QString();
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+        if (boxes_[i]->isHidden() || !(boxSquares_[i] == square)) continue;
+        const QString key = tr("数字ｷｰ %1 でここへ進めます").arg((i + 1) % 10);
+        return tip.isEmpty() ? key : tip + '\n' + key;
+    }
+    return tip;
+}
+
 void BoardArea::showSquareTip(double x, double y, QPoint global, QWidget* widget, const QRect& within) {
-    const QString tip = session_ ? squareToolTip(*session_, squareAtTwips(x, y)) : QString();
+    const QString tip = tipAt(squareAtTwips(x, y));
     if (tip.isEmpty())
         QToolTip::hideText();
     else

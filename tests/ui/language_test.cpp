@@ -29,6 +29,7 @@ private slots:
         QTest::newRow("LANGUAGE's first known entry") << "LANG=de_DE.UTF-8 LANGUAGE=de:fr:en_GB:ja" << true;
         QTest::newRow("LANGUAGE without a known entry") << "LANG=en_US.UTF-8 LANGUAGE=de:fr" << false;
         QTest::newRow("LANGUAGE ignored under C") << "LANG=C LANGUAGE=en" << false;
+        QTest::newRow("LANGUAGE ignored under LC_ALL=C.UTF-8") << "LANG=en_US.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=en:ja" << false;
     }
     void chosenInGettextsOrder() {
         QFETCH(QString, env);

@@ -21,6 +21,7 @@
 #include "ui/game_windows.h"
 #include "ui/help.h"
 #include "ui/language.h"
+#include "ui/layout.h"
 #include "ui/main_window.h"
 #include "ui/wizard.h"
 #include "view/board_area.h"
@@ -155,6 +156,46 @@ private slots:
         test::find<QRadioButton>(&wiz, "optContinue")->setChecked(true);
         QCOMPARE(test::find<QPushButton>(&wiz, "cmdNext")->text(), en ? "&Finish" : "完了(&F)");
         expectWhole(&wiz);
+    }
+
+    // The wizard's boxes stand where the Japanese layout puts them. In English each label keeps a
+    // gap before the box it names, which gives up width on its left only, a column of boxes
+    // stays aligned, and the hint that wraps stays whole inside its frame.
+    void wizardLabelsHaveRoom() {
+        ui::Wizard wiz(*w);
+        const std::pair<const char*, QRect> boxes[] = {
+            {"txtFileName", ui::twipsRect(1500, 660, 3975, 240)}, {"txtTitle", ui::twipsRect(1500, 1500, 3975, 240)},
+            {"txtWidth", ui::twipsRect(1980, 1800, 915, 240)},    {"txtHeight", ui::twipsRect(1980, 2040, 915, 240)},
+            {"txtMax", ui::twipsRect(900, 1080, 735, 270)},       {"txtMin", ui::twipsRect(900, 1380, 735, 270)},
+            {"txtPer", ui::twipsRect(1620, 1740, 735, 270)}};
+        const auto box = [&wiz](const char* name) { return test::find<QWidget>(&wiz, name); };
+        if (!english()) {
+            for (const auto& [name, place] : boxes) QCOMPARE(box(name)->geometry(), place);
+            return;
+        }
+        for (const auto& [name, place] : boxes) QCOMPARE(box(name)->geometry().right(), place.right());
+        const std::pair<const char*, const char*> labels[] = {
+            {"File name", "txtFileName"}, {"Title", "txtTitle"}, {"Cols", "txtWidth"}, {"Rows", "txtHeight"},
+            {"Highest", "txtMax"},        {"Lowest", "txtMin"},  {"Step of amounts", "txtPer"}};
+        for (const auto& [text, name] : labels) {
+            const QList<QLabel*> all = box(name)->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+            const auto it = std::find_if(all.begin(), all.end(), [text](const QLabel* l) {
+                return l->text() == text && l->frameShape() == QFrame::NoFrame;
+            });
+            QVERIFY2(it != all.end(), text);
+            const int end = (*it)->x() + (*it)->fontMetrics().horizontalAdvance((*it)->text());
+            QVERIFY2(end + 4 <= box(name)->x(), qPrintable(QString("%1 ends at %2, its box starts at %3").arg(text).arg(end).arg(box(name)->x())));
+        }
+        for (const auto& [a, b] : {std::pair{"txtFileName", "txtTitle"}, {"txtWidth", "txtHeight"}, {"txtMax", "txtMin"}})
+            QCOMPARE(box(a)->x(), box(b)->x());
+        QLabel* hint = nullptr;
+        for (QLabel* l : box("txtMax")->parentWidget()->findChildren<QLabel*>())
+            if (l->wordWrap()) hint = l;
+        QVERIFY(hint);
+        QVERIFY(hint->parentWidget()->contentsRect().contains(hint->geometry()));
+        QVERIFY(hint->heightForWidth(hint->width()) <= hint->height());
+        QVERIFY(!hint->geometry().intersects(box("txtMax")->geometry()));
+        QVERIFY(!hint->geometry().intersects(box("txtMin")->geometry()));
     }
 
     void mainWindowAndGo() {
@@ -293,6 +334,13 @@ private slots:
         QCOMPARE(view::squareToolTip(w->game().session(), GridPoint{1, 0}),
                  english() ? "Money square, plus: the lander receives the amount\nOwner: Player 1\nAmount: 40 Gold"
                            : "お金のマス(ﾌﾟﾗｽ）: 止まった人が金額を受け取ります\n持ち主: ﾌﾟﾚｲﾔｰ 1\n金額: 40 Gold");
+        w->act([](Game& g) {  // seat 1 on the path square before it, one step to go
+            test::sessionOf(g).currentSeat = 0;
+            test::sessionOf(g).movesLeft = 1;
+            g.showMoveTargets();
+        });
+        QCOMPARE(w->mainWindow().field()->tipAt(GridPoint{1, 0}).section('\n', 3),
+                 english() ? "Press 1 to step here" : "数字ｷｰ 1 でここへ進めます");
     }
 };
 

@@ -269,6 +269,43 @@
     </message>
 </context>
 <context>
+    <name>tallowin</name>
+    <message>
+        <source>使い方: tallowin [ｵﾌﾟｼｮﾝ] [STAGE.TWS | GAME.TWV]
+</source>
+        <translation>usage: tallowin [OPTION]... [STAGE.TWS | GAME.TWV]
+</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑｳｨｻﾞｰﾄﾞを開きます。ｽﾃｰｼﾞﾌｧｲﾙを渡すと「ｽﾃｰｼﾞﾌｧｲﾙの選択」のﾍﾟｰｼﾞで
+そのｽﾃｰｼﾞを選んで開き、保存したｹﾞｰﾑのﾌｧｲﾙを渡すとそのｹﾞｰﾑの続きを始めます。
+  -h, --help   この説明を表示します
+  --version    ﾊﾞｰｼﾞｮﾝを表示します
+  --           これより後はすべてﾌｧｲﾙ名です (例: -- -x.TWS)
+Qt のｵﾌﾟｼｮﾝ (-platform 名前、-display ﾃﾞｨｽﾌﾟﾚｲ など) も使えます。
+</source>
+        <translation>Opens the game wizard; with a stage file, on its stage page with that stage chosen; with a
+save file, continues that game.
+  -h, --help   show this text
+  --version    show the version
+  --           end the options: what follows is a file (-- -x.TWS)
+Qt&apos;s options (-platform NAME, -display DISPLAY and the others) are taken too.
+</translation>
+    </message>
+    <message>
+        <source>tallowin: %1 というｵﾌﾟｼｮﾝはありません</source>
+        <translation>tallowin: unknown option %1</translation>
+    </message>
+    <message>
+        <source>tallowin: ｵﾌﾟｼｮﾝ %1 には値が要ります</source>
+        <translation>tallowin: option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>tallowin: 開けるﾌｧｲﾙは一つだけです (%1)</source>
+        <translation>tallowin: only one file can be opened (%1)</translation>
+    </message>
+</context>
+<context>
     <name>tw::ui::About</name>
     <message>
         <source>ｱﾊﾞｳﾄ</source>
@@ -512,7 +549,7 @@ Are you sure?</translation>
     </message>
     <message>
         <source>ﾎﾞﾀﾝも任せる</source>
-        <translation>Buttons too</translation>
+        <translation>CPU presses buttons</translation>
     </message>
     <message>
         <source>担当</source>
@@ -667,7 +704,7 @@ Are you sure?</translation>
     </message>
     <message>
         <source>( 5桁まで )</source>
-        <translation>(5 digits)</translation>
+        <translation>(up to 5&#xa0;digits)</translation>
     </message>
     <message>
         <source>金額の変化の割合</source>
@@ -768,6 +805,10 @@ Are you sure?</translation>
     <message>
         <source>持ち主: %1</source>
         <translation>Owner: %1</translation>
+    </message>
+    <message>
+        <source>数字ｷｰ %1 でここへ進めます</source>
+        <translation>Press %1 to step here</translation>
     </message>
 </context>
 </TS>
