@@ -16,6 +16,11 @@ namespace {
 
 QPointF centre(GridPoint p) { return QPointF((p.x + 0.5) * kSquarePx, (p.y + 0.5) * kSquarePx); }
 
+// The radius of a start marker: in its quarter of the square, or in its corner; and its edge.
+constexpr double kMarker = kSquarePx / 4.0 - 0.5;
+constexpr double kCornerMarker = 5;
+constexpr double kMarkerEdge = 1.5;
+
 // What a square shows that lines keep off: the symbol of a warp, rest or event square, or the
 // figures of a money box; empty for the others.
 QRectF faceOf(const Stage& s, GridPoint p) {
@@ -233,10 +238,29 @@ QPoint BoardCanvas::pieceCentre(int seat) const {
 
 QRectF BoardCanvas::pieceRect(int seat) const { return squareRect(stage_->startPositions[size_t(seat)]); }
 
-// Each seat's marker has its own quarter of the square, so four on a square all show.
+bool BoardCanvas::showsFigure(GridPoint sq) const {
+    return HeatLayer::figuresShow(zoom_) && !heat_->empty() && !heat_->figureAt(sq).isEmpty();
+}
+
+// Each seat's marker has its own quarter of the square, so four on a square all show. Where the
+// square shows a heatmap figure across its middle, the markers are smaller, in its corners.
 QPointF BoardCanvas::markerCentre(int seat) const {
+    const QPointF corner = pieceRect(seat).topLeft();
+    if (showsFigure(stage_->startPositions[size_t(seat)])) {
+        const double near = kCornerMarker + kMarkerEdge / 2, far = kSquarePx - near;
+        return corner + QPointF(seat % 2 ? far : near, seat / 2 ? far : near);
+    }
     const double q = kSquarePx / 4.0;
-    return pieceRect(seat).topLeft() + QPointF(q * (1 + 2 * (seat % 2)), q * (1 + 2 * (seat / 2)));
+    return corner + QPointF(q * (1 + 2 * (seat % 2)), q * (1 + 2 * (seat / 2)));
+}
+
+double BoardCanvas::markerRadius(int seat) const {
+    return showsFigure(stage_->startPositions[size_t(seat)]) ? kCornerMarker : kMarker;
+}
+
+QRectF BoardCanvas::markerBox(int seat) const {
+    const double r = markerRadius(seat) + kMarkerEdge / 2;
+    return QRectF(markerCentre(seat) - QPointF(r, r), QSizeF(2 * r, 2 * r));
 }
 
 // A press takes the marker nearest to it on that square.
@@ -308,7 +332,7 @@ void BoardCanvas::paintOverlay(QPainter& p, const QRectF& shown) const {
     heat_->paintFigures(p, shown);
     for (int seat = 0; seat < s.stageSeats; ++seat)
         if (!(drag_ == Drag::Piece && seat == dragSeat_))
-            drawMarker(p, seat, markerCentre(seat));
+            drawMarker(p, seat, markerCentre(seat), markerRadius(seat));
     p.setRenderHint(QPainter::Antialiasing, false);
     QPen selPen(QColor(255, 255, 0), 2);
     selPen.setCosmetic(true);
@@ -338,14 +362,13 @@ void BoardCanvas::paintOverlay(QPainter& p, const QRectF& shown) const {
         p.drawPolyline(line);
     } else if (drag_ == Drag::Piece) {
         p.setRenderHint(QPainter::Antialiasing);
-        drawMarker(p, dragSeat_, dragPoint_);
+        drawMarker(p, dragSeat_, dragPoint_, kMarker);
     }
 }
 
 // A seat's start: a disc of its pawn's colour with its number, so colour is not all that tells them apart.
-void BoardCanvas::drawMarker(QPainter& p, int seat, QPointF at) const {
-    const double r = kSquarePx / 4.0 - 0.5;
-    QPen edge(QColor(20, 20, 20), 1.5);
+void BoardCanvas::drawMarker(QPainter& p, int seat, QPointF at, double r) const {
+    QPen edge(QColor(20, 20, 20), kMarkerEdge);
     edge.setCosmetic(true);
     p.setPen(edge);
     p.setBrush(seatColours_[size_t(seat)]);

@@ -75,6 +75,8 @@ public:
     // The centre of a square, in widget pixels; and the middle of a seat's pawn.
     QPoint centreOf(GridPoint p) const;
     QPoint pieceCentre(int seat) const;
+    // A seat's start disc, with its edge, in board pixels.
+    QRectF markerBox(int seat) const;
     QSize sizeHint() const override;
 
 signals:
@@ -101,16 +103,19 @@ protected:
     void focusOutEvent(class QFocusEvent*) override;
 
 private:
-    // A seat's start square, and the middle of its marker there, in board pixels.
+    // A seat's start square, and the middle and radius of its marker there, in board pixels.
     QRectF pieceRect(int seat) const;
     QPointF markerCentre(int seat) const;
+    double markerRadius(int seat) const;
+    // The square shows a heatmap figure, which its markers keep clear of.
+    bool showsFigure(GridPoint sq) const;
     std::optional<int> pieceAt(QPointF boardPx) const;
     QPointF toBoard(QPoint pos) const;
     std::optional<GridPoint> squareAtBoard(QPointF boardPx) const;
     void paintOverlay(class QPainter& p, const QRectF& shown) const;
     // Walks the squares on the line from the last one to p, so a quick drag leaves no gaps.
     void strokeTo(GridPoint p, const std::function<void(GridPoint)>& step);
-    void drawMarker(QPainter& p, int seat, QPointF centre) const;
+    void drawMarker(QPainter& p, int seat, QPointF centre, double radius) const;
     // The last rectangle becomes the one from dragFrom_, its kept corner, to `to`.
     void stretchLast(GridPoint to);
     // The hand while panning or ready to, the cross while picking a warp target.

@@ -80,6 +80,12 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         return QMessageBox::StandardButton(box.exec());
     };
     report = [this](const QString& text) { QMessageBox::warning(this, tr("Tallowin Stage Editor"), text); };
+    confirmOverwrite = [this](const QString& text) {
+        QMessageBox box(QMessageBox::Warning, tr("Changed on Disk"), text, QMessageBox::Save | QMessageBox::Cancel, this);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.button(QMessageBox::Save)->setText(tr("&Save Over It"));
+        return box.exec() == QMessageBox::Save;
+    };
     confirmDelete = [this](const QString& text) {
         QMessageBox box(QMessageBox::Warning, tr("Tallowin Stage Editor"), text, QMessageBox::Ok | QMessageBox::Cancel, this);
         box.button(QMessageBox::Ok)->setText(tr("&Delete"));
@@ -118,7 +124,8 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     offerBar_->hide();
     connect(offerButton_, &QPushButton::clicked, this, [this] {
         if (offer_ == Offer::GroundExits) edit(tr("Clear Exits of Ground"), clearGroundExits);
-        else edit(tr("Money Squares to Path Squares"), freeIdleMoneySquares);
+        else if (offer_ == Offer::IdleMoney) edit(tr("Money Squares to Path Squares"), freeIdleMoneySquares);
+        else if (settleChanges()) openFile(doc_.path());  // as Open would
     });
     connect(dismiss, &QToolButton::clicked, this, [this] { offer(Offer::None); });
     counts_ = new QLabel;
@@ -131,6 +138,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
 
     connect(&doc_, &Document::stageChanged, this, &EditorWindow::stageChanged);
     connect(&doc_, &Document::pathChanged, this, &EditorWindow::updateTitle);
+    connect(&doc_, &Document::changedElsewhere, this, [this] { offer(Offer::Reload); });
     connect(&doc_.undoStack(), &QUndoStack::cleanChanged, this, &EditorWindow::updateTitle);
     connect(canvas_, &BoardCanvas::selectionChanged, this, &EditorWindow::showChosen);
     connect(&doc_, &Document::replaced, this, [this] {
@@ -474,6 +482,13 @@ void EditorWindow::edit(const QString& text, const std::function<void(Stage&)>& 
     doc_.change(text, s, mergeKey);
 }
 
+void EditorWindow::editSquares(const QString& text, const std::function<void(Stage&, std::vector<IntendedWarning>&)>& f) {
+    Stage s = doc_.stage();
+    std::vector<IntendedWarning> marks = doc_.marks();
+    f(s, marks);
+    doc_.change(text, s, marks);
+}
+
 // Exits from each square of `path` to the next, as one step. A refused exit is told beside the
 // square where the drag ended: a full square always, one already there when nothing was added.
 void EditorWindow::drawExits(const std::vector<GridPoint>& path, bool both, const QString& text) {
@@ -516,7 +531,7 @@ void EditorWindow::stageChanged() {
 
 void EditorWindow::showProblems() {
     const std::string marksPath = intendedFileFor(QFile::encodeName(doc_.path()).toStdString());
-    found_ = findProblems(doc_.stage(), marks_, marksFile_, QFileInfo(QFile::decodeName(marksPath.c_str())).fileName());
+    found_ = findProblems(doc_.stage(), doc_.marks(), marksFile_, QFileInfo(QFile::decodeName(marksPath.c_str())).fileName());
     problems_->show(found_);
     const auto count = [&](auto which) { return int(std::count_if(found_.begin(), found_.end(), which)); };
     const int intended = count([](const Problem& p) { return p.intended && !p.stale; });
@@ -528,18 +543,14 @@ void EditorWindow::showProblems() {
 }
 
 void EditorWindow::readMarks() {
-    marks_.clear();
     marksFile_ = {};
     marksFault_.clear();
     if (!doc_.path().isEmpty()) {
         Result<IntendedMarks> read = readIntended(QFile::encodeName(doc_.path()).toStdString());
-        if (read) {
-            marksFile_ = read.value();
-            marks_ = marksFile_.marks;
-        } else {
-            marksFault_ = fileErrorText(read.error());
-        }
+        if (read) marksFile_ = read.value();
+        else marksFault_ = fileErrorText(read.error());
     }
+    doc_.setMarks(marksFile_.marks);
     showProblems();
     if (!marksFault_.isEmpty())
         report(tr("The warnings marked intended cannot be read, so they are listed as warnings and "
@@ -555,7 +566,7 @@ void EditorWindow::markWarning(IntendedWarning m, bool intended) {
         report(tr("No mark is changed until the file of marks is mended:\n%1").arg(marksFault_));
         return;
     }
-    std::vector<IntendedWarning> marks = marks_;
+    std::vector<IntendedWarning> marks = doc_.marks();
     std::erase(marks, m);
     if (intended) marks.push_back(m);
     if (auto failed = saveIntended(marks, QFile::encodeName(doc_.path()).toStdString())) {
@@ -607,6 +618,10 @@ void EditorWindow::showOffer() {
         n = countSquares(s, all, [&](const Cell& c) { return idleMoneySquare(s, c); });
         offerText_->setText(tr("%n money square(s) belong to seats not in play.", "", n));
         offerButton_->setText(tr("&Make Them Path Squares"));
+    } else if (offer_ == Offer::Reload) {
+        n = doc_.changedOnDisk() ? 1 : 0;
+        offerText_->setText(tr("%1 was changed on disk by another program or window.").arg(QFileInfo(doc_.path()).fileName()));
+        offerButton_->setText(tr("&Reload"));
     }
     if (n == 0) offer_ = Offer::None;
     offerBar_->setVisible(offer_ != Offer::None);
@@ -665,16 +680,22 @@ bool EditorWindow::saveTo(const QString& path) {
         return false;
     }
     const QString before = doc_.path();
+    if (!before.isEmpty() && QFileInfo(path) == QFileInfo(before) && doc_.changedOnDisk() &&
+        !confirmOverwrite(tr("%1 was changed on disk after it was opened here, by another program or window. "
+                             "Save over that change?").arg(QFileInfo(path).fileName())))
+        return false;
     if (auto failed = doc_.saveAs(path)) {
         report(tr("Could not save the stage:\n%1").arg(fileErrorText(*failed)));
         return false;
     }
     // The marks go with the stage to its new file, with the old file's comments, over any that
-    // lay beside that file.
+    // lay beside that file, and to where edits moved them since they were written.
     const std::string stagePath = QFile::encodeName(path).toStdString();
-    if (path != before && marksFault_.isEmpty() &&
-        (!marks_.empty() || QFileInfo::exists(QFile::decodeName(intendedFileFor(stagePath).c_str())))) {
-        if (auto failed = saveIntended(marks_, stagePath, QFile::encodeName(before).toStdString()))
+    if (marksFault_.isEmpty() &&
+        (doc_.marksMoved() ||
+         (path != before &&
+          (!doc_.marks().empty() || QFileInfo::exists(QFile::decodeName(intendedFileFor(stagePath).c_str())))))) {
+        if (auto failed = saveIntended(doc_.marks(), stagePath, QFile::encodeName(before).toStdString()))
             report(tr("The stage is saved, but the warnings marked intended are not:\n%1").arg(fileErrorText(*failed)));
         else readMarks();
     }
@@ -725,8 +746,9 @@ void EditorWindow::propertiesDialog() {
     StageDialog d(tr("Stage Properties"), doc_.stage(), this);
     if (d.exec() != QDialog::Accepted) return;
     const int16_t seats = doc_.stage().stageSeats;
-    edit(tr("Change Stage Properties"),
-         [&](Stage& s) { setHeader(s, d.boardWidth(), d.boardHeight(), d.seats(), d.title()); });
+    editSquares(tr("Change Stage Properties"), [&](Stage& s, std::vector<IntendedWarning>& marks) {
+        setHeader(s, marks, d.boardWidth(), d.boardHeight(), d.seats(), d.title());
+    });
     if (d.seats() < seats) offer(Offer::IdleMoney);
 }
 
@@ -792,8 +814,8 @@ void EditorWindow::pasteClip(bool kindsOnly) {
                              ? canvas_->chosen()
                              : canvas_->squareAt(canvas_->mapFrom(scroll_->viewport(), QPoint(0, 0))).value_or(GridPoint{});
     SquareRect placed;
-    edit(kindsOnly ? tr("Paste Kinds Only") : tr("Paste"),
-         [&](Stage& s) { placed = kindsOnly ? pasteKinds(s, clip_, at) : paste(s, clip_, at); });
+    if (kindsOnly) edit(tr("Paste Kinds Only"), [&](Stage& s) { placed = pasteKinds(s, clip_, at); });
+    else editSquares(tr("Paste"), [&](Stage& s, std::vector<IntendedWarning>& marks) { placed = paste(s, marks, clip_, at); });
     canvas_->setSelection(placed);
 }
 
@@ -815,7 +837,8 @@ void EditorWindow::insertLinesAt(Lines which, bool after) {
     int16_t& at = rows ? r.topLeft.y : r.topLeft.x;
     if (after) at = static_cast<int16_t>(at + count);
     Stage s = doc_.stage();
-    if (!insertLines(s, which, at, count)) {
+    std::vector<IntendedWarning> marks = doc_.marks();
+    if (!insertLines(s, marks, which, at, count)) {
         report(rows ? tr("No room for %n more row(s): a stage has at most %1 rows, and this one has %2.", "", count)
                           .arg(kMaxBoardSide)
                           .arg(s.boardHeight)
@@ -824,7 +847,7 @@ void EditorWindow::insertLinesAt(Lines which, bool after) {
                           .arg(s.boardWidth));
         return;
     }
-    doc_.change(rows ? tr("Insert Rows") : tr("Insert Columns"), s);
+    doc_.change(rows ? tr("Insert Rows") : tr("Insert Columns"), s, marks);
     canvas_->setSelection(r);
 }
 
@@ -839,16 +862,22 @@ void EditorWindow::deleteLinesAt(Lines which) {
     const SquareRect gone = rows ? SquareRect{{0, r.topLeft.y}, s.boardWidth, r.height}
                                  : SquareRect{{r.topLeft.x, 0}, r.width, s.boardHeight};
     const int dropped = trackSquares(s, gone);
-    if (!deleteLines(s, which, rows ? r.topLeft.y : r.topLeft.x, rows ? r.height : r.width)) {
+    std::vector<IntendedWarning> marks = doc_.marks();
+    const std::optional<int> cut = deleteLines(s, marks, which, rows ? r.topLeft.y : r.topLeft.x, rows ? r.height : r.width);
+    if (!cut) {
         report(rows ? tr("A stage keeps at least one row, and the selection has them all.")
                     : tr("A stage keeps at least one column, and the selection has them all."));
         return;
     }
-    if (dropped > 0 &&
-        !confirmDelete(rows ? tr("%n track square(s) lie in the rows to be deleted and will be dropped.", "", dropped)
-                            : tr("%n track square(s) lie in the columns to be deleted and will be dropped.", "", dropped)))
-        return;
-    doc_.change(rows ? tr("Delete Rows") : tr("Delete Columns"), s);
+    QStringList told;
+    if (dropped > 0)
+        told << (rows ? tr("%n track square(s) lie in the rows to be deleted and will be dropped.", "", dropped)
+                      : tr("%n track square(s) lie in the columns to be deleted and will be dropped.", "", dropped));
+    if (*cut > 0)
+        told << tr("%n exit(s) or warp target(s) lead into them from squares that stay and cannot be joined across "
+                   "the gap: those roads will be cut.", "", *cut);
+    if (!told.isEmpty() && !confirmDelete(told.join(' '))) return;
+    doc_.change(rows ? tr("Delete Rows") : tr("Delete Columns"), s, marks);
     // The lines that took their place are selected, or else the last one.
     SquareRect next = r;
     int16_t& start = rows ? next.topLeft.y : next.topLeft.x;
@@ -880,7 +909,7 @@ void EditorWindow::playFromHere() {
     }
     Stage s = doc_.stage();
     moveStart(s, 0, canvas_->chosen());
-    const std::vector<Problem> found = findProblems(s, marks_);
+    const std::vector<Problem> found = findProblems(s, doc_.marks());
     if (const Problem* error = firstError(found)) {
         report(tr("The game could not load the stage with seat 1 starting there:\n\n%1").arg(error->text));
         return;

@@ -39,7 +39,7 @@ public:
     SimulationRun& simulation() { return sim_; }
     const std::vector<Problem>& problems() const { return found_; }
     // The warnings marked intended, kept in STAGE.TWS.lint beside the stage's file.
-    const std::vector<IntendedWarning>& marks() const { return marks_; }
+    const std::vector<IntendedWarning>& marks() const { return doc_.marks(); }
     int16_t brush() const { return brush_; }
     void setBrush(int16_t kind);
     QAction* action(const QString& name) const;
@@ -53,7 +53,9 @@ public:
     // Asks whether to save, discard or keep an unsaved change; and shows a failure. Tests replace them.
     std::function<QMessageBox::StandardButton(const QString&)> ask;
     std::function<void(const QString&)> report;
-    // Asks before a delete drops track squares; true: go on.
+    // Asks before a save writes over a change another program made to the file; true: go on.
+    std::function<bool(const QString&)> confirmOverwrite;
+    // Asks before a delete drops track squares or cuts roads; true: go on.
     std::function<bool(const QString&)> confirmDelete;
 
 protected:
@@ -67,6 +69,8 @@ private:
     void buildDocks();
     // Runs f on a copy of the stage and pushes the result as one step.
     void edit(const QString& text, const std::function<void(Stage&)>& f, int mergeKey = -1);
+    // The same for an edit that moves squares, and the marks with them.
+    void editSquares(const QString& text, const std::function<void(Stage&, std::vector<IntendedWarning>&)>& f);
     void drawExits(const std::vector<GridPoint>& path, bool both, const QString& text);
     void stageChanged();
     void showProblems();
@@ -112,7 +116,8 @@ private:
     void deleteLinesAt(Lines which);
     void showSimulation();
     // Offers to mend what an edit left behind; refreshed after every change, gone when mended.
-    enum class Offer { None, GroundExits, IdleMoney };
+    // Reload: the file was changed on disk by another program; it is opened again.
+    enum class Offer { None, GroundExits, IdleMoney, Reload };
     void offer(Offer o);
     void showOffer();
 
@@ -132,7 +137,6 @@ private:
     SimulationRun sim_;
     bool simCurrent_ = false;  // the run's figures belong to the stage shown
     std::vector<Problem> found_;
-    std::vector<IntendedWarning> marks_;
     IntendedMarks marksFile_;  // the file of marks as last read: the lines of stale marks
     QString marksFault_;  // why the stage's marks could not be read; none are changed then
     int16_t brush_ = PathCell;  // the palette's kind, which the stamp lays too

@@ -173,6 +173,9 @@ public:
             return tr("Square %1 is Ground, off the track, but keeps %n exit(s).", "", w.count).arg(square);
         case WarningKind::IdleMoney:
             return tr("Player %1 is not in play but owns %n money square(s).", "", w.count).arg(w.seat + 1);
+        case WarningKind::FarExit:
+            return tr("Square %1 has an exit to %2, which is not one of the four squares beside it.")
+                .arg(square, point(w.to));
         }
         return {};
     }

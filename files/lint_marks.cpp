@@ -14,7 +14,7 @@
 namespace tw {
 namespace {
 
-constexpr std::array<std::pair<WarningKind, const char*>, 9> kNames{{
+constexpr std::array<std::pair<WarningKind, const char*>, 10> kNames{{
     {WarningKind::Unreached, "unreached"},
     {WarningKind::DeadEnd, "dead-end"},
     {WarningKind::DeadWarp, "dead-warp"},
@@ -24,6 +24,7 @@ constexpr std::array<std::pair<WarningKind, const char*>, 9> kNames{{
     {WarningKind::Lopsided, "lopsided"},
     {WarningKind::GroundExits, "ground-exits"},
     {WarningKind::IdleMoney, "idle-money"},
+    {WarningKind::FarExit, "far-exit"},
 }};
 
 constexpr const char* kHeader =

@@ -50,6 +50,10 @@ struct SimResult {
     std::vector<std::array<int64_t, 4>> roundMoney;
 };
 
+// A total over `games` games, per game: n / games, or 0 with no games. The editor and the tool's
+// pictures show their figures through it, so that both round the same value.
+inline double perGame(int64_t n, int64_t games) { return games > 0 ? static_cast<double>(n) / static_cast<double>(games) : 0.0; }
+
 // Told of the games as they are played, for a live view.
 struct SimObserver {
     virtual ~SimObserver() = default;

@@ -182,7 +182,6 @@ int simulateCommand(const Args& args) {
         if (const auto e = replaceFile(heatmapPath, pictures->heatmap(s, r, o.games, caption), stagePath)) return fail(*e);
     if (!plotPath.empty())
         if (const auto e = replaceFile(plotPath, pictures->moneyPlot(r, o.games, caption), stagePath)) return fail(*e);
-    const double games = static_cast<double>(o.games);
     std::printf("\"%s\" %dx%d, %d seats; %lld games of %d rounds, seed %llu\n", printable(s.stageTitle).c_str(),
                 s.boardWidth, s.boardHeight, r.seats, static_cast<long long>(o.games), o.turns,
                 static_cast<unsigned long long>(o.seed));
@@ -197,17 +196,17 @@ int simulateCommand(const Args& args) {
         const sim::SeatStats& st = r.seat[static_cast<size_t>(i)];
         const std::string cpu =
             o.strengths.empty() ? "" : levelColumn(sim::strengthName(o.strengths[std::min(size_t(i), o.strengths.size() - 1)]));
-        std::printf("ﾌﾟﾚｲﾔｰ %-5d %14.2f %12d %12d%s %9lld\n", i + 1, static_cast<double>(st.sum) / games, st.min,
+        std::printf("ﾌﾟﾚｲﾔｰ %-5d %14.2f %12d %12d%s %9lld\n", i + 1, sim::perGame(st.sum, o.games), st.min,
                     st.max, cpu.c_str(), static_cast<long long>(st.richest));
     }
     std::printf("landings per game\n");
     for (int k = 0; k < 10; ++k) {
         const auto it = r.landings.find(k);
         std::printf("  %d %-12s %9.3f\n", k, kKindNames[k],
-                    it == r.landings.end() ? 0.0 : static_cast<double>(it->second) / games);
+                    it == r.landings.end() ? 0.0 : sim::perGame(it->second, o.games));
     }
     for (const auto& [kind, n] : r.landings)
-        if (kind < 0 || kind > 9) std::printf("  %d %-12s %9.3f\n", kind, "other", static_cast<double>(n) / games);
+        if (kind < 0 || kind > 9) std::printf("  %d %-12s %9.3f\n", kind, "other", sim::perGame(n, o.games));
     return kExitOk;
 }
 

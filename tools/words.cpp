@@ -184,6 +184,8 @@ std::string inEnglish(const StageWarning& w) {
     case WarningKind::IdleMoney:
         return seatName(w.seat) + " is not in play but owns " + std::to_string(w.count) +
                (w.count == 1 ? " money square" : " money squares") + " (kind " + std::to_string(w.seat + 1) + ")";
+    case WarningKind::FarExit:
+        return square + " has an exit to " + pointText(w.to) + ", which is not one of the four squares beside it";
     }
     return {};
 }

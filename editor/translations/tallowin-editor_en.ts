@@ -682,11 +682,38 @@ Makes and changes the stages of Tallowin.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
+        <source>%n exit(s) or warp target(s) lead into them from squares that stay and cannot be joined across the gap: those roads will be cut.</source>
+        <translation>
+            <numerusform>%n exit or warp target leads into them from a square that stays and cannot be joined across the gap: its road will be cut.</numerusform>
+            <numerusform>%n exits or warp targets lead into them from squares that stay and cannot be joined across the gap: those roads will be cut.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changed on Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Over It</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk after it was opened here, by another program or window. Save over that change?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
         <source>%n stale mark(s)</source>
         <translation>
             <numerusform>%n stale mark</numerusform>
             <numerusform>%n stale marks</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program or window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1221,10 @@ Makes and changes the stages of Tallowin.</source>
     </message>
     <message>
         <source>the link leads to no file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square %1 has an exit to %2, which is not one of the four squares beside it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -687,10 +687,36 @@ Tallowin のステージを作成・編集します。</translation>
         <translation>地面はコースの外です。プレイヤー 1 が始めるコースのマスを選んでください。</translation>
     </message>
     <message numerus="yes">
+        <source>%n exit(s) or warp target(s) lead into them from squares that stay and cannot be joined across the gap: those roads will be cut.</source>
+        <translation>
+            <numerusform>残るマスからそこへ入る出口かワープ先が %n 個あり、すき間をまたいでつなげないため、その道は切れます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changed on Disk</source>
+        <translation>ディスク上で変更されています</translation>
+    </message>
+    <message>
+        <source>&amp;Save Over It</source>
+        <translation>上書き保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk after it was opened here, by another program or window. Save over that change?</source>
+        <translation>%1 は、ここで開いた後にほかのプログラムかウィンドウで変更されています。その変更を上書きして保存しますか?</translation>
+    </message>
+    <message numerus="yes">
         <source>%n stale mark(s)</source>
         <translation>
             <numerusform>古い印 %n 件</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program or window.</source>
+        <translation>%1 がほかのプログラムかウィンドウで変更されました。</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>読み直す(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1222,10 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>the link leads to no file</source>
         <translation>リンクの先にファイルがありません</translation>
+    </message>
+    <message>
+        <source>Square %1 has an exit to %2, which is not one of the four squares beside it.</source>
+        <translation>マス %1 の出口 %2 は、上下左右に隣り合うマスではありません。</translation>
     </message>
 </context>
 <context>

@@ -848,7 +848,8 @@ private slots:
         for (int x = 0; x < 6; ++x) addExit(wide, at(x, 0), at((x + 1) % 6, 0));
         Clip clip = copyRect(wide, SquareRect{at(0, 0), 6, 1});
         Stage s = editor::newStage(3, 3, 1, "");
-        const SquareRect placed = paste(s, clip, at(2, 1));
+        std::vector<IntendedWarning> marks;
+        const SquareRect placed = paste(s, marks, clip, at(2, 1));
         QCOMPARE(placed, (SquareRect{at(0, 1), 3, 1}));
         QCOMPARE(s.cell(0, 1).exits[0], at(1, 1));
         QCOMPARE(s.cell(1, 1).exitCount, int16_t(1));
@@ -1195,6 +1196,152 @@ private slots:
         QCOMPARE(test::readBytes(intendedFileFor(copy)), std::string("# meant\nunreached 4 3\n\n  # gone since\n"));
     }
 
+    // An exit drawn across the ring to a square not beside its own is a warning in the panel,
+    // never an error (the game plays it), and it can be marked intended.
+    void anExitThatJumpsIsAWarning() {
+        test::TempDir dir;
+        const std::string path = dir / "ring.TWS";
+        QVERIFY(!saveStage(ringStage(), path));
+        QVERIFY(w->openFile(QString::fromStdString(path)));
+        trigger("toolExits");
+        drag(at(1, 0), at(1, 2));
+        QCOMPARE(stage().cell(1, 0).exitCount, int16_t(2));
+        const auto& found = w->problems();
+        const auto jump = std::find_if(found.begin(), found.end(), [](const Problem& p) {
+            return p.text == "Square (1, 0) has an exit to (1, 2), which is not one of the four squares beside it.";
+        });
+        QVERIFY(jump != found.end());
+        QVERIFY(!jump->error);
+        QVERIFY(counts().startsWith("0 error"));
+        w->problemsPanel()->setCurrentRow(int(jump - found.begin()));
+        w->problemsPanel()->markAction()->trigger();
+        QCOMPARE(readIntended(path).value().marks, (std::vector<IntendedWarning>{{WarningKind::FarExit, at(1, 0)}}));
+        QVERIFY(std::any_of(w->problems().begin(), w->problems().end(),
+                            [](const Problem& p) { return p.intended && p.mark->kind == WarningKind::FarExit; }));
+    }
+
+    // The marks go with their squares through Insert Rows, Cut and Paste, and Properties; Undo
+    // brings them back and keeps a mark made since; Save writes them where they went.
+    void marksMoveWithTheirSquares() {
+        using Marks = std::vector<IntendedWarning>;
+        test::TempDir dir;
+        const std::string path = dir / "ring.TWS";
+        Stage s = ringStage();
+        paintSquare(s, at(4, 3), RestCell);  // nothing leads there
+        QVERIFY(!saveStage(s, path));
+        const IntendedWarning lone{WarningKind::Unreached, at(4, 3)};
+        QVERIFY(!saveIntended({lone}, path));
+        QVERIFY(w->openFile(QString::fromStdString(path)));
+        QCOMPARE(w->marks(), Marks{lone});
+        const auto intended = [&] {
+            return std::count_if(w->problems().begin(), w->problems().end(), [](const Problem& p) { return p.intended; });
+        };
+        QCOMPARE(intended(), 1);
+        canvas()->setSelection(SquareRect{at(0, 1), 1, 2});
+        trigger("insertRowsAbove");
+        const IntendedWarning moved{WarningKind::Unreached, at(4, 5)};
+        QCOMPARE(w->marks(), Marks{moved});
+        QCOMPARE(intended(), 1);
+        // A mark made after the edit stays when the edit is undone.
+        const auto live = std::find_if(w->problems().begin(), w->problems().end(),
+                                       [](const Problem& p) { return !p.error && !p.intended; });
+        QVERIFY(live != w->problems().end());
+        const IntendedWarning later = *live->mark;
+        w->problemsPanel()->setCurrentRow(int(live - w->problems().begin()));
+        w->problemsPanel()->markAction()->trigger();
+        QCOMPARE(w->marks(), (Marks{moved, later}));
+        trigger("undo");
+        QCOMPARE(w->marks(), (Marks{later, lone}));
+        QCOMPARE(stage(), s);
+        trigger("redo");
+        QCOMPARE(w->marks(), (Marks{later, moved}));
+        // A cut's paste moves the mark; undo moves it back.
+        canvas()->setSelection(SquareRect{at(4, 5), 1, 1});
+        trigger("cut");
+        canvas()->setSelection(SquareRect{at(3, 0), 1, 1});
+        trigger("paste");
+        const IntendedWarning pasted{WarningKind::Unreached, at(3, 0)};
+        QCOMPARE(w->marks(), (Marks{later, pasted}));
+        trigger("undo");
+        QCOMPARE(w->marks(), (Marks{later, moved}));
+        trigger("redo");
+        QVERIFY(w->saveTo(QString::fromStdString(path)));
+        QCOMPARE(readIntended(path).value().marks, (Marks{later, pasted}));
+        // A smaller stage drops the marks that no longer fit; undo brings them back.
+        withStageDialog([&] { trigger("properties"); },
+                        [](StageDialog* d) { d->findChildren<QSpinBox*>()[0]->setValue(3); });
+        QCOMPARE(stage().boardWidth, int16_t(3));
+        QVERIFY(std::find(w->marks().begin(), w->marks().end(), pasted) == w->marks().end());
+        trigger("undo");
+        QVERIFY(std::find(w->marks().begin(), w->marks().end(), pasted) != w->marks().end());
+    }
+
+    // Save does not write over a change another program made to the file after it was opened
+    // unasked: declining keeps that change; agreeing saves, and then there is nothing to ask.
+    void aChangeOnDiskIsAskedAbout() {
+        QStringList asks;
+        bool sure = false;
+        w->confirmOverwrite = [&](const QString& text) {
+            asks << text;
+            return sure;
+        };
+        test::TempDir dir;
+        const std::string path = dir / "ring.TWS";
+        const QString file = QString::fromStdString(path);
+        QVERIFY(!saveStage(ringStage(), path));
+        QVERIFY(w->openFile(file));
+        QVERIFY(w->saveTo(file));
+        QVERIFY(asks.isEmpty());
+        Stage theirs = ringStage();
+        paintSquare(theirs, at(4, 3), RestCell);
+        QVERIFY(!saveStage(theirs, path));  // a new file in its place
+        const std::string written = test::readBytes(path);
+        w->setBrush(BlankCell);
+        press(at(3, 3));
+        release(at(3, 3));
+        QVERIFY(!w->saveTo(file));
+        QCOMPARE(asks.size(), 1);
+        QVERIFY2(asks[0].startsWith("ring.TWS was changed on disk"), qPrintable(asks[0]));
+        QCOMPARE(test::readBytes(path), written);
+        QVERIFY(w->document().modified());
+        sure = true;
+        QVERIFY(w->saveTo(file));
+        QCOMPARE(readStage(path).value(), stage());
+        QVERIFY(w->saveTo(file));
+        QCOMPARE(asks.size(), 2);
+        // The same bytes written again in place: only the time tells.
+        test::writeBytes(path, test::readBytes(path));
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(2));
+        sure = false;
+        QVERIFY(!w->saveTo(file));
+        QCOMPARE(asks.size(), 3);
+    }
+
+    // A change on disk by another program brings an offer to read the file again; the editor's
+    // own saves bring none.
+    void aChangeOnDiskOffersAReload() {
+        test::TempDir dir;
+        const std::string path = dir / "ring.TWS";
+        QVERIFY(!saveStage(ringStage(), path));
+        QVERIFY(w->openFile(QString::fromStdString(path)));
+        QSignalSpy changed(&w->document(), &Document::changedElsewhere);
+        QVERIFY(w->saveTo(QString::fromStdString(path)));
+        QVERIFY(!changed.wait(300));
+        Stage theirs = ringStage();
+        paintSquare(theirs, at(4, 3), RestCell);
+        QVERIFY(!saveStage(theirs, path));
+        QVERIFY(changed.wait(5000));
+        auto* bar = w->findChild<QFrame*>("offer");
+        QVERIFY(bar->isVisible());
+        // Watched still, though the file was replaced.
+        paintSquare(theirs, at(3, 3), BlankCell);
+        QVERIFY(!saveStage(theirs, path));
+        QVERIFY(changed.wait(5000));
+        w->findChild<QPushButton*>("offerButton")->click();
+        QCOMPARE(stage(), theirs);
+        QVERIFY(!bar->isVisible());
+    }
+
     // Marks that cannot be read are told on opening and never written over.
     void unreadableMarksAreKept() {
         test::TempDir dir;
@@ -1539,6 +1686,39 @@ private slots:
         QCOMPARE(heat.figureAt(at(1, 0)), view::shortFigure(double(r.endings[plus]) / 40));
     }
 
+    // 87 landings in 40 games are 2.175 a game: one division, shared with the tool's pictures,
+    // shows 2.17 (a product with 1/40 comes out a hair above and showed 2.18).
+    void aFigurePerGameIsOneDivision() {
+        use(ringStage());
+        HeatFigures f{40, 5, std::vector<int64_t>(20, 0), std::vector<int64_t>(20, 0)};
+        f.landings[1] = 87;
+        canvas()->setHeat(f);
+        QVERIFY(sim::perGame(87, 40) == 2.175);
+        QCOMPARE(canvas()->heat().figureAt(at(1, 0)), QString("2.17"));
+        QCOMPARE(view::shortFigure(sim::perGame(87, 40)), QString("2.17"));
+    }
+
+    // Where the heatmap's figures show, the start discs on a square keep to its corners, clear of
+    // its figure, whatever the zoom; with no figure they take their quarters again.
+    void startDiscsLeaveTheFigureClear() {
+        use(ringStage());  // all four seats start on (0, 0)
+        HeatFigures f{40, 5, std::vector<int64_t>(20, 0), std::vector<int64_t>(20, 0)};
+        f.landings[0] = 87;
+        canvas()->setHeat(f);
+        for (const char* zoom : {"zoom1", "zoom2"}) {
+            trigger(zoom);
+            const QRectF figure = canvas()->heat().figureBox(at(0, 0));
+            QVERIFY(!figure.isEmpty() && squareRect(at(0, 0)).contains(figure));
+            for (int seat = 0; seat < 4; ++seat) {
+                QVERIFY2(!canvas()->markerBox(seat).intersects(figure), zoom);
+                QVERIFY(squareRect(at(0, 0)).contains(canvas()->markerBox(seat)));
+            }
+        }
+        const double corner = canvas()->markerBox(0).width();
+        canvas()->setHeat({});
+        QVERIFY(canvas()->markerBox(0).width() > corner);
+    }
+
     // The chart's legend names each seat in play as the palette does.
     void theChartNamesTheSeatsInPlay() {
         for (int16_t seats : {int16_t(2), int16_t(4)}) {
@@ -1723,6 +1903,9 @@ private slots:
         trigger("deleteRows");
         QCOMPARE(asks.size(), 1);
         QVERIFY2(asks[0].startsWith("3 track square") && asks[0].contains("rows"), qPrintable(asks[0]));
+        QVERIFY2(asks[0].endsWith("1 exit(s) or warp target(s) lead into them from squares that stay and cannot be "
+                                  "joined across the gap: those roads will be cut."),
+                 qPrintable(asks[0]));  // (0, 1) up to (0, 0)
         QCOMPARE(stage(), wide);
         sure = true;
         trigger("deleteRows");

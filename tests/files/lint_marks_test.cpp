@@ -30,14 +30,14 @@ TEST(IntendedWarnings, EveryKindIsWrittenAndReadBack) {
     EXPECT_TRUE(none.value().marks.empty());
 
     std::vector<IntendedWarning> marks;
-    for (int k = 0; k <= static_cast<int>(WarningKind::IdleMoney); ++k)
+    for (int k = 0; k <= static_cast<int>(WarningKind::FarExit); ++k)
         marks.push_back({static_cast<WarningKind>(k), {static_cast<int16_t>(k), static_cast<int16_t>(67 - k)}});
     ASSERT_FALSE(saveIntended(marks, stage));
     EXPECT_EQ(intendedFileFor(stage), stage + ".lint");
     auto back = readIntended(stage);
     ASSERT_TRUE(back) << inEnglish(back.error());
     EXPECT_EQ(back.value().marks, marks);
-    EXPECT_EQ(back.value().lines, (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11}));  // after the header's two
+    EXPECT_EQ(back.value().lines, (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));  // after the header's two
 }
 
 // Comments (also indented ones) and blank lines are passed over; the marks keep their lines.
