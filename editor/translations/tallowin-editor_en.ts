@@ -639,9 +639,9 @@ Makes and changes the stages of Tallowin.</source>
     </message>
     <message numerus="yes">
         <source>%1: the last of the %n selected rectangles only.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: the only selected rectangle.</numerusform>
+            <numerusform>%1: the last of the %n selected rectangles only.</numerusform>
         </translation>
     </message>
     <message>
@@ -869,9 +869,9 @@ Makes and changes the stages of Tallowin.</source>
     </message>
     <message numerus="yes">
         <source>%n rectangle(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rectangle</numerusform>
+            <numerusform>%n rectangles</numerusform>
         </translation>
     </message>
     <message>
