@@ -164,18 +164,21 @@ TEST_F(TableTest, ADroppedSeatGetsTheComputerAfterTheGraceAndItsTokenBringsThePe
     join(3, "たろう");
     Events events = table.closed(2, now);
     EXPECT_EQ(parsed(sentTo(events, 3).at(0))["state"], "dropped");
-    EXPECT_EQ(events.back(), (Event{.kind = Event::Seat, .seat = 2, .state = SeatState::Dropped}));
+    EXPECT_EQ(lastOf(events), (Event{.kind = Event::Seat, .seat = 2, .state = SeatState::Dropped}));
+    // The seat stays its player's: no one else may take it, dropped or played by the computer.
+    EXPECT_EQ(refusal(say(9, helloFrame("じろう", R"(,"seat":2)")), 9), "full");
     table.heard(3, now + seconds(59));
     table.tick(now + seconds(59));
     EXPECT_EQ(table.seats()[1].state, SeatState::Dropped);
     table.heard(3, now + seconds(60));
     events = table.tick(now + seconds(60));
     EXPECT_EQ(table.seats()[1].state, SeatState::Computer);
-    EXPECT_EQ(events.back(), (Event{.kind = Event::Seat, .seat = 2, .state = SeatState::Computer}));
+    EXPECT_EQ(lastOf(events), (Event{.kind = Event::Seat, .seat = 2, .state = SeatState::Computer}));
+    EXPECT_EQ(refusal(say(10, helloFrame("じろう")), 10), "full");
     now += seconds(61);
     events = say(8, helloFrame("はなこ", R"(,"token":")" + token + "\""));
     EXPECT_EQ(table.seats()[1].state, SeatState::Connected);
-    EXPECT_EQ(events.back(), (Event{.kind = Event::Seat, .seat = 2, .state = SeatState::Connected}));
+    EXPECT_EQ(lastOf(events), (Event{.kind = Event::Seat, .seat = 2, .state = SeatState::Connected}));
 }
 
 TEST_F(TableTest, ADroppedSeatWhoseTurnHasWaitedTheGraceGetsTheComputerSooner) {
@@ -263,7 +266,7 @@ TEST_F(TableTest, ChatGoesToEveryoneWithTheSendersName) {
     const std::string want = R"({"t":"chat","from":"みる","text":"がんばって"})";
     EXPECT_EQ(sentTo(events, 2), std::vector<std::string>{want});
     EXPECT_EQ(sentTo(events, 5), std::vector<std::string>{want});
-    EXPECT_EQ(events.back(), (Event{.kind = Event::Chat, .text = "がんばって", .from = "みる"}));
+    EXPECT_EQ(lastOf(events), (Event{.kind = Event::Chat, .text = "がんばって", .from = "みる"}));
 }
 
 }  // namespace

@@ -14,6 +14,12 @@ inline const Instant kStart = Instant{} + seconds(1000);
 
 inline nlohmann::json parsed(const std::string& text) { return nlohmann::json::parse(text); }
 
+inline void PrintTo(SeatState s, std::ostream* os) { *os << stateText(s); }
+inline void PrintTo(const Event& e, std::ostream* os) {
+    *os << "{kind " << int(e.kind) << ", conn " << e.conn << ", seat " << e.seat << ", " << stateText(e.state) << ", '"
+        << e.text << "', from '" << e.from << "'}";
+}
+
 // The texts sent to `conn`.
 inline std::vector<std::string> sentTo(const Events& events, ConnId conn) {
     std::vector<std::string> texts;
@@ -28,6 +34,9 @@ inline std::string refusal(const Events& events, ConnId conn) {
         if (parsed(t)["t"] == "refused") return parsed(t)["why"];
     return "";
 }
+
+// The last event, or an empty one if there is none.
+inline Event lastOf(const Events& events) { return events.empty() ? Event{} : events.back(); }
 
 inline bool closes(const Events& events, ConnId conn) {
     for (const Event& e : events)
