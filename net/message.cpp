@@ -68,6 +68,8 @@ std::optional<Hello> readHello(Fields& f) {
             return std::nullopt;
     }
     if (h.code.size() > kCodeLength || !seatNameBytes(h.name)) return std::nullopt;
+    for (char& c : h.code)  // as typed: the code has no letter that differs only in case
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
     return h;
 }
 

@@ -18,7 +18,8 @@ std::string_view whyText(Why why);
 
 struct Hello {
     int v = 0;
-    std::string code, name;  // name in UTF-8, as sent
+    std::string code;        // in upper case, however it was typed
+    std::string name;        // UTF-8, as sent
     bool watch = false;      // "want": "watch", else "seat"
     int seat = 0;            // the seat asked for, 1..kMaxSeats; 0 for the first free one
     std::string token;       // to take a seat back; empty for none

@@ -8,6 +8,8 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DTALLOWIN_FUZZ=ON -DTALLOWIN_QT=OFF >/dev/null
 mkdir -p build-fuzz/artifacts
+work=""
+trap 'rm -rf "$work"' EXIT
 
 # run TARGET SECONDS SEEDS...: new inputs go to a scratch folder; the committed seeds are only read.
 run() {
@@ -15,7 +17,6 @@ run() {
   shift 2
   if (( seconds < 30 )); then seconds=30; fi
   cmake --build build-fuzz --target "$target" -j "${FUZZ_JOBS:-4}"
-  local work
   work=$(mktemp -d build-fuzz/corpus.XXXXXX)
   build-fuzz/fuzz/"$target" "$work" "$@" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \

@@ -27,6 +27,7 @@ TEST(Message, ReadsEachClientMessage) {
     const std::pair<std::string, Parsed> cases[] = {
         {R"({"t":"hello","v":1,"code":"ABC234","name":"はなこ","want":"seat"})", Hello{1, "ABC234", "はなこ", false, 0, ""}},
         {R"({"want":"seat","seat":4,"name":"x","code":"","v":1,"t":"hello"})", Hello{1, "", "x", false, 4, ""}},
+        {R"({"t":"hello","v":1,"code":"abC2z4","name":"x","want":"seat"})", Hello{1, "ABC2Z4", "x", false, 0, ""}},
         {std::string(R"({"t":"hello","v":1,"code":"ABC234","name":"x","want":"seat","token":")") + kToken + "\"}",
          Hello{1, "ABC234", "x", false, 0, kToken}},
         {R"({"t":"hello","v":1,"code":"ABC234","name":"x","want":"watch"})", Hello{1, "ABC234", "x", true, 0, ""}},

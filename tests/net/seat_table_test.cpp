@@ -89,7 +89,7 @@ TEST_F(TableTest, AHelloTakesTheFirstFreeRemoteSeatOrTheOneAskedFor) {
         {helloFrame("CPU"), "bad"},
         {watchFrame("はな〜こ"), "seat 0"},  // a watcher's name is its own affair
         {helloFrame("たろう", "", "ABC235"), "code"},
-        {helloFrame("たろう", "", "abc234"), "code"},
+        {helloFrame("たろう", "", "abc234"), "seat 3"},  // typed in lower case
         {helloFrame("たろう", R"(,"token":"0123456789abcdef0123456789abcdef")"), "bad"},  // no such seat
     };
     join(2, "はな〜こ");
