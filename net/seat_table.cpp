@@ -5,6 +5,11 @@
 #include "net/secret.h"
 
 namespace tw::net {
+namespace {
+
+Event refusal(ConnId conn, Why why) { return {.kind = Event::Send, .conn = conn, .text = encodeRefused(why)}; }
+
+}  // namespace
 
 bool isLoopback(std::string_view address) {
     return address.starts_with("127.") || address == "::1" || address.starts_with("::ffff:127.");
@@ -18,7 +23,7 @@ SeatTable::SeatTable(const std::vector<SeatSetup>& seats, std::string code, std:
 Events SeatTable::open(ConnId conn, std::string_view address, Instant now) {
     const auto strangers = std::count_if(conns_.begin(), conns_.end(), [](const auto& c) { return !c.second.hello; });
     if (strangers >= kMaxStrangers)
-        return {{.kind = Event::Send, .conn = conn, .text = encodeRefused(Why::Full)}, {.kind = Event::Close, .conn = conn}};
+        return {refusal(conn, Why::Full), {.kind = Event::Close, .conn = conn}};
     const std::string tries = isLoopback(address) ? "#" + std::to_string(conn) : std::string(address);
     conns_.insert_or_assign(conn, Connection{.tries = tries, .opened = now, .lastHeard = now, .lastPing = now});
     return {};
@@ -30,7 +35,7 @@ Events SeatTable::receive(ConnId conn, std::string_view frame, Instant now) {
     if (it == conns_.end()) return out;
     Connection& c = it->second;
     c.lastHeard = now;
-    auto refuse = [&](Why why) { out.push_back({.kind = Event::Send, .conn = conn, .text = encodeRefused(why)}); };
+    auto refuse = [&](Why why) { out.push_back(refusal(conn, why)); };
     if (!c.messages.take(now)) {
         refuse(Why::Rate);
         return out;
@@ -65,7 +70,7 @@ Events SeatTable::receive(ConnId conn, std::string_view frame, Instant now) {
 }
 
 void SeatTable::hello(ConnId id, Connection& c, const Hello& h, Instant now, Events& out) {
-    auto refuse = [&](Why why) { out.push_back({.kind = Event::Send, .conn = id, .text = encodeRefused(why)}); };
+    auto refuse = [&](Why why) { out.push_back(refusal(id, why)); };
     if (c.hello) return refuse(Why::Bad);
     auto tries = tries_.find(c.tries);
     if (tries != tries_.end() && now < tries->second.waitUntil) return refuse(Why::Rate);
@@ -101,21 +106,18 @@ std::variant<int, Why> SeatTable::takeSeat(ConnId id, const Hello& h, Events& ou
         for (int k = 1; k <= count; ++k) {
             if (at(k).token.empty() || !sameSecret(h.token, at(k).token)) continue;
             // The seat's old connection, if still open, is closed: the token holder is back.
-            for (auto& [other, c] : conns_) {
-                if (other != id && c.hello && c.seat == k) {
-                    out.push_back({.kind = Event::Close, .conn = other});
-                    conns_.erase(other);
-                    break;
-                }
+            auto old = std::find_if(conns_.begin(), conns_.end(),
+                                    [&](const auto& c) { return c.first != id && c.second.hello && c.second.seat == k; });
+            if (old != conns_.end()) {
+                out.push_back({.kind = Event::Close, .conn = old->first});
+                conns_.erase(old);
             }
             return k;
         }
         return Why::Bad;
     }
-    auto isFree = [&](int k) {
-        const Seat& s = at(k);
-        return s.owner == Owner::Remote && s.token.empty() && s.state != SeatState::Connected;
-    };
+    // A remote seat nobody took: waiting, or played by the computer since.
+    auto isFree = [&](int k) { return at(k).owner == Owner::Remote && at(k).token.empty(); };
     int seat = h.seat;
     if (seat > count) return Why::Bad;
     if (seat == 0) {
@@ -134,7 +136,7 @@ std::variant<int, Why> SeatTable::takeSeat(ConnId id, const Hello& h, Events& ou
 }
 
 void SeatTable::act(ConnId id, const Connection& c, const Act& a, Events& out) {
-    auto refuse = [&](Why why) { out.push_back({.kind = Event::Send, .conn = id, .text = encodeRefused(why)}); };
+    auto refuse = [&](Why why) { out.push_back(refusal(id, why)); };
     if (c.seat == 0) return refuse(Why::Turn);  // a watcher
     if (a.seq != seq_) return refuse(Why::Stale);
     if (waiting_ != c.seat) return refuse(Why::Turn);

@@ -57,6 +57,7 @@ public:
     SeatTable(const std::vector<SeatSetup>& seats, std::string code, std::string commit,
               seconds grace = kDefaultGrace);
 
+    // A new connection from `address` (as the socket gives it); an id is never used twice.
     Events open(ConnId conn, std::string_view address, Instant now);
     Events receive(ConnId conn, std::string_view frame, Instant now);
     void heard(ConnId conn, Instant now);  // a pong
