@@ -1,4 +1,7 @@
 // Who may do what: (table state, sender, message) against what the table does.
+#include "net/base64.h"
+#include "net/dice.h"
+#include "net/secret.h"
 #include "table_fixture.h"
 
 namespace tw::net {
@@ -267,6 +270,29 @@ TEST_F(TableTest, ChatGoesToEveryoneWithTheSendersName) {
     EXPECT_EQ(sentTo(events, 2), std::vector<std::string>{want});
     EXPECT_EQ(sentTo(events, 5), std::vector<std::string>{want});
     EXPECT_EQ(lastOf(events), (Event{.kind = Event::Chat, .text = "がんばって", .from = "みる"}));
+}
+
+TEST(Dice, AClientChecksTheEndAgainstTheCommitItsWelcomeCarried) {
+    const uint64_t hostSeed = 9007199254740993ull;  // past 2^53
+    const std::string salt = newSalt();
+    SeatTable table({{Owner::Remote, ""}, {Owner::Cpu, "CPU"}, {Owner::Remote, ""}}, kCode, commitText(hostSeed, salt));
+    std::string commit;
+    for (ConnId c : {1, 3}) {
+        table.open(c, "192.0.2.1", kStart);
+        const Events events = table.receive(c, helloFrame("p" + std::to_string(c)), kStart);
+        commit = parsed(sentTo(events, c).at(0))["commit"];
+    }
+    table.receive(3, R"({"t":"nonce","value":"33333333333333333333333333333333"})", kStart);
+    const std::vector<std::string> nonces = table.closeNonces();
+    const uint64_t seeded = gameSeed(hostSeed, nonces);
+
+    const nlohmann::json end = parsed(encodeEnd(hostSeed, salt, nonces, "record"));
+    const std::string seed = end["seed"];
+    EXPECT_EQ(sha256Hex(seed + ":" + std::string(end["salt"])), commit);
+    EXPECT_EQ(end["nonces"][2], "33333333333333333333333333333333");  // seat 3 finds its own
+    EXPECT_EQ(gameSeed(std::stoull(seed), end["nonces"].get<std::vector<std::string>>()), seeded);
+    EXPECT_EQ(base64Decode(std::string(end["record"])), "record");
+    EXPECT_NE(seeded, gameSeed(hostSeed, {"", "", ""}));  // the nonce counted
 }
 
 }  // namespace
