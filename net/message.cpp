@@ -68,7 +68,7 @@ std::optional<Hello> readHello(Fields& f) {
             return std::nullopt;
     }
     if (h.code.size() > kCodeLength || !seatNameBytes(h.name)) return std::nullopt;
-    for (char& c : h.code)  // as typed: the code has no letter that differs only in case
+    for (char& c : h.code)  // typed by hand: either case reads, as no two of its letters differ so
         if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
     return h;
 }

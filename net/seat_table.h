@@ -54,6 +54,7 @@ struct Seat {
 
 class SeatTable {
 public:
+    // `seats`: the stage's, 1..kMaxSeats; `commit` as commitText gives it.
     SeatTable(const std::vector<SeatSetup>& seats, std::string code, std::string commit,
               seconds grace = kDefaultGrace);
 
