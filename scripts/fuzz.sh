@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes the file readers for a bounded time: builds the libFuzzer target with clang in
-# build-fuzz and runs it from the seed corpus (fuzz/corpus and the stages). Fails on any crash,
-# leak, hang or excess memory. FUZZ_SECONDS sets the time (at least 60).
+# Fuzzes for a bounded time: builds the libFuzzer targets with clang in build-fuzz and runs each
+# from its seed corpus. Fails on any crash, leak, hang or excess memory. FUZZ_SECONDS sets each
+# target's time (at least 30); without it each runs for the seconds on its line below.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,18 +12,25 @@ if ! command -v "$(clang++ -print-prog-name=llvm-symbolizer)" >/dev/null; then
   exit 1
 fi
 
-seconds=${FUZZ_SECONDS:-60}
-if (( seconds < 60 )); then seconds=60; fi
-
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DTALLOWIN_FUZZ=ON -DTALLOWIN_QT=OFF >/dev/null
-cmake --build build-fuzz --target files_fuzz -j "${FUZZ_JOBS:-4}"
-
-work=$(mktemp -d build-fuzz/corpus.XXXXXX)
 mkdir -p build-fuzz/artifacts
+work=""
 trap 'rm -rf "$work"' EXIT
-# New inputs go to the scratch folder; the committed seeds are only read.
-build-fuzz/fuzz/files_fuzz "$work" fuzz/corpus stages \
-  -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-  -artifact_prefix=build-fuzz/artifacts/ -print_final_stats=1
-echo "fuzz.sh: no crash, leak or hang in ${seconds} s"
+
+# run TARGET SECONDS SEEDS...: new inputs go to a scratch folder; the committed seeds are only read.
+run() {
+  local target=$1 seconds=${FUZZ_SECONDS:-$2}
+  shift 2
+  if (( seconds < 30 )); then seconds=30; fi
+  cmake --build build-fuzz --target "$target" -j "${FUZZ_JOBS:-4}"
+  work=$(mktemp -d build-fuzz/corpus.XXXXXX)
+  build-fuzz/fuzz/"$target" "$work" "$@" \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+    -artifact_prefix=build-fuzz/artifacts/ -print_final_stats=1
+  rm -rf "$work"
+  echo "fuzz.sh: $target: no crash, leak or hang in ${seconds} s"
+}
+
+run files_fuzz 60 fuzz/corpus stages
+run net_fuzz 30 fuzz/net_corpus
