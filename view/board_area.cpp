@@ -34,9 +34,14 @@ bool BoardSurface::event(QEvent* e) {
     return true;
 }
 
+// A row of squares at a time, so that little is painted aside at once.
 void BoardSurface::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawImage(e->rect().topLeft(), area_.renderer().picture(e->rect()));
+    const QRect r = e->rect();
+    for (int y = r.top() - r.top() % kSquarePx; y <= r.bottom(); y += kSquarePx) {
+        const QRect band = r & QRect(r.left(), y, r.width(), kSquarePx);
+        p.drawImage(band.topLeft(), area_.renderer().picture(band));
+    }
 }
 
 void BoardSurface::mousePressEvent(QMouseEvent* e) {
