@@ -52,6 +52,15 @@ QString inkedCells(const QImage& sq) {
     return cells;
 }
 
+// The square with the texts drawn over its box in the surface's font, one after another.
+QImage withTexts(QImage sq, const QFont& font, const QStringList& texts) {
+    QPainter p(&sq);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    for (const QString& text : texts) p.drawText(QPoint(1, 20 + QFontMetrics(font).ascent()), text);
+    return sq;
+}
+
 }  // namespace
 
 class RendererTest : public QObject {
@@ -137,13 +146,7 @@ private slots:
         setCell(s, 0, 0, 1, 0, 0);
         BoardRenderer r;
         r.drawBoard(s);
-        QImage expected = square(r.surface(), 0, 0);
-        {
-            QPainter p(&expected);
-            p.setFont(r.font());
-            p.setPen(Qt::white);
-            p.drawText(QPoint(1, 20 + QFontMetrics(r.font()).ascent()), text);
-        }
+        const QImage expected = withTexts(square(r.surface(), 0, 0), r.font(), {text});
         s.cell(0, 0).amount = amount;
         r.drawCellAmount(s, 0, 0);
         const QImage sq = square(r.surface(), 0, 0);
@@ -220,13 +223,7 @@ private slots:
         setCell(s, 0, 0, 2, 1, 0);
         BoardRenderer r;
         r.drawBoard(s);
-        QImage expected = square(r.surface(), 0, 0);
-        {
-            QPainter p(&expected);
-            p.setFont(r.font());
-            p.setPen(Qt::white);
-            for (const char* text : {"  345", "-9018"}) p.drawText(QPoint(1, 20 + QFontMetrics(r.font()).ascent()), text);
-        }
+        const QImage expected = withTexts(square(r.surface(), 0, 0), r.font(), {"  345", "-9018"});
         for (int32_t amount : {345, -9018}) {
             s.cell(0, 0).amount = amount;
             r.drawCellAmount(s, 0, 0);
