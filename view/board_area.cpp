@@ -34,14 +34,9 @@ bool BoardSurface::event(QEvent* e) {
     return true;
 }
 
-// A row of squares at a time, so that little is painted aside at once.
 void BoardSurface::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    const QRect r = e->rect();
-    for (int y = r.top() - r.top() % kSquarePx; y <= r.bottom(); y += kSquarePx) {
-        const QRect band = r & QRect(r.left(), y, r.width(), kSquarePx);
-        p.drawImage(band.topLeft(), area_.renderer().picture(band));
-    }
+    area_.renderer().paint(p, e->rect());
 }
 
 void BoardSurface::mousePressEvent(QMouseEvent* e) {

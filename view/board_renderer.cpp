@@ -105,6 +105,14 @@ QImage BoardRenderer::picture(const QRect& r) const {
     return img;
 }
 
+void BoardRenderer::paint(QPainter& p, const QRect& r) const {
+    const QRect on = r & QRect(QPoint(0, 0), size());
+    for (int y = on.top() - on.top() % kSquarePx; y <= on.bottom(); y += kSquarePx) {
+        const QRect band = on & QRect(on.left(), y, on.width(), kSquarePx);
+        p.drawImage(band.topLeft(), picture(band));
+    }
+}
+
 const QImage& BoardRenderer::surface() {
     if (!keepSurface_) {
         keepSurface_ = true;

@@ -53,6 +53,9 @@ public:
     QSize size() const { return QSize(width_ * kSquarePx, height_ * kSquarePx); }
     // The pixels of rectangle r of the board (the part of r on the board).
     QImage picture(const QRect& r) const;
+    // Paints the part of r on the board at its place on p, a row of squares at a time, so that
+    // little is painted aside at once.
+    void paint(QPainter& p, const QRect& r) const;
     // The whole board's picture: made at the first call and kept up to date from then on.
     const QImage& surface();
     const QImage& tiles() const { return tiles_; }
