@@ -44,12 +44,13 @@ def main():
     editor = "--editor" in args
     if editor:
         args.remove("--editor")
+    measured = "editor" if editor else "game"
     build = os.path.abspath(args[0])
     runs = int(args[1]) if len(args) > 1 else 21
     programs = {
         "minimal": ([os.path.join(build, "bench/minimal_window")], build),
-        "game": ([os.path.join(build, "editor/tallowin-editor" if editor else "app/tallowin")] + game_args,
-                 os.path.join(build, "editor" if editor else "app")),
+        measured: ([os.path.join(build, "editor/tallowin-editor" if editor else "app/tallowin")] + game_args,
+                   os.path.join(build, "editor" if editor else "app")),
     }
     times = {k: [] for k in programs}
     memory = {k: [] for k in programs}
@@ -61,8 +62,8 @@ def main():
     for name in programs:
         print(f"{name:8} first window {statistics.median(times[name]):7.1f} ms   "
               f"peak memory {statistics.median(memory[name]):6.1f} MiB   ({runs} runs)")
-    print(f"ratio    first window {statistics.median(times['game']) / statistics.median(times['minimal']):.2f}x   "
-          f"peak memory {statistics.median(memory['game']) / statistics.median(memory['minimal']):.2f}x")
+    print(f"ratio    first window {statistics.median(times[measured]) / statistics.median(times['minimal']):.2f}x   "
+          f"peak memory {statistics.median(memory[measured]) / statistics.median(memory['minimal']):.2f}x")
 
 
 main()
