@@ -50,7 +50,7 @@ BoardRenderer::BoardRenderer() : tiles_(assets::tileStrip()) {
     }
 }
 
-BoardRenderer::Look BoardRenderer::squareLook(const Cell& c, QRgb& boxColour) const {
+BoardRenderer::Look BoardRenderer::squareLook(const Cell& c, QRgb& boxColour) {
     Look l;
     l.kind = c.kind;
     if (!isOwnedKind(c.kind)) return l;
@@ -61,7 +61,9 @@ BoardRenderer::Look BoardRenderer::squareLook(const Cell& c, QRgb& boxColour) co
 }
 
 // Characters are written in white over what is there; where two amounts were written, both show.
-void BoardRenderer::write(Look& l, int32_t amount) const {
+// The glyphs are drawn without antialiasing, each pixel white or clear, so the order of writing
+// does not change the pixels.
+void BoardRenderer::write(Look& l, int32_t amount) {
     const QString text = amountText(amount);
     for (int k = 0; k < int(text.size()); ++k) {
         const qsizetype glyph = kGlyphChars.indexOf(text[k]);

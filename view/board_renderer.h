@@ -71,8 +71,8 @@ private:
         std::array<uint16_t, 5> ink{};   // each character place's glyphs written, one bit each
     };
     Look& look(int x, int y) { return looks_[size_t(y * width_ + x)]; }
-    Look squareLook(const Cell& c, QRgb& boxColour) const;
-    void write(Look& l, int32_t amount) const;
+    static Look squareLook(const Cell& c, QRgb& boxColour);
+    static void write(Look& l, int32_t amount);
     // Paints the squares in the rectangle of squares, at their places on the board.
     void paintSquares(QPainter& p, const QRect& squares) const;
     void paintKept(const QRect& squares);
