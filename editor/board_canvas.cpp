@@ -290,7 +290,11 @@ void BoardCanvas::paintEvent(QPaintEvent* e) {
     p.fillRect(all, QColor(0, 0, 0, 110));
     p.translate(kMarginPx, kMarginPx);
     const QRectF board(0, 0, stage_->boardWidth * kSquarePx, stage_->boardHeight * kSquarePx);
-    p.drawImage(board, renderer_.surface());
+    // At 1x the board is painted where it shows; zoomed, from its whole picture.
+    if (zoom_ == 1.0)
+        renderer_.paint(p, e->rect().translated(-kMarginPx, -kMarginPx));
+    else
+        p.drawImage(board, renderer_.surface());
     QPen frame(QColor(255, 255, 255), 2);
     frame.setCosmetic(true);
     frame.setJoinStyle(Qt::MiterJoin);

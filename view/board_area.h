@@ -132,7 +132,7 @@ private:
 
     const GameSession* session_ = nullptr;
     BoardRenderer renderer_;
-    QImage background_;
+    bool fieldShown_ = false;
     QWidget* inner_;
     BoardSurface* surface_;
     std::array<PieceImage*, 4> pieces_{};
