@@ -13,6 +13,7 @@
 #include "ui/game_windows.h"
 #include "ui/language.h"
 #include "ui/layout.h"
+#include "ui/recording.h"
 #include "ui/startup_probe.h"
 #include "ui/wizard.h"
 #include "view/board_renderer.h"
@@ -22,12 +23,15 @@ namespace {
 tw::ui::Answers answers() {
     const auto text = [](const char* source) { return QCoreApplication::translate("tallowin", source).toStdString(); };
     return {
-        text(QT_TRANSLATE_NOOP("tallowin", "使い方: tallowin [ｵﾌﾟｼｮﾝ] [STAGE.TWS | GAME.TWV]\n")),
+        text(QT_TRANSLATE_NOOP("tallowin", "使い方: tallowin [ｵﾌﾟｼｮﾝ] [STAGE.TWS | GAME.TWV]\n"
+             "        tallowin --replay RECORD.TWR\n")),
         text(QT_TRANSLATE_NOOP("tallowin", "ｹﾞｰﾑｳｨｻﾞｰﾄﾞを開きます。ｽﾃｰｼﾞﾌｧｲﾙを渡すと「ｽﾃｰｼﾞﾌｧｲﾙの選択」のﾍﾟｰｼﾞで\n"
              "そのｽﾃｰｼﾞを選んで開き、保存したｹﾞｰﾑのﾌｧｲﾙを渡すとそのｹﾞｰﾑの続きを始めます。\n"
-             "  -h, --help   この説明を表示します\n"
-             "  --version    ﾊﾞｰｼﾞｮﾝを表示します\n"
-             "  --           これより後はすべてﾌｧｲﾙ名です (例: -- -x.TWS)\n"
+             "  --record FILE    ｹﾞｰﾑの記録を進むにつれて FILE に書きます\n"
+             "  --replay RECORD  ｹﾞｰﾑの記録をｹﾞｰﾑのｳｨﾝﾄﾞｳで再生します\n"
+             "  -h, --help       この説明を表示します\n"
+             "  --version        ﾊﾞｰｼﾞｮﾝを表示します\n"
+             "  --               これより後はすべてﾌｧｲﾙ名です (例: -- -x.TWS)\n"
              "Qt のｵﾌﾟｼｮﾝ (-platform 名前、-display ﾃﾞｨｽﾌﾟﾚｲ など) も使えます。\n")),
         "tallowin " TALLOWIN_VERSION "\n",
         text(QT_TRANSLATE_NOOP("tallowin", "tallowin: %1 というｵﾌﾟｼｮﾝはありません")),
@@ -39,7 +43,9 @@ tw::ui::Answers answers() {
 
 int main(int argc, char** argv) {
     tw::ignoreFileSizeSignal();
-    tw::ui::CommandLine line = tw::ui::readCommandLine(argc, argv, {}, 1);
+    static constexpr tw::ui::Option kOwn[] = {{"--record", true}, {"--replay", true}};
+    tw::ui::CommandLine line = tw::ui::readCommandLine(argc, argv, kOwn, 1);
+    const tw::ui::RecordOptions recording = tw::ui::recordOptions(line);
     if (line.answersAlone()) return tw::ui::answer(line, [] {
         tw::installTranslations(tw::desktopLanguage());
         return answers();
@@ -54,6 +60,11 @@ int main(int argc, char** argv) {
     QApplication::setFont(tw::ui::pGothic(9));
 
     std::unique_ptr<tw::ui::GameWindows> windows;  // made when a game starts
+    if (!recording.replay.isEmpty()) {
+        windows = tw::ui::replayWindows(recording.replay);
+        return windows ? app.exec() : 1;
+    }
+    if (!recording.record.isEmpty() && !(windows = tw::ui::recordingWindows(recording.record))) return 1;
     tw::ui::Wizard wizard(
         [&windows]() -> tw::ui::GameWindows& {
             if (!windows) windows = std::make_unique<tw::ui::GameWindows>();

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "action.h"
 #include "session.h"
 #include "state.h"
 
 namespace tw {
+
+struct NewGame;
 
 // One notable moment of play, for traces and statistics.
 struct TraceEvent {
@@ -52,6 +55,12 @@ public:
     virtual void cpuPaused() = 0;
     virtual void showResults() = 0;
     virtual void trace(const TraceEvent&) {}
+    // An action the game took, after its effects: with restored, the stream a record keeps.
+    virtual void acted(const Action&) {}
+    // A new game starts (told before its board is drawn).
+    virtual void started(const NewGame& /*setup*/) {}
+    // A game read from a save is taken over (told before it is); `loaded` is as the file held it.
+    virtual void restored(const GameSession& /*loaded*/, bool /*keepResting*/) {}
 };
 
 // A frontend that does nothing; one that shows or records only some effects overrides those.

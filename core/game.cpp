@@ -29,9 +29,9 @@ const NewGame kWizardDefaults = [] {
 const std::array<TimerSlot, 6> kTimerSlots{{
     {[](const GameState& s) -> const Timer& { return s.timers.timCPUMain; }, &Game::tickCPUMain},
     {[](const GameState& s) -> const Timer& { return s.timers.timMove; }, &Game::tickMove},
-    {[](const GameState& s) -> const Timer& { return s.timers.timCPUEvent[0]; }, &Game::confirmMoney},
-    {[](const GameState& s) -> const Timer& { return s.timers.timCPUEvent[1]; }, &Game::confirmRest},
-    {[](const GameState& s) -> const Timer& { return s.timers.timCPUEvent[2]; }, &Game::confirmEvent},
+    {[](const GameState& s) -> const Timer& { return s.timers.timCPUEvent[0]; }, &Game::tickPrompt<Prompt::Money>},
+    {[](const GameState& s) -> const Timer& { return s.timers.timCPUEvent[1]; }, &Game::tickPrompt<Prompt::Rest>},
+    {[](const GameState& s) -> const Timer& { return s.timers.timCPUEvent[2]; }, &Game::tickPrompt<Prompt::Event>},
     {[](const GameState& s) -> const Timer& { return s.timers.timDie; }, &Game::tickDie},
 }};
 
@@ -67,11 +67,12 @@ void Game::applyStage(Stage stage) {
     state_.lit = {};  // no box stands on the squares of a board gone
     changedAmounts_.clear();
     changedAmounts_.reserve(session_.board.size());  // room for most games' changes, got at once
-    planner_.forget();
+    planner_->forget();
     drawBoard();
 }
 
 void Game::startGame(NewGame setup) {
+    if (fe_) fe_->started(setup);
     for (size_t i = 0; i < 4; ++i) {
         Player& p = session_.players[i];
         p.name = setup.seats[i].name;
@@ -84,6 +85,26 @@ void Game::startGame(NewGame setup) {
     applyStage(std::move(setup.stage));
     for (size_t i = 0; i < 4; ++i) session_.players[i].pos = session_.startPositions[i];
     startNewGame();
+}
+
+Game::Game(GameSnapshot snapshot, Frontend* frontend)
+    : fe_(frontend),
+      session_(std::move(snapshot.session)),
+      state_(std::move(snapshot.state)),
+      random_(snapshot.random),
+      planner_(std::move(snapshot.planner)),
+      handOverOwed_(snapshot.handOverOwed),
+      changedAmounts_(std::move(snapshot.changedAmounts)),
+      boxesOn_(snapshot.boxesOn) {}
+
+GameSnapshot Game::snapshot() const {
+    return GameSnapshot{session_, state_, random_, handOverOwed_, changedAmounts_, boxesOn_, planner_};
+}
+
+GameSnapshot Game::lookahead(uint64_t seed) const {
+    GameSnapshot s = snapshot();
+    s.random = RandomSource(seed);
+    return s;
 }
 
 int Game::nextSeat() const {
@@ -173,11 +194,20 @@ void Game::rollDie() {
     if (fe_) fe_->trace(TraceEvent(TraceEvent::Roll, session_.currentSeat, session_.movesLeft));
 }
 
+// The frames before the last only show: they are no action.
 void Game::tickDie() {
     auto* roll = std::get_if<DieRoll>(&state_.pending);
     if (!roll) return;
-    state_.die = roll->faces[static_cast<size_t>(kRollFrames - roll->framesLeft)];
-    if (--roll->framesLeft > 0) return;
+    if (roll->framesLeft > 1) {
+        state_.die = roll->faces[static_cast<size_t>(kRollFrames - roll->framesLeft)];
+        --roll->framesLeft;
+        return;
+    }
+    apply(makeAction(seatFor(Verb::Rolled), Verb::Rolled, Origin::Timers));
+}
+
+void Game::endRoll() {
+    state_.die = std::get<DieRoll>(state_.pending).faces.back();
     state_.pending = std::monostate{};
     state_.timers.timDie.stop();
     if (session_.phase == Phase::Moving && session_.movesLeft == 0) advanceTurn();
@@ -237,12 +267,13 @@ void Game::showResults() {
 }
 
 void Game::restoreGame(GameSession loaded, bool keepResting) {
+    if (fe_) fe_->restored(loaded, keepResting);
     for (size_t i = 0; i < 4; ++i) {
         loaded.players[i].resting = keepResting && session_.players[i].resting;
         if (loaded.players[i].controller != Controller::Cpu) state_.strengths[i] = Strength::Random;
     }
     session_ = std::move(loaded);
-    planner_.forget();
+    planner_->forget();
     GameSession& s = session_;
     GameState& st = state_;
     Timers& t = st.timers;
@@ -303,7 +334,7 @@ void Game::pressEsc() {
     }
     if (!state_.timers.timCPUMain.ticks()) return false;
     tickCPUMain();
-    while (session_.phase == Phase::Moving && state_.timers.timCPUMain.ticks() && canStep()) takeTimedStep();
+    while (session_.phase == Phase::Moving && state_.timers.timCPUMain.ticks() && canStep()) apply(timedStep());
     return true;
 }
 
@@ -311,7 +342,7 @@ void Game::tickCPUMain() {
     if (session_.phase == Phase::Moving)
         stepByTimer();
     else if (state_.switches.cpuButton)
-        pressGo();
+        apply(makeAction(seatFor(Verb::Go), Verb::Go, Origin::Timers));
 }
 
 void Game::tickMove() {
@@ -319,15 +350,121 @@ void Game::tickMove() {
 }
 
 void Game::stepByTimer() {
-    if (canStep()) takeTimedStep();
+    if (canStep()) apply(timedStep());
 }
 
-void Game::takeTimedStep() {
+Action Game::timedStep() {
+    const int seat = seatFor(Verb::Step);
     const Strength strength = state_.strengths.at(static_cast<size_t>(session_.currentSeat));
-    if (strength != Strength::Random && current().controller == Controller::Cpu)
-        step(planner_.choose(session_, strength));
-    else
-        stepToDrawnExit();
+    if (strength == Strength::Random || current().controller != Controller::Cpu)
+        return stepAction(seat, 0, Origin::Timers);
+    return stepAction(seat, boxOn(planner_->choose(session_, strength)), Origin::Timers);
+}
+
+int Game::boxOn(GridPoint square) const {
+    if (session_.currentSeat < 0 || !isAllowedStep(square)) return 0;
+    const Cell& c = session_.cell(current().pos);
+    return static_cast<int>(std::find(c.exits.begin(), c.exits.end(), square) - c.exits.begin()) + 1;
+}
+
+int Game::seatFor(Verb verb) const {
+    switch (verb) {
+    case Verb::Go: return state_.goKind == GoKind::Turn ? seatOnTurn() + 1 : 0;
+    case Verb::Step:
+    case Verb::Answer:
+    case Verb::Close:
+    case Verb::Rolled: return session_.currentSeat + 1;
+    default: return 0;
+    }
+}
+
+Refusal Game::refusal(const Action& a) const {
+    const bool local = a.origin == Origin::Local || a.origin == Origin::Remote;
+    if (a.origin == Origin::Remote && a.seat == 0) return Refusal::Forbidden;
+    if (a.seat != seatFor(a.verb)) return Refusal::WrongSeat;
+    const GameState& st = state_;
+    switch (a.verb) {
+    case Verb::Go:
+        return takesInput() && !(st.goKind == GoKind::Turn && session_.phase == Phase::Moving) ? Refusal::None
+                                                                                               : Refusal::NotPending;
+    case Verb::Step:
+        if (a.box < 0 || a.box > kSlots) return Refusal::BadValue;
+        if (session_.currentSeat < 0 || session_.phase != Phase::Moving || !takesInput() || session_.movesLeft <= 0)
+            return Refusal::NotPending;
+        // The person steps a MAN seat while pieces do not move by themselves; the game draws.
+        if (local && (a.box == 0 || st.switches.unitMove || current().controller != Controller::Man))
+            return Refusal::Forbidden;
+        if (a.box == 0) return hasAllowedStep() ? Refusal::None : Refusal::NotPending;
+        return a.box <= usedSlots(session_.cell(current().pos).exitCount) && isAllowedStep(boxTarget(a.box))
+                   ? Refusal::None
+                   : Refusal::NotAStep;
+    case Verb::Answer: {
+        const TimerSlot* waiting = promptSlot(st.pending);
+        return waiting && waiting == &kTimerSlots[2 + static_cast<size_t>(a.prompt)] ? Refusal::None
+                                                                                      : Refusal::NotPending;
+    }
+    case Verb::Close: return std::holds_alternative<RestPrompt>(st.pending) ? Refusal::None : Refusal::NotPending;
+    case Verb::Pause: return st.timers.timCPUMain.running ? Refusal::None : Refusal::NotPending;
+    case Verb::Die: return takesInput() && session_.phase == Phase::Moving ? Refusal::None : Refusal::NotPending;
+    case Verb::Rolled:
+        if (local) return Refusal::Forbidden;  // only the die's frames end a roll
+        return st.rolling() ? Refusal::None : Refusal::NotPending;
+    case Verb::Controller: return a.box >= 1 && a.box <= 4 ? Refusal::None : Refusal::BadValue;
+    case Verb::Settings:
+    case Verb::Switches:
+    case Verb::Intervals:
+    case Verb::Results: return Refusal::None;
+    }
+    return Refusal::NotPending;
+}
+
+Refusal Game::apply(const Action& a) {
+    const Refusal r = refusal(a);
+    if (r != Refusal::None) return r;
+    dispatch(a);
+    if (fe_) fe_->acted(a);
+    return r;
+}
+
+void Game::dispatch(const Action& a) {
+    switch (a.verb) {
+    case Verb::Go: pressGo(); break;
+    case Verb::Step:
+        if (a.box == 0)
+            stepToDrawnExit();
+        else
+            step(boxTarget(a.box));
+        break;
+    case Verb::Answer:
+        if (a.prompt == Prompt::Money)
+            confirmMoney();
+        else if (a.prompt == Prompt::Rest)
+            confirmRest();
+        else
+            confirmEvent();
+        break;
+    case Verb::Close: closeRest(); break;
+    case Verb::Pause: pressEsc(); break;
+    case Verb::Die: clickDie(); break;
+    case Verb::Rolled: endRoll(); break;
+    case Verb::Settings: openSettings(); break;
+    case Verb::Switches: setSwitches(a.switches); break;
+    case Verb::Controller: setController(a.box - 1, a.controller, a.strength); break;
+    case Verb::Intervals: confirmSettings(a.moveMs, a.cpuMs); break;
+    case Verb::Results: showResults(); break;
+    }
+}
+
+std::optional<Action> boardPress(const Game& g, MouseButton button, GridPoint square) {
+    if (button != MouseButton::Left || g.session().currentSeat < 0) return std::nullopt;
+    const int box = g.boxOn(square);
+    if (box == 0) return std::nullopt;
+    return stepAction(g.seatFor(Verb::Step), box);
+}
+
+std::optional<Action> boxKey(const Game& g, int box) {
+    if (box < 1 || box > kSlots || !g.state().lit[static_cast<size_t>(box - 1)]) return std::nullopt;
+    return stepAction(g.seatFor(Verb::Step), box);
 }
 
 bool Game::isAllowedStep(GridPoint target) const {
@@ -355,7 +492,7 @@ void Game::showMoveTargets() {
     state_.lit = {};
     if (s.movesLeft == 0) return;  // the walk ends here: no box to light
     const Cell& c = s.cell(p.pos);
-    boxesOn_ = &c;
+    boxesOn_ = static_cast<size_t>(&c - s.board.data());
     const GridPoint back = p.prevPos;
     bool any = false;
     for (int i = 0; i < usedSlots(c.exitCount); ++i) {
@@ -394,24 +531,12 @@ void Game::stepAtRandom() {
 
 // Exits are drawn until one is lit: any but the way back.
 void Game::stepToDrawnExit() {
-    const Cell& c = *boxesOn_;
+    const Cell& c = session_.board[boxesOn_];
     const int n = usedSlots(c.exitCount);
     for (;;) {
         const int i = static_cast<int>(random_.next() * n + 1) - 1;
         if (state_.lit[static_cast<size_t>(i)]) return step(c.exits[static_cast<size_t>(i)]);
     }
-}
-
-void Game::pressBoard(MouseButton button, GridPoint square) {
-    if (session_.currentSeat == -1) return;
-    if (button == MouseButton::Left && session_.phase == Phase::Moving && !state_.switches.unitMove &&
-        current().controller == Controller::Man)
-        MoveToBox(square.x, square.y);
-}
-
-void Game::pressBoxKey(int box) {
-    if (box < 1 || box > kSlots || !state_.lit[static_cast<size_t>(box - 1)] || session_.currentSeat < 0) return;
-    pressBoard(MouseButton::Left, session_.cell(current().pos).exits[static_cast<size_t>(box - 1)]);
 }
 
 void Game::clickDie() {

@@ -3,9 +3,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "action.h"
 #include "frontend.h"
 #include "planner.h"
 #include "random_source.h"
@@ -39,18 +42,36 @@ struct TwipsPlace {
     friend bool operator==(const TwipsPlace&, const TwipsPlace&) = default;
 };
 
+// The whole game as a value: a copy shares nothing with the game it was taken from but the
+// planner's tables, a cache of the board's walks.
+struct GameSnapshot {
+    GameSession session;
+    GameState state;
+    RandomSource random;
+    bool handOverOwed = false;
+    std::vector<size_t> changedAmounts;
+    size_t boxesOn = 0;  // the board cell whose exits the lit boxes stand on
+    std::shared_ptr<Planner> planner = std::make_shared<Planner>();
+};
+
 class Game {
 public:
     explicit Game(Frontend& frontend, uint64_t seed = RandomSource::clockSeed()) : fe_(&frontend), random_(seed) {}
     Game(Frontend& frontend, RandomSource random) : fe_(&frontend), random_(random) {}
     // A game that no one watches: it makes no sound, paints nothing and tells no events.
     explicit Game(RandomSource random) : fe_(nullptr), random_(random) {}
+    // A game taken up from a snapshot; it paints and sounds only in a frontend it is given.
+    explicit Game(GameSnapshot snapshot, Frontend* frontend = nullptr);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     const GameSession& session() const { return session_; }
     const GameState& state() const { return state_; }
     const RandomSource& random() const { return random_; }
+    GameSnapshot snapshot() const;
+    // A snapshot to look ahead on: its random source is seeded anew, so what it plays tells
+    // nothing of the game's coming draws.
+    GameSnapshot lookahead(uint64_t seed) const;
     const Player& current() const { return session_.players.at(static_cast<size_t>(session_.currentSeat)); }
     // The seat after the current one: seat 0 before the first GO and after the last seat in play.
     int nextSeat() const;
@@ -76,14 +97,31 @@ public:
     // these makes the board as it was.
     const std::vector<size_t>& changedAmounts() const { return changedAmounts_; }
 
+    // The one way the game changes once it has started or been restored: the handlers below do
+    // what an accepted action says. Refused: what does not fit what the game waits for, names
+    // another seat than the one it acts for, or comes from an origin that may not do it (the
+    // steps of a CPU seat are its own; a remote seat acts only for its own seat, and never for
+    // the game). An accepted action is announced to the frontend.
+    Refusal apply(const Action& a);
+    // Why apply would refuse `a`, or Refusal::None.
+    Refusal refusal(const Action& a) const;
+    // The seat (1..4, or 0 for the game) that an action of this verb acts for now.
+    int seatFor(Verb verb) const;
+
     // Turns.
     void startNewGame();
     void pressGo();
     void advanceTurn();
     void pressEsc();      // the Esc pause, on the key's release in the main window
+    // The timers' ticks: each applies what it does as the action it is, from Origin::Timers.
     void tickCPUMain();   // a tick of timCPUMain
     void tickMove();      // a tick of timMove
-    void tickDie();       // a tick of timDie: the roll's next frame
+    void tickDie();       // a tick of timDie: the roll's next frame, the last as "rolled"
+    template <Prompt P>
+    void tickPrompt() {  // a tick of the prompt's timCPUEvent: its answer
+        apply(answerAction(seatFor(Verb::Answer), P, Origin::Timers));
+    }
+    void endRoll();       // the roll's last frame shown
     // Stops every timer and shows the results: nothing in the game moves any more.
     void showResults();
     // Fires what the running timer fires, with no clock: the waiting prompt's, or else
@@ -104,8 +142,10 @@ public:
     bool isAllowedStep(GridPoint target) const;
     // A box is lit: showMoveTargets found an allowed step.
     bool hasAllowedStep() const;
-    void pressBoard(MouseButton button, GridPoint square);  // click-to-move
-    void pressBoxKey(int box);  // keyboard play: box 1..10 taken as a click on its square
+    // The box (1..10) of the first exit to `square` when it is an allowed step, or 0; the
+    // square a box's exit leads to.
+    int boxOn(GridPoint square) const;
+    GridPoint boxTarget(int box) const { return session_.cell(current().pos).exits.at(static_cast<size_t>(box - 1)); }
     void clickDie();
     void placePiece(int seat, GridPoint square);
 
@@ -150,7 +190,9 @@ private:
     void handOver();
     void step(GridPoint target);  // an allowed step: MoveToBox from its second step on
     void stepToDrawnExit();       // a step to a lit box drawn at random; one is lit
-    void takeTimedStep();         // stepByTimer's step, once canStep holds
+    // stepByTimer's step, once canStep holds: the box a planning CPU seat chooses, else random.
+    Action timedStep();
+    void dispatch(const Action& a);  // the handler of an accepted action
     void showFinish();
     void nameNextSeat(int seat);
     void rollDie();
@@ -164,13 +206,18 @@ private:
     GameSession session_;
     GameState state_;
     RandomSource random_;
-    Planner planner_;  // draws nothing from random_
+    std::shared_ptr<Planner> planner_ = std::make_shared<Planner>();  // draws nothing from random_
     bool handOverOwed_ = false;  // a walk has landed and the next seat is not yet named
     std::vector<size_t> changedAmounts_;
     // The square whose exits the lit boxes stand on, set with them: a tick's random step looks
     // no further. Lit boxes are on the board in play; a new board comes with none.
-    const Cell* boxesOn_ = nullptr;
+    size_t boxesOn_ = 0;  // an index into the board
 };
+
+// The gestures of the board, as the person's actions: a left click on a lit box's square, and
+// keyboard play (box 1..10, as a click on its square). None for a press that is no step.
+std::optional<Action> boardPress(const Game& g, MouseButton button, GridPoint square);
+std::optional<Action> boxKey(const Game& g, int box);
 
 // A point inside the image of seat `seat`'s piece, as the same point of the board surface over
 // the square the piece stands on. The image stands 100 twips higher than its square, so a press

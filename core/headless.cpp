@@ -69,4 +69,8 @@ void HeadlessGame::trace(const TraceEvent& e) {
     if (onTrace) onTrace(e);
 }
 
+void HeadlessGame::acted(const Action& a) {
+    if (onAction) onAction(a);
+}
+
 }  // namespace tw

@@ -27,6 +27,7 @@ public:
     bool record = false;          // keep a log of the frontend calls below
     std::vector<std::string> log;  // "sound go.wav", "centre 3,4", "modal money", ...
     std::function<void(const TraceEvent&)> onTrace;
+    std::function<void(const Action&)> onAction;
 
     // Fires the running timer that is due first, or answers a prompt no timer answers. False
     // when there is nothing to do.
@@ -48,6 +49,7 @@ public:
     void cpuPaused() override;
     void showResults() override;
     void trace(const TraceEvent& e) override;
+    void acted(const Action& a) override;
 
 private:
     // Callers that build their line check `record` first, so an unrecorded game pays nothing.

@@ -9,6 +9,7 @@ class RandomSource {
 public:
     explicit RandomSource(uint64_t seed = 0) : state_(seed) {}
     void seed(uint64_t s) { state_ = s; }
+    uint64_t state() const { return state_; }  // RandomSource(state()) draws on as this one
     // r uniform in [0, 1), from the top 53 bits of the next output.
     double next() { return static_cast<double>(nextBits() >> 11) * 0x1.0p-53; }
     uint64_t nextBits() {

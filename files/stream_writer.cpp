@@ -171,7 +171,7 @@ std::optional<FileError> StreamWriter::open(const std::string& path, Mode mode, 
     Result<Output> out = checkOutput(path, mode, input);
     if (!out) return failed(out.error());
     target_ = out.value().target;
-    if (mode == Mode::Append) {
+    if (mode != Mode::Replace) {
         fd_ = ::open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
         if (fd_ < 0 && out.value().exists) return failed(savingError(FileErrorKind::CannotOpen, {}, errno));
         if (fd_ < 0) return failed(savingError(FileErrorKind::CannotCreate, {}, errno, folderOf(target_)));
@@ -181,6 +181,7 @@ std::optional<FileError> StreamWriter::open(const std::string& path, Mode mode, 
         if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return failed(savingError(FileErrorKind::NotRegular, {}));
         if (!input.empty() && ::stat(input.c_str(), &read) == 0 && sameFile(read, st))
             return failed(savingError(FileErrorKind::IsInput, {}, 0, input));
+        if (mode == Mode::Fresh && ::ftruncate(fd_, 0) != 0) return failed(savingError(FileErrorKind::CannotWrite, {}, errno));
         return std::nullopt;
     }
     temp_ = tempFileFor(target_);

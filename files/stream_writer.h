@@ -40,6 +40,9 @@ public:
         // written. The file is opened without waiting (a FIFO swapped in at the last moment is
         // refused, never waited for).
         Append,
+        // As Append, but what the file held is dropped once it is opened: a record made anew,
+        // whose every line a kill keeps.
+        Fresh,
     };
 
     StreamWriter() = default;

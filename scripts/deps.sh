@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libsdl2-mixer-dev libasound2-dev
+  libsdl2-mixer-dev libasound2-dev libssl-dev
   qt6-l10n-tools qt6-tools-dev
   fonts-ipafont-gothic qt6-translations-l10n
   nlohmann-json3-dev libssl-dev

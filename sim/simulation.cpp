@@ -34,7 +34,8 @@ void addMoney(std::string& out, const GameSession& s) {
     addList(out, money);
 }
 
-// One JSON line for an event of the core.
+}  // namespace
+
 void addTraceLine(std::string& out, const TraceEvent& e) {
     static const char* const kNames[] = {"turn", "roll", "skip", "step", "money", "rest", "warp", "event"};
     out += "{\"e\":\"";
@@ -79,6 +80,8 @@ void addTraceLine(std::string& out, const TraceEvent& e) {
     }
     out += "}\n";
 }
+
+namespace {
 
 // The wizard's defaults and completion, with every seat a CPU seat.
 NewGame newGame(const SimOptions& o) {

@@ -68,6 +68,9 @@ std::optional<Strength> strengthNamed(std::string_view name);
 // Takes the trace's lines, one JSON object a line, a game's lines at a time.
 using TraceLines = std::function<void(std::string_view lines)>;
 
+// One event as a line of the JSON Lines trace.
+void addTraceLine(std::string& out, const TraceEvent& e);
+
 // Plays opts.games games on `stage`.
 // One random source, seeded once with opts.seed, runs on from game to game. With `trace`, gives
 // it one JSON object per line for every event. Returns an error text when a game cannot finish.

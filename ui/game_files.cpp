@@ -61,8 +61,10 @@ void GameWindows::fileChosen(const QString& path) {
     }
     if (std::optional<FileError> failed = saveGame(game_.session(), path.toStdString()))
         openNotice(&main_, fileErrorText(tr("ﾌｧｲﾙを保存できません"), *failed));
-    else
+    else {
         saveUsed(path);
+        if (Result<std::string> saved = formatSave(game_.session()); saved && recordStarted_) record_.write(saveLine(saved.value()));
+    }
 }
 
 std::optional<GameSession> GameWindows::readGame(const QString& path, QWidget* parent, bool wait) {
@@ -80,7 +82,7 @@ std::optional<GameSession> GameWindows::readGame(const QString& path, QWidget* p
 }
 
 void GameWindows::restore(GameSession saved, bool keepResting) {
-    act([&](Game& g) { g.restoreGame(std::move(saved), keepResting); });
+    run([&](Game& g) { g.restoreGame(std::move(saved), keepResting); });
 }
 
 }  // namespace tw::ui

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "core/game.h"
+#include "files/game_record.h"
 #include "sound/sound.h"
 #include "ui/main_window.h"
 
@@ -44,8 +45,12 @@ public:
 
     const Game& game() const { return game_; }
     MainWindow& mainWindow() { return main_; }
-    // Runs an operation on the game, then shows what it changed.
-    void act(const std::function<void(Game&)>& op);
+    // Every gesture, key and tick of the windows comes here as an action; the windows then
+    // show what it changed. A refused action changes nothing and is not said.
+    void act(const Action& action);
+    // Runs what is no action (a new game, a restore, a timer's tick, which applies the action
+    // it is), then shows it.
+    void run(const std::function<void(Game&)>& op);
 
     // The file menu's settings item: the CPU pauses while the dialog is open.
     void openSettings();
@@ -71,6 +76,18 @@ public:
     void promptOpened(Prompt prompt) override;
     void cpuPaused() override;
     void showResults() override;
+    void acted(const Action& action) override;
+    void started(const NewGame& setup) override;
+    void restored(const GameSession& loaded, bool keepResting) override;
+    // Writes the game's record to `path` as it goes (tallowin --record); what stops the file
+    // being made, if anything.
+    std::optional<FileError> recordTo(const QString& path);
+    // Plays a record in these windows (tallowin --replay), one line at the CPU's pace: the game's
+    // own timers do not run, no control acts, Esc pauses and goes on, and the settings dialog sets
+    // only the pace. Made with the record's random state (RandomSource(start.random)) and frames
+    // shown as it says. What is wrong when its stage or save does not read.
+    std::optional<std::string> replay(GameRecord record);
+    bool replaying() const { return replay_.has_value(); }
 
 signals:
     void programEnded();
@@ -82,6 +99,7 @@ private:
     };
     enum class FileCommand { Restore, Save };
     void sync();
+    void answer(Prompt prompt);  // a landing dialog's OK
     void makeRestDialog();
     void chooseFile(FileCommand command);
     void fileChosen(const QString& path);
@@ -100,6 +118,17 @@ private:
     QFileDialog* cdFile_ = nullptr;  // owned by the main window
     FileCommand fileCommand_ = FileCommand::Restore;
     bool restClosed_ = false;
+    RecordWriter record_;
+    struct Replay {
+        GameRecord record;
+        size_t next = 0;  // the next of its lines
+        QTimer pace;
+    };
+    std::optional<Replay> replay_;
+    void replayNext();
+    void replayFails(const RecordProblem& problem);
+    bool recordStarted_ = false;  // the header is written
+    void writeHeader(RecordStart start);
     bool ended_ = false;
 };
 

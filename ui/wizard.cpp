@@ -574,7 +574,7 @@ void Wizard::complete() {
     NewGame g = setup();
     g.stage = std::move(stage.value());
     GameWindows& w = windows_();
-    w.act([&](Game& game) { game.startGame(std::move(g)); });
+    w.run([&](Game& game) { game.startGame(std::move(g)); });
     w.mainWindow().show();
     hide();
 }
@@ -592,7 +592,7 @@ bool Wizard::continueGame(const QString& path) {
     GameWindows& w = windows_();
     std::optional<GameSession> saved = w.readGame(path, this, true);
     if (!saved) return false;
-    w.act([](Game& game) { game.startNewGame(); });
+    w.run([](Game& game) { game.startNewGame(); });
     w.mainWindow().show();
     w.restore(std::move(*saved), false);
     hide();

@@ -54,7 +54,7 @@ TEST_F(MovementTest, BoxesOfTheSquareLeftAreHidden) {
     setExits(sessionOf(g), {2, 1}, {{3, 1}});
     g.showMoveTargets();
     ASSERT_TRUE(m.lit[1] && m.lit[2]);
-    g.pressBoard(MouseButton::Left, {2, 1});
+    pressBoard(g, MouseButton::Left, {2, 1});
     ASSERT_EQ(g.current().pos, (GridPoint{2, 1}));
     EXPECT_TRUE(m.lit[0]);
     EXPECT_EQ(boxPlace(sessionOf(g).cell(g.current().pos).exits[0]), (TwipsPlace{1440, 480}));
@@ -66,7 +66,7 @@ TEST_F(MovementTest, TheSlotAboveTheCountIsNoExit) {
     setExits(sessionOf(g), {1, 1}, {{2, 1}, {1, 2}});
     sessionOf(g).cell(1, 1).exits[2] = {1, 0};  // slot 3
     EXPECT_FALSE(g.isAllowedStep({1, 0}));
-    g.pressBoard(MouseButton::Left, {1, 0});
+    pressBoard(g, MouseButton::Left, {1, 0});
     EXPECT_EQ(g.current().pos, (GridPoint{1, 1}));
     for (int i = 0; i < 200; ++i) {
         standAt({1, 1}, {0, 1}, 3);
@@ -79,7 +79,7 @@ TEST_F(MovementTest, AcceptedStepMovesThePieceAndCountsDown) {
     setExits(sessionOf(g), {1, 1}, {{2, 1}});
     setExits(sessionOf(g), {2, 1}, {{3, 1}});
     h.log.clear();
-    g.pressBoard(MouseButton::Left, {2, 1});
+    pressBoard(g, MouseButton::Left, {2, 1});
     EXPECT_EQ(g.current().pos, (GridPoint{2, 1}));
     EXPECT_EQ(g.current().prevPos, (GridPoint{1, 1}));
     EXPECT_EQ(piecePlace(m.pieces[0].square), (TwipsPlace{960, 380}));
@@ -94,7 +94,7 @@ TEST_F(MovementTest, RefusedStepsChangeNothing) {
     sessionOf(g).cell(1, 1).exits[4] = {1, 0};  // slot 5, above exitCount
     for (GridPoint target : {GridPoint{0, 1} /* back */, GridPoint{1, 0} /* unused slot */,
                              GridPoint{3, 2} /* no exit */}) {
-        g.pressBoard(MouseButton::Left, target);
+        pressBoard(g, MouseButton::Left, target);
         EXPECT_EQ(g.current().pos, (GridPoint{1, 1}));
         EXPECT_EQ(sessionOf(g).movesLeft, 3);
     }
@@ -121,14 +121,14 @@ TEST_F(MovementTest, BoardPressesOnlyMoveAMansSeatWithTheLeftButton) {
         GameTestAccess::current(g).controller = c.controller;
         sessionOf(g).phase = c.phase;
         sessionOf(g).currentSeat = c.seat;
-        g.pressBoard(c.button, {2, 1});
+        pressBoard(g, c.button, {2, 1});
         sessionOf(g).currentSeat = 0;
         EXPECT_EQ(g.current().pos, (GridPoint{1, 1})) << c.what;
     }
     stateOf(g).switches.unitMove = false;
     GameTestAccess::current(g).controller = Controller::Man;
     sessionOf(g).phase = Phase::Moving;
-    g.pressBoard(MouseButton::Left, {2, 1});
+    pressBoard(g, MouseButton::Left, {2, 1});
     EXPECT_EQ(g.current().pos, (GridPoint{2, 1}));
 }
 
@@ -142,7 +142,7 @@ TEST_F(MovementTest, PressOnAPieceIsAPressOnItsSquare) {
         EXPECT_EQ(squareAtTwips(p.left, p.top), (GridPoint{2, 1})) << iy;
     }
     const TwipsPlace p = pieceToBoard(sessionOf(g), 1, 10, 50);
-    g.pressBoard(MouseButton::Left, squareAtTwips(p.left, p.top));
+    pressBoard(g, MouseButton::Left, squareAtTwips(p.left, p.top));
     EXPECT_EQ(g.current().pos, (GridPoint{2, 1}));
 }
 
@@ -178,7 +178,7 @@ TEST_F(MovementTest, DeadEndEndsTheWalkThere) {
     // (2, 1) leads only back to (1, 1), where the seat comes from.
     setExits(sessionOf(g), {1, 1}, {{2, 1}});
     setExits(sessionOf(g), {2, 1}, {{1, 1}});
-    g.pressBoard(MouseButton::Left, {2, 1});
+    pressBoard(g, MouseButton::Left, {2, 1});
     EXPECT_EQ(sessionOf(g).movesLeft, 0);
     EXPECT_EQ(std::to_string(sessionOf(g).movesLeft), "0");
     EXPECT_EQ(sessionOf(g).phase, Phase::Waiting);
@@ -204,7 +204,7 @@ TEST_F(MovementTest, DeadEndSquareActsAsTheLandingSquare) {
     setExits(sessionOf(g), {1, 1}, {{2, 1}});
     setExits(sessionOf(g), {2, 1}, {{1, 1}});
     sessionOf(g).cell(2, 1).kind = RestCell;
-    g.pressBoard(MouseButton::Left, {2, 1});
+    pressBoard(g, MouseButton::Left, {2, 1});
     h.answerPrompt();
     EXPECT_TRUE(sessionOf(g).players[0].resting);
 }
@@ -236,7 +236,7 @@ TEST_F(MovementTest, ViewStaysWhenMapMoveIsClear) {
     stateOf(g).switches.mapMove = false;
     setExits(sessionOf(g), {1, 1}, {{2, 1}});
     h.log.clear();
-    g.pressBoard(MouseButton::Left, {2, 1});
+    pressBoard(g, MouseButton::Left, {2, 1});
     for (const std::string& line : h.log) EXPECT_NE(line.rfind("centre", 0), 0u) << line;
 }
 

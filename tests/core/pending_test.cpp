@@ -15,25 +15,31 @@ enum class Waits { Go, Walk, Money, Rest, Event, Die, Finish };
 const char* const kWaitNames[] = {"waiting for GO", "walking", "money prompt", "rest prompt", "event prompt",
                                   "die rolling", "finished"};
 
+// Each action as the seat it acts for would send it, from a replay (an origin that may do
+// everything); the step goes to the next square of the ring, box 1.
 struct Input {
     const char* name;
-    void (*op)(Game&);
+    Action (*make)(const Game&);
 };
-const Input kInputs[] = {
-    {"pressGo", [](Game& g) { g.pressGo(); }},
-    {"MoveToBox",  // to the next square of the ring, an exit of the seat's square
-     [](Game& g) { g.MoveToBox(int16_t(g.session().currentSeat < 0 ? 1 : (g.current().pos.x + 1) % 6), 0); }},
-    {"stepAtRandom", [](Game& g) { g.stepAtRandom(); }},
-    {"tickCPUMain", [](Game& g) { g.tickCPUMain(); }},
-    {"tickMove", [](Game& g) { g.tickMove(); }},
-    {"confirmMoney", [](Game& g) { g.confirmMoney(); }},
-    {"confirmRest", [](Game& g) { g.confirmRest(); }},
-    {"closeRest", [](Game& g) { g.closeRest(); }},
-    {"confirmEvent", [](Game& g) { g.confirmEvent(); }},
-    {"pressEsc", [](Game& g) { g.pressEsc(); }},
-    {"clickDie", [](Game& g) { g.clickDie(); }},
-    {"tickDie", [](Game& g) { g.tickDie(); }},
+template <Verb V>
+Action forSeat(const Game& g) {
+    return makeAction(g.seatFor(V), V, Origin::Replay);
+}
+const Input kActions[] = {
+    {"go", forSeat<Verb::Go>},
+    {"step 1", [](const Game& g) { return stepAction(g.seatFor(Verb::Step), 1, Origin::Replay); }},
+    {"step random", [](const Game& g) { return stepAction(g.seatFor(Verb::Step), 0, Origin::Replay); }},
+    {"answer money", [](const Game& g) { return answerAction(g.seatFor(Verb::Answer), Prompt::Money, Origin::Replay); }},
+    {"answer rest", [](const Game& g) { return answerAction(g.seatFor(Verb::Answer), Prompt::Rest, Origin::Replay); }},
+    {"answer event", [](const Game& g) { return answerAction(g.seatFor(Verb::Answer), Prompt::Event, Origin::Replay); }},
+    {"close", forSeat<Verb::Close>},
+    {"pause", forSeat<Verb::Pause>},
+    {"die", forSeat<Verb::Die>},
+    {"rolled", forSeat<Verb::Rolled>},
 };
+// The timers' ticks, which apply the actions they amount to.
+const std::pair<const char*, void (Game::*)()> kTicks[] = {
+    {"tickCPUMain", &Game::tickCPUMain}, {"tickMove", &Game::tickMove}, {"tickDie", &Game::tickDie}};
 
 // What an input can change, as one line.
 std::string snapshot(const Game& g) {
@@ -84,33 +90,96 @@ struct Table {
     }
 };
 
-// Which inputs each state takes; every other input leaves the game as it was.
+// Which actions and ticks each state takes; every other leaves the game as it was.
 bool takes(Waits w, const std::string& input) {
     switch (w) {
     case Waits::Go:
-    case Waits::Finish: return input == "pressGo" || input == "tickCPUMain";
+    case Waits::Finish: return input == "go" || input == "tickCPUMain";
     case Waits::Walk:
-        return input == "MoveToBox" || input == "stepAtRandom" || input == "tickCPUMain" || input == "tickMove" ||
-               input == "clickDie";
-    case Waits::Money: return input == "confirmMoney";
-    case Waits::Rest: return input == "confirmRest" || input == "closeRest";
-    case Waits::Event: return input == "confirmEvent";
-    case Waits::Die: return input == "tickDie";
+        return input == "step 1" || input == "step random" || input == "tickCPUMain" || input == "tickMove" ||
+               input == "die";
+    case Waits::Money: return input == "answer money";
+    case Waits::Rest: return input == "answer rest" || input == "close";
+    case Waits::Event: return input == "answer event";
+    case Waits::Die: return input == "rolled" || input == "tickDie";
     }
     return false;
 }
 
-TEST(PendingInput, EachStateTakesOnlyTheInputsThatFitIt) {
-    for (Waits w : {Waits::Go, Waits::Walk, Waits::Money, Waits::Rest, Waits::Event, Waits::Die, Waits::Finish})
-        for (const Input& in : kInputs) {
+// Plays one input on a fresh table: whether it changed anything.
+template <class Op>
+bool changes(Waits w, Op op) {
+    Table t(w);
+    const GameSession before = t.g.session();
+    const std::string seen = snapshot(t.g);
+    op(t.g);
+    return !(t.g.session() == before) || snapshot(t.g) != seen || t.h.resultsShown;
+}
+
+TEST(PendingInput, EachStateTakesOnlyTheActionsThatFitIt) {
+    for (Waits w : {Waits::Go, Waits::Walk, Waits::Money, Waits::Rest, Waits::Event, Waits::Die, Waits::Finish}) {
+        for (const Input& in : kActions) {
             SCOPED_TRACE(std::string(kWaitNames[int(w)]) + ", " + in.name);
-            Table t(w);
-            const GameSession before = t.g.session();
-            const std::string seen = snapshot(t.g);
-            in.op(t.g);
-            const bool changed = !(t.g.session() == before) || snapshot(t.g) != seen || t.h.resultsShown;
+            Refusal r = Refusal::None;
+            const bool changed = changes(w, [&](Game& g) { r = g.apply(in.make(g)); });
             EXPECT_EQ(changed, takes(w, in.name));
+            EXPECT_EQ(r == Refusal::None, takes(w, in.name)) << refusalText(r);
         }
+        for (auto [name, tick] : kTicks) {
+            SCOPED_TRACE(std::string(kWaitNames[int(w)]) + ", " + name);
+            EXPECT_EQ(changes(w, [tick](Game& g) { (g.*tick)(); }), takes(w, name));
+        }
+    }
+}
+
+// Who may do what: (state, origin, action) and the answer. The walk is seat 1's, a MAN seat,
+// unless the case makes it a CPU seat.
+TEST(PendingInput, TheOriginAndTheSeatDecide) {
+    struct Case {
+        const char* name;
+        Waits w;
+        bool cpu;
+        const char* line;
+        Origin origin;
+        Refusal want;
+    };
+    const Case cases[] = {
+        {"the person steps a MAN seat", Waits::Walk, false, "1 step 1", Origin::Local, Refusal::None},
+        {"the person does not step a CPU seat", Waits::Walk, true, "1 step 1", Origin::Local, Refusal::Forbidden},
+        {"the CPU's timer steps it", Waits::Walk, true, "1 step 1", Origin::Timers, Refusal::None},
+        {"a replay steps it", Waits::Walk, true, "1 step 1", Origin::Replay, Refusal::None},
+        {"the person draws no step", Waits::Walk, false, "1 step random", Origin::Local, Refusal::Forbidden},
+        {"a step for another seat", Waits::Walk, false, "2 step 1", Origin::Replay, Refusal::WrongSeat},
+        {"a step for the game", Waits::Walk, false, "0 step 1", Origin::Timers, Refusal::WrongSeat},
+        {"a box with no exit", Waits::Walk, false, "1 step 2", Origin::Local, Refusal::NotAStep},
+        {"a remote seat steps its own seat", Waits::Walk, false, "1 step 1", Origin::Remote, Refusal::None},
+        {"a remote seat clicks no die", Waits::Walk, false, "0 die", Origin::Remote, Refusal::Forbidden},
+        {"the person answers a CPU seat's prompt", Waits::Money, true, "1 answer money", Origin::Local, Refusal::None},
+        {"a stale answer", Waits::Money, false, "1 answer rest", Origin::Local, Refusal::NotPending},
+        {"the person closes the rest prompt", Waits::Rest, false, "1 close", Origin::Local, Refusal::None},
+        {"the person presses GO for a CPU seat", Waits::Go, true, "1 go", Origin::Local, Refusal::None},
+        {"GO for the seat after", Waits::Go, false, "2 go", Origin::Local, Refusal::WrongSeat},
+        {"the person ends no roll", Waits::Die, false, "1 rolled", Origin::Local, Refusal::Forbidden},
+        {"Finish is the game's GO", Waits::Finish, false, "0 go", Origin::Local, Refusal::None},
+        {"a remote seat presses no Finish", Waits::Finish, false, "0 go", Origin::Remote, Refusal::Forbidden},
+        {"settings change at any time", Waits::Money, false, "0 intervals 500 200", Origin::Local, Refusal::None},
+        {"a remote seat changes no settings", Waits::Go, false, "0 switches +map -unit +button", Origin::Remote,
+         Refusal::Forbidden},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table t(c.w);
+        if (c.cpu) sessionOf(t.g).players[0].controller = Controller::Cpu;
+        const auto parsed = parseAction(c.line, c.origin);
+        ASSERT_TRUE(std::holds_alternative<Action>(parsed));
+        const GameSession before = t.g.session();
+        const std::string seen = snapshot(t.g);
+        EXPECT_EQ(t.g.apply(std::get<Action>(parsed)), c.want);
+        if (c.want != Refusal::None) {
+            EXPECT_EQ(t.g.session(), before);
+            EXPECT_EQ(snapshot(t.g), seen);
+        }
+    }
 }
 
 // The answer to a landing's prompt, whichever it is, hands over once: the round goes on by one

@@ -38,7 +38,7 @@ size_t liveHeap() {
 // One game to the results form, which is then closed. False when the game stalls.
 bool playOne(const NewGame& setup, uint64_t seed) {
     ui::GameWindows w(seed, ui::GameWindows::Options{false, 0});
-    w.act([&](Game& g) {
+    w.run([&](Game& g) {
         g.startGame(setup);
         g.confirmSettings(1, 1);
     });

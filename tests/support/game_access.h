@@ -17,4 +17,9 @@ inline GameSession& sessionOf(Game& g) { return GameTestAccess::session(g); }
 inline GameState& stateOf(Game& g) { return GameTestAccess::state(g); }
 }  // namespace test
 
+// A press on the board's surface as the windows make it: the person's step, if it is one.
+inline void pressBoard(Game& g, MouseButton button, GridPoint square) {
+    if (std::optional<Action> a = boardPress(g, button, square)) g.apply(*a);
+}
+
 }  // namespace tw

@@ -47,5 +47,17 @@ TEST(Golden, SimulatedGamesKeepTheirTraces) {
     }
 }
 
+// recorded.TWR was played in the windows: seat 1 by keys and mouse, a CPU seat of each strength,
+// a save from the menu in round 2. Its replay keeps its end, save file and trace.
+TEST(Golden, ARecordedGameKeepsItsEnd) {
+    TempDir dir;
+    const ToolRun r = runTool(dir, {"replay", std::string(TALLOWIN_SOURCE_DIR) + "/tests/tools/data/recorded.TWR",
+                                    "--save", dir / "end.TWV", "--trace", dir / "trace"});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(r.out, "round 3, seat on turn 0\nseat 1: 0\nseat 2: 0\nseat 3: 510\nseat 4: -510\n");
+    const uint64_t hash = fnv1a(readBytes(dir / "end.TWV") + readBytes(dir / "trace"));
+    EXPECT_EQ(hash, 0xc8f1564fb0c764e9ull) << std::hex << "0x" << hash;
+}
+
 }  // namespace
 }  // namespace tw::test

@@ -1,6 +1,7 @@
 // The game and the editor started as a user starts them from a shell: their options, Qt's
 // options and `--`, and both programs where no display can be reached.
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -250,6 +251,38 @@ private slots:
         const Run r = run(program, {}, kNoDisplay, set);
         QCOMPARE(r.status, 0);
         QVERIFY(QFileInfo::exists(probe));
+    }
+
+    // The record options: one file each, not both, and --replay with no other file; a record
+    // that does not read is said on stderr, exit 1, before a window opens.
+    void recordOptions() {
+        QTemporaryDir dir;
+        const QString broken = dir.filePath("broken.TWR");
+        QFile f(broken);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("tallowin-record 1\nstage zz\n");
+        f.close();
+        const QList<QPair<QString, QString>> offscreen{{"QT_QPA_PLATFORM", "offscreen"}};
+        for (const QStringList& args : {QStringList{"--record"}, QStringList{"--replay"},
+                                        QStringList{"--record", "a.TWR", "--replay", broken},
+                                        QStringList{"--replay", broken, "x.TWS"}}) {
+            const Run r = run(TALLOWIN_GAME, args, kNoDisplay, offscreen);
+            QCOMPARE(r.status, 2);
+            QVERIFY2(r.err.contains("tallowin --replay RECORD.TWR\n"), qPrintable(r.err));
+        }
+        const Run r = run(TALLOWIN_GAME, {"--replay", broken}, kNoDisplay, offscreen);
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.endsWith("tallowin: " + broken + ":2: the stage is not hex digits\n"), qPrintable(r.err));
+        const Run unwritable = run(TALLOWIN_GAME, {"--record", dir.filePath("no/such/folder.TWR")}, kNoDisplay, offscreen);
+        QCOMPARE(unwritable.status, 1);
+        QVERIFY2(unwritable.err.contains("tallowin: ") && unwritable.err.contains(dir.filePath("no/such")),
+                 qPrintable(unwritable.err));
+        // A record is an output like any other: a FIFO is refused, never waited on.
+        const QString fifo = dir.filePath("fifo.TWR");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        const Run toFifo = run(TALLOWIN_GAME, {"--record", fifo}, kNoDisplay, offscreen + QList<QPair<QString, QString>>{{"LANG", "en_US.UTF-8"}, {"LC_ALL", ""}});
+        QCOMPARE(toFifo.status, 1);
+        QVERIFY2(toFifo.err.endsWith("tallowin: Cannot write the record: " + fifo + ": Not a regular file.\n"), qPrintable(toFifo.err));
     }
 };
 

@@ -25,7 +25,7 @@ private slots:
         setup.rules.turnLimit = 2;  // two rounds keep the test short; every seat moves twice
 
         GameWindows w(RandomSource::clockSeed(), GameWindows::Options{false, 8});
-        w.act([&](Game& g) { g.startGame(setup); });
+        w.run([&](Game& g) { g.startGame(setup); });
         ui::MainWindow& main = w.mainWindow();
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));

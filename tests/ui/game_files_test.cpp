@@ -23,7 +23,7 @@ class GameFilesTest : public QObject {
         w.reset();  // one sound device at a time
         w = std::make_unique<GameWindows>(11);
         const NewGame setup = wizardGame(stage ? std::move(*stage) : ringStage(int16_t(controllers.size())), controllers);
-        w->act([&](Game& g) { g.startGame(setup); });
+        w->run([&](Game& g) { g.startGame(setup); });
         w->mainWindow().show();
         QVERIFY(QTest::qWaitForWindowExposed(&w->mainWindow()));
     }
@@ -59,7 +59,7 @@ private slots:
         QTest::keyClick(&w->mainWindow(), Qt::Key_Return);
         QCOMPARE(session().phase, Phase::Moving);
         QTRY_VERIFY(!w->game().state().rolling());
-        w->act([](Game& g) {
+        w->run([](Game& g) {
             sessionOf(g).players[2].money = -340;
             sessionOf(g).cell(1, 0).amount = 250;
         });
@@ -74,7 +74,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(path + ".TWV"));
 
         // The game goes on: a step when one is left before the landing, and other money.
-        w->act([](Game& g) {
+        w->run([](Game& g) {
             if (g.session().movesLeft > 1) g.stepAtRandom();
             sessionOf(g).players[2].money = 5;
         });
@@ -99,11 +99,11 @@ private slots:
         paths.stageSeats = 2;
         paths.stageTitle = "道";
         start("MM", paths);
-        w->act([](Game& g) { sessionOf(g).rules.turnLimit = 2; });
+        w->run([](Game& g) { sessionOf(g).rules.turnLimit = 2; });
         for (int turn = 0; turn < 4; ++turn) {
             QTest::keyClick(&w->mainWindow(), Qt::Key_Return);
             QTRY_VERIFY(!w->game().state().rolling());
-            w->act([](Game& g) {
+            w->run([](Game& g) {
                 while (g.session().phase == Phase::Moving) g.stepAtRandom();
             });
         }
@@ -187,7 +187,7 @@ private slots:
     void aFailedSaveKeepsTheOldFile() {
         start("MM");
         const QString path = writeFile(dir, "old.TWV", "the old game\r\n");
-        w->act([](Game& g) { sessionOf(g).players[0].name = "星😀"; });
+        w->run([](Game& g) { sessionOf(g).players[0].name = "星😀"; });
         QString confirm, message;
         pressInMessage(QMessageBox::Yes, &confirm);  // the dialog asks before it replaces a file
         pressInMessage(QMessageBox::Ok, &message);
@@ -202,7 +202,7 @@ private slots:
     // The game goes on while a file dialog is open.
     void timersRunWhileTheDialogIsOpen() {
         start("CC");
-        w->act([](Game& g) {
+        w->run([](Game& g) {
             g.applyCpuInterval(1);
             g.confirmSettings(1, 1);
         });
@@ -220,7 +220,7 @@ private slots:
         const QString path = dir.filePath("two.TWV");
         save(path);
         start("MMMM");
-        w->act([](Game& g) { sessionOf(g).players[1].resting = true; });
+        w->run([](Game& g) { sessionOf(g).players[1].resting = true; });
         QVERIFY(label("txtName3")->isVisible());
         restore(path);
         QCOMPARE(session().rules.seatCount, int16_t(2));

@@ -23,7 +23,7 @@ class SaveFolderTest : public QObject {
         std::unique_ptr<GameWindows> windows = std::make_unique<GameWindows>(3);
         std::unique_ptr<Wizard> wizard = std::make_unique<Wizard>([this]() -> GameWindows& { return *windows; });
         Run() {
-            windows->act([](Game& g) { g.startGame(wizardGame(ringStage(2), "MM")); });
+            windows->run([](Game& g) { g.startGame(wizardGame(ringStage(2), "MM")); });
             wizard->show();
         }
         // Opens a dialog and answers it with path (cancels when empty); gives the folder it

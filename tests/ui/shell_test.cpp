@@ -62,7 +62,7 @@ class ShellTest : public QObject {
 
     void start(const std::string& controllers) {
         w = std::make_unique<GameWindows>(7, GameWindows::Options{false, 8});
-        w->act([&](Game& g) { startOnLoop(g, controllers); });
+        w->run([&](Game& g) { startOnLoop(g, controllers); });
         w->mainWindow().show();
         QVERIFY(QTest::qWaitForWindowExposed(&w->mainWindow()));
     }
@@ -74,7 +74,7 @@ class ShellTest : public QObject {
 
     // Seat 0 in the middle of a walk on the fork, both target boxes shown.
     void walkFromTheFork(int16_t moves) {
-        w->act([&](Game& g) {
+        w->run([&](Game& g) {
             test::sessionOf(g).currentSeat = 0;
             test::sessionOf(g).movesLeft = moves;
             g.showMoveTargets();
@@ -93,7 +93,7 @@ private slots:
     // sets the CPU interval 0 on all four CPU timers (no tick) and starts the CPU of seat 0.
     void settingsOk() {
         start("CM");
-        w->act([](Game& g) { g.applyCpuInterval(5); });
+        w->run([](Game& g) { g.applyCpuInterval(5); });
         menuItem(main(), "mnuFileItem3")->trigger();
         QCOMPARE(modal(), window("frmConf"));
         QVERIFY(!state().timers.timCPUMain.running);
@@ -141,7 +141,7 @@ private slots:
     // exactly while chkUnitMove is ticked, also when the die click changes it.
     void settingsFollowTheGame() {
         start("MM");
-        w->act([](Game& g) { g.setController(1, Controller::Cpu); });  // as a restore would
+        w->run([](Game& g) { g.setController(1, Controller::Cpu); });  // as a restore would
         w->openSettings();
         QCOMPARE(in<QComboBox>("frmConf", "cmbMC0")->currentText(), QString("MAN"));
         QCOMPARE(in<QComboBox>("frmConf", "cmbMC1")->currentText(), QString("CPU"));
@@ -150,7 +150,7 @@ private slots:
         QTest::keyClick(in<QComboBox>("frmConf", "cmbMC1"), Qt::Key_Down);  // "CPU ふつう"
         QCOMPARE(session().players[1].controller, Controller::Cpu);
         QCOMPARE(state().strengths[1], Strength::Normal);
-        w->act([](Game& g) { g.setController(3, Controller::Cpu, Strength::Strong); });
+        w->run([](Game& g) { g.setController(3, Controller::Cpu, Strength::Strong); });
         QCOMPARE(in<QComboBox>("frmConf", "cmbMC3")->currentText(), QString("CPU つよい"));
         QCOMPARE(in<QComboBox>("frmConf", "cmbMC2")->palette().color(QPalette::Button), QColor(0xFF, 0xFF, 0x80));
         QTest::mouseClick(in<QCheckBox>("frmConf", "chkUnitMove"), Qt::LeftButton);
@@ -159,7 +159,7 @@ private slots:
         QVERIFY(!in<QLineEdit>("frmConf", "txtInterval")->isEnabled());
         QTest::mouseClick(in<QPushButton>("frmConf", "Command1"), Qt::LeftButton);
         walkFromTheFork(2);
-        w->act([](Game& g) { g.setController(0, Controller::Man); });
+        w->run([](Game& g) { g.setController(0, Controller::Man); });
         QTest::mouseClick(main().die(), Qt::LeftButton);
         QVERIFY(in<QCheckBox>("frmConf", "chkUnitMove")->isChecked());
         QVERIFY(in<QLineEdit>("frmConf", "txtInterval")->isEnabled());
@@ -221,7 +221,7 @@ private slots:
     void resultsForm() {
         start("CMM");
         const int32_t money[] = {120, 300, -40};
-        w->act([&](Game& g) {
+        w->run([&](Game& g) {
             GameSession& s = test::sessionOf(g);
             for (size_t i = 0; i < 3; ++i) s.players[i].money = money[i];
             Timers& t = test::stateOf(g).timers;
@@ -267,7 +267,7 @@ private slots:
     // The end while a prompt is open (the system shutting down, say) leaves the prompt too.
     void endWhilePromptIsOpen() {
         start("MM");
-        w->act([](Game& g) {
+        w->run([](Game& g) {
             GameSession& s = test::sessionOf(g);
             s.currentSeat = 0;
             s.phase = Phase::Moving;
@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(s.phase, Phase::Waiting);
 
         // From (2, 1), come from (2, 0), the one step is (1, 1): box 1; box 2 is not shown.
-        w->act([](Game& g) {
+        w->run([](Game& g) {
             test::sessionOf(g).players[0].pos = GridPoint{2, 1};
             test::sessionOf(g).players[0].prevPos = GridPoint{2, 0};
         });
@@ -319,7 +319,7 @@ private slots:
         QTest::keyClick(&main(), Qt::Key_1);
         QCOMPARE(s.players[0].pos, (GridPoint{1, 1}));
 
-        w->act([](Game& g) {  // the CPU seat walks by itself only
+        w->run([](Game& g) {  // the CPU seat walks by itself only
             GameSession& m = test::sessionOf(g);
             m.currentSeat = 1;
             m.players[1].pos = GridPoint{0, 0};
@@ -373,7 +373,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, toY);
         start("MM");
-        w->act([](Game& g) {
+        w->run([](Game& g) {
             Cell& fork = test::sessionOf(g).cell(0, 0);
             fork.exitCount = 10;
             for (size_t i = 0; i < 9; ++i) fork.exits[i] = GridPoint{1, 0};
@@ -390,7 +390,7 @@ private slots:
     // reads "CPU の再開", and "Finish" comes back on GO.
     void aPausedFinishKeepsTheButtonFace() {
         start("CM");
-        w->act([](Game& g) {
+        w->run([](Game& g) {
             test::stateOf(g).goSeat = 0;
             test::stateOf(g).goKind = GoKind::Finish;
             test::stateOf(g).timers.timCPUMain.start();

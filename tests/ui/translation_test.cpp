@@ -128,7 +128,7 @@ class TranslationTest : public QObject {
     template <class T = QLabel> T* in(const char* window, const char* name) { return test::findIn<T>(*w, window, name); }
     // The current seat lands on square x of the ring.
     void landOn(int16_t x) {
-        w->act([&](Game& g) {
+        w->run([&](Game& g) {
             test::sessionOf(g).currentSeat = 0;
             test::sessionOf(g).phase = Phase::Moving;
             test::sessionOf(g).players[0].pos = GridPoint{x, 0};
@@ -140,7 +140,7 @@ private slots:
     void initTestCase() { installTranslations(desktopLanguage()); }
     void init() {
         w = std::make_unique<GameWindows>(7, GameWindows::Options{false, 0});
-        w->act(startOnRing);
+        w->run(startOnRing);
     }
     void cleanup() { w.reset(); }
 
@@ -208,11 +208,11 @@ private slots:
         const QStringList inEnglish{"&Load Game...", "&Save Game...", "Se&ttings...", "E&xit", "&Contents", "&About..."};
         const QStringList inJapanese{"状態の復帰(&L)...", "状態の保存(&S)...", "環境設定(&C)...", "終了(&X)", "目次(&C)", "ｱﾊﾞｳﾄ(&A)..."};
         QCOMPARE(menus, en ? inEnglish : inJapanese);
-        w->act([](Game& g) {
+        w->run([](Game& g) {
             test::stateOf(g).goKind = GoKind::Finish;
         });
         QCOMPARE(main.goButton()->text(), "Finish");
-        w->act([](Game& g) {
+        w->run([](Game& g) {
             test::stateOf(g).goKind = GoKind::Resume;
             test::stateOf(g).pausedGoKind = GoKind::Turn;
         });
@@ -225,12 +225,12 @@ private slots:
         landOn(1);  // the seat's own square, no amount
         QCOMPARE(window("frmMoney")->windowTitle(), en ? "Event" : "ｲﾍﾞﾝﾄ");
         expectWhole(window("frmMoney"));
-        w->act([](Game& g) { g.confirmMoney(); });
+        w->run([](Game& g) { g.confirmMoney(); });
         landOn(2);
         QCOMPARE(window("frmAbsence")->windowTitle(), en ? "Miss a Turn" : "一回休み");
         QCOMPARE(in("frmAbsence", "Label1")->text(), en ? "misses a turn." : "ｻﾝは一回休みです");
         expectWhole(window("frmAbsence"));
-        w->act([](Game& g) { g.confirmRest(); });
+        w->run([](Game& g) { g.confirmRest(); });
         landOn(3);
         const QString event = in("frmEvent", "txtEvent")->text();
         QVERIFY2(en ? event.contains(" are reset.") : event.contains("初期化します｡"), qPrintable(event));
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(window("frmConf")->windowTitle(), en ? "Settings" : "環境設定");
         QCOMPARE(in<QPushButton>("frmConf", "Command2")->text(), en ? "Show results, end game" : "結果を表示してｹﾞｰﾑを終了する");
         expectWhole(window("frmConf"));
-        w->act([](Game& g) { g.showResults(); });
+        w->run([](Game& g) { g.showResults(); });
         QCOMPARE(window("frmFinish")->windowTitle(), en ? "Results" : "結果発表");
         expectWhole(window("frmFinish"));
 
@@ -330,11 +330,11 @@ private slots:
     }
 
     void squareToolTip() {
-        w->act([](Game& g) { test::sessionOf(g).cell(1, 0).amount = 40; });
+        w->run([](Game& g) { test::sessionOf(g).cell(1, 0).amount = 40; });
         QCOMPARE(view::squareToolTip(w->game().session(), GridPoint{1, 0}),
                  english() ? "Money square, plus: the lander receives the amount\nOwner: Player 1\nAmount: 40 Gold"
                            : "お金のマス(ﾌﾟﾗｽ）: 止まった人が金額を受け取ります\n持ち主: ﾌﾟﾚｲﾔｰ 1\n金額: 40 Gold");
-        w->act([](Game& g) {  // seat 1 on the path square before it, one step to go
+        w->run([](Game& g) {  // seat 1 on the path square before it, one step to go
             test::sessionOf(g).currentSeat = 0;
             test::sessionOf(g).movesLeft = 1;
             g.showMoveTargets();

@@ -46,7 +46,7 @@ class WindowsTest : public QObject {
 
     void start(const std::string& controllers, GameWindows::Options options = {}) {
         w = std::make_unique<GameWindows>(7, options);
-        w->act([&](Game& g) { startOnRing(g, controllers); });
+        w->run([&](Game& g) { startOnRing(g, controllers); });
         w->mainWindow().show();
         QVERIFY(QTest::qWaitForWindowExposed(&w->mainWindow()));
     }
@@ -54,7 +54,7 @@ class WindowsTest : public QObject {
     template <class T = QLabel> T* in(const char* window, const char* name) { return test::findIn<T>(*w, window, name); }
     QPushButton* goButton() { return w->mainWindow().goButton(); }
     void landOn(int seat, int16_t x) {
-        w->act([&](Game& g) {
+        w->run([&](Game& g) {
             standOn(g, seat, x);
             g.landOnCell();
         });
@@ -104,7 +104,7 @@ private slots:
         QTest::keyClick(&w->mainWindow(), Qt::Key_Return);
         QTest::keyClick(&w->mainWindow(), Qt::Key_1);
         QTest::mouseClick(w->mainWindow().die(), Qt::LeftButton);
-        w->act([](Game& game) { game.pressBoard(MouseButton::Left, GridPoint{1, 0}); });
+        w->run([](Game& game) { pressBoard(game, MouseButton::Left, GridPoint{1, 0}); });
         QVERIFY(g.session() == before);
         QVERIFY(!g.state().switches.unitMove);
         w->mainWindow().findChild<QAction*>("mnuFileItem3")->trigger();
@@ -120,7 +120,7 @@ private slots:
     // A CPU lander's prompt confirms itself on its timer; the money moves and the labels follow.
     void cpuMoneyPromptConfirmsItself() {
         start("CM");
-        w->act([](Game& g) { g.applyCpuInterval(20); });
+        w->run([](Game& g) { g.applyCpuInterval(20); });
         landOn(0, 1);
         QWidget* money = window("frmMoney");
         QVERIFY(money->isVisible());
@@ -139,7 +139,7 @@ private slots:
     // The prompt names seats by their number: two seats of one name keep their own colours.
     void moneyRowsTakeTheSeatsColours() {
         start("MMM");
-        w->act([](Game& g) {
+        w->run([](Game& g) {
             sessionOf(g).players[0].name = "A";
             sessionOf(g).players[2].name = "A";
             sessionOf(g).cell(1, 0).kind = 1;  // seat 0's plus square
@@ -158,7 +158,7 @@ private slots:
     // pointer and its release, so the drag ends there.
     void promptEndsADrag() {
         start("MM");
-        w->act([](Game& g) {
+        w->run([](Game& g) {
             standOn(g, 0, 0);
             sessionOf(g).movesLeft = 1;
         });
@@ -178,7 +178,7 @@ private slots:
         landOn(1, 1);  // seat 1 on its own square with an amount: no prompt at all
         QVERIFY(!window("frmMoney")->isVisible());
 
-        w->act([](Game& g) { sessionOf(g).cell(1, 0).amount = 0; });  // now the reduced prompt with a drawn amount
+        w->run([](Game& g) { sessionOf(g).cell(1, 0).amount = 0; });  // now the reduced prompt with a drawn amount
         landOn(1, 1);
         QWidget* money = window("frmMoney");
         QVERIFY(money->isVisible());
@@ -198,10 +198,10 @@ private slots:
     // The rest prompt's close box ends it without the rest, and the next rest prompt is made anew.
     void restPromptCloseBox() {
         start("MM");
-        w->act([](Game& g) {  // seat 0's last step lands on the rest square
+        w->run([](Game& g) {  // seat 0's last step lands on the rest square
             standOn(g, 0, 1);
             sessionOf(g).movesLeft = 1;
-            g.pressBoard(MouseButton::Left, GridPoint{2, 0});
+            pressBoard(g, MouseButton::Left, GridPoint{2, 0});
         });
         QPointer<QWidget> first = window("frmAbsence");
         QVERIFY(first->isVisible());
@@ -235,7 +235,7 @@ private slots:
         };
         start("MM");
         for (int kind = 0; kind < 6; ++kind) {
-            w->act([&](Game& g) { tw::test::stateOf(g).pending = EventPrompt{kind, kind < 3 ? 2 : 3}; });
+            w->run([&](Game& g) { tw::test::stateOf(g).pending = EventPrompt{kind, kind < 3 ? 2 : 3}; });
             QCOMPARE(in("frmEvent", "txtEvent")->text(), QString(texts[kind]));
             QTest::mouseClick(in<QPushButton>("frmEvent", "cmdOK"), Qt::LeftButton);
             QVERIFY(!window("frmEvent")->isVisible());
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(w->mainWindow().windowTitle(), QString("Tallowin  <Ring> 第1ﾀｰﾝ"));
         QCOMPARE(goButton()->text(), QString("ﾌﾟﾚｲﾔｰ 1"));
         QCOMPARE(back(w->mainWindow().findChild<QWidget*>("BackOk")), QColor(0, 0, 0xFF));
-        w->act([](Game& g) {
+        w->run([](Game& g) {
             GameSession s = g.session();
             s.turnNumber = 26;
             s.currentSeat = 1;

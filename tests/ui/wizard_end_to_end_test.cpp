@@ -45,7 +45,7 @@ void cpuIntervalFromSettings(GameWindows& w, const char* ms) {
 
 // Every pacing timer at 1 ms, as the settings dialog's intervals set them.
 void fastCpu(GameWindows& w) {
-    w.act([](Game& g) { g.confirmSettings(1, 1); });
+    w.run([](Game& g) { g.confirmSettings(1, 1); });
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ private slots:
             setup.stage = ringStage(4);
             setup.rules.turnLimit = 1;
             for (SeatSetup& seat : setup.seats) seat.controller = Controller::Cpu;
-            first.act([&](Game& g) { g.startGame(setup); });
+            first.run([&](Game& g) { g.startGame(setup); });
             first.mainWindow().show();
             fastCpu(first);
             const GameSession& s = first.game().session();

@@ -271,28 +271,6 @@
 <context>
     <name>tallowin</name>
     <message>
-        <source>使い方: tallowin [ｵﾌﾟｼｮﾝ] [STAGE.TWS | GAME.TWV]
-</source>
-        <translation>usage: tallowin [OPTION]... [STAGE.TWS | GAME.TWV]
-</translation>
-    </message>
-    <message>
-        <source>ｹﾞｰﾑｳｨｻﾞｰﾄﾞを開きます。ｽﾃｰｼﾞﾌｧｲﾙを渡すと「ｽﾃｰｼﾞﾌｧｲﾙの選択」のﾍﾟｰｼﾞで
-そのｽﾃｰｼﾞを選んで開き、保存したｹﾞｰﾑのﾌｧｲﾙを渡すとそのｹﾞｰﾑの続きを始めます。
-  -h, --help   この説明を表示します
-  --version    ﾊﾞｰｼﾞｮﾝを表示します
-  --           これより後はすべてﾌｧｲﾙ名です (例: -- -x.TWS)
-Qt のｵﾌﾟｼｮﾝ (-platform 名前、-display ﾃﾞｨｽﾌﾟﾚｲ など) も使えます。
-</source>
-        <translation>Opens the game wizard; with a stage file, on its stage page with that stage chosen; with a
-save file, continues that game.
-  -h, --help   show this text
-  --version    show the version
-  --           end the options: what follows is a file (-- -x.TWS)
-Qt&apos;s options (-platform NAME, -display DISPLAY and the others) are taken too.
-</translation>
-    </message>
-    <message>
         <source>tallowin: %1 というｵﾌﾟｼｮﾝはありません</source>
         <translation>tallowin: unknown option %1</translation>
     </message>
@@ -303,6 +281,34 @@ Qt&apos;s options (-platform NAME, -display DISPLAY and the others) are taken to
     <message>
         <source>tallowin: 開けるﾌｧｲﾙは一つだけです (%1)</source>
         <translation>tallowin: only one file can be opened (%1)</translation>
+    </message>
+    <message>
+        <source>使い方: tallowin [ｵﾌﾟｼｮﾝ] [STAGE.TWS | GAME.TWV]
+        tallowin --replay RECORD.TWR
+</source>
+        <translation>usage: tallowin [OPTION]... [STAGE.TWS | GAME.TWV]
+       tallowin --replay RECORD.TWR
+</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑｳｨｻﾞｰﾄﾞを開きます。ｽﾃｰｼﾞﾌｧｲﾙを渡すと「ｽﾃｰｼﾞﾌｧｲﾙの選択」のﾍﾟｰｼﾞで
+そのｽﾃｰｼﾞを選んで開き、保存したｹﾞｰﾑのﾌｧｲﾙを渡すとそのｹﾞｰﾑの続きを始めます。
+  --record FILE    ｹﾞｰﾑの記録を進むにつれて FILE に書きます
+  --replay RECORD  ｹﾞｰﾑの記録をｹﾞｰﾑのｳｨﾝﾄﾞｳで再生します
+  -h, --help       この説明を表示します
+  --version        ﾊﾞｰｼﾞｮﾝを表示します
+  --               これより後はすべてﾌｧｲﾙ名です (例: -- -x.TWS)
+Qt のｵﾌﾟｼｮﾝ (-platform 名前、-display ﾃﾞｨｽﾌﾟﾚｲ など) も使えます。
+</source>
+        <translation>Opens the game wizard; with a stage file, on its stage page with that stage chosen; with a
+save file, continues that game.
+  --record FILE    write a record of the game to FILE as it goes
+  --replay RECORD  play a game record in the game&apos;s windows
+  -h, --help       show this text
+  --version        show the version
+  --               end the options: what follows is a file (-- -x.TWS)
+Qt&apos;s options (-platform NAME, -display DISPLAY and the others) are taken too.
+</translation>
     </message>
 </context>
 <context>
@@ -376,6 +382,18 @@ Qt&apos;s options (-platform NAME, -display DISPLAY and the others) are taken to
     <message>
         <source>報告</source>
         <translation>Notice</translation>
+    </message>
+    <message>
+        <source>再生の一時停止</source>
+        <translation>Replay paused</translation>
+    </message>
+    <message>
+        <source>記録を再生できません (%1 行目): %2</source>
+        <translation>The record cannot be replayed (line %1): %2</translation>
+    </message>
+    <message>
+        <source>記録を書けません</source>
+        <translation>Cannot write the record</translation>
     </message>
 </context>
 <context>
