@@ -176,7 +176,7 @@ std::optional<FileError> saveIntended(const std::vector<IntendedWarning>& marks,
     if (unread && from == file) return unread;
     std::optional<std::string_view> lines;
     if (old && !unread) lines = old.value();
-    return replaceFile(file, marksText(marks, lines));
+    return replaceFile(file, marksText(marks, lines), stagePath);
 }
 
 }  // namespace tw

@@ -40,7 +40,7 @@ Result<IntendedMarks> parseIntended(std::string_view bytes, const std::string& f
 // read, or holds a line that is no mark, is not written over; one of another stage that cannot
 // be read lends no lines. A file of marks that is a symbolic link is written through only when
 // it leads to a file inside the stage's folder: a link never makes a new file, nor changes one
-// elsewhere.
+// elsewhere. Nor is the stage itself ever written over, under any name.
 std::optional<FileError> saveIntended(const std::vector<IntendedWarning>& marks, const std::string& stagePath,
                                       const std::string& fromStage = {});
 

@@ -200,4 +200,22 @@ TEST(IntendedWarnings, ALinkIsFollowedOnlyInsideTheStagesFolder) {
     EXPECT_FALSE(fs::exists(dir / "elsewhere/gone.lint"));
 }
 
+// A file of marks that is the stage itself, under another name, is never written over, even
+// when its lines come from another stage's file (a stage saved under a new name).
+TEST(IntendedWarnings, TheStageIsNeverItsOwnFileOfMarks) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const std::string stage = dir / "s.TWS", before = dir / "old.TWS";
+    writeBytes(stage, "the stage\n");
+    writeBytes(intendedFileFor(before), "# kept\n");
+    const std::vector<IntendedWarning> marks{{WarningKind::DeadEnd, {4, 0}}};
+    for (const std::string& link : {std::string("s.TWS"), stage}) {
+        fs::remove(intendedFileFor(stage));
+        fs::create_symlink(link, intendedFileFor(stage));
+        const std::optional<FileError> e = saveIntended(marks, stage, before);
+        EXPECT_EQ(e ? inEnglish(*e) : "written", intendedFileFor(stage) + ": cannot save: the file is " + stage + ", which is being read");
+        EXPECT_EQ(readBytes(stage), "the stage\n") << link;
+    }
+}
+
 }  // namespace
