@@ -260,7 +260,8 @@ private slots:
     }
 
     // The help in the game's language: the Japanese page quotes the windows' texts exactly and has
-    // no paragraph in English; both tell the digit keys and have the editor's section.
+    // no paragraph in English; both tell the digit keys and have the editor's section, with its
+    // newer tools.
     void helpPage() {
         const bool en = english();
         ui::HelpViewer help;
@@ -269,6 +270,12 @@ private slots:
         const QString page = doc->toPlainText();
         QVERIFY(page.contains(en ? "keys 1 to 9 step to target boxes 1 to 9 and 0 to box 10" : "1～9 のキーで 1～9 番の枠へ、0 のキーで 10 番の枠へ"));
         QVERIFY(help.browser()->toHtml().contains("name=\"editor\""));
+        // The editor's section tells its tools that the menus alone do not explain.
+        const char* const editorTools[][2] = {{"Stamp (T)", "「スタンプ」(T)"},
+                                              {"Play From Here (Shift+F5)", "「ここからプレイ」(Shift+F5)"},
+                                              {"Ctrl and a click or drag adds another", "Ctrl を押しながらクリックかドラッグすると長方形を増やし"},
+                                              {"a drag with Space", "Space を押しながらドラッグ"}};
+        for (const auto& tool : editorTools) QVERIFY2(page.contains(QString::fromUtf8(tool[en ? 0 : 1])), tool[en ? 0 : 1]);
         if (en) return;
         const char* const quoted[] = {
             "ｹﾞｰﾑｳｨｻﾞｰﾄﾞ", "< 戻る(&B)", "次へ(&N) >", "ｷｬﾝｾﾙ", "はじめから", "続き", "完了(&F)", "ﾌｧｲﾙの読み込み",
