@@ -6,11 +6,13 @@
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTreeView>
 #include <QtTest>
 
 #include "find_window.h"
@@ -334,6 +336,14 @@ private slots:
         const QLocale language = en ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(QLocale::Japanese, QLocale::Japan);
         QCOMPARE(column(3), language.toString(QFileInfo(dir.filePath("saves")).lastModified(), QLocale::ShortFormat));
         QCOMPARE(QLocale::system().language(), language.language());
+        // The date shows whole, not cut short in the middle.
+        files.show();
+        auto* tree = files.findChild<QTreeView*>("treeView");
+        QVERIFY(tree);
+        const int margins = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+        const int need = tree->fontMetrics().horizontalAdvance(column(3)) + margins;
+        QVERIFY2(tree->header()->sectionSize(3) >= need, qPrintable(QString("%1 < %2").arg(tree->header()->sectionSize(3)).arg(need)));
+        files.hide();
     }
 
     void squareToolTip() {
