@@ -101,7 +101,8 @@ std::string marksText(const std::vector<IntendedWarning>& marks, const std::opti
     return out;
 }
 
-// A file of marks that is a link, refused unless it leads to a file inside the stage's folder.
+// A file of marks that is a link, refused unless it leads to a file inside the stage's folder;
+// as a save's error.
 std::optional<FileError> refusedLink(const std::string& file) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -155,6 +156,11 @@ Result<IntendedMarks> parseIntended(std::string_view bytes, const std::string& f
 
 Result<IntendedMarks> readIntended(const std::string& stagePath) {
     const std::string file = intendedFileFor(stagePath);
+    if (std::optional<FileError> refused = refusedLink(file)) {
+        if (refused->kind == FileErrorKind::DanglingLink) return IntendedMarks{};
+        refused->saving = false;
+        return *refused;
+    }
     Result<std::string> bytes = readFileBytes(file);
     if (!bytes) {
         if (missing(bytes.error())) return IntendedMarks{};

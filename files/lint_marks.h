@@ -31,7 +31,8 @@ std::string intendedFileFor(const std::string& stagePath);
 // A mark as its line is written: "dead-end 5 0".
 std::string markText(const IntendedWarning& m);
 
-// The marks of the stage at stagePath; none when it has no such file (nor a link to one).
+// The marks of the stage at stagePath; none when it has no such file (nor a link to one). A file
+// that is a link out of the stage's folder is not read: an error, as saveIntended refuses it.
 Result<IntendedMarks> readIntended(const std::string& stagePath);
 Result<IntendedMarks> parseIntended(std::string_view bytes, const std::string& file);
 
