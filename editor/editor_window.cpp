@@ -70,7 +70,7 @@ QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, QKeySequence fal
 
 EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowIcon(assets::windowIcon());
-    view::closeCompletionWithFileDialogs();
+    view::mendFileDialogs();
     ask = [this](const QString& question) {
         QMessageBox box(QMessageBox::Question, tr("Unsaved Changes"), question,
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
