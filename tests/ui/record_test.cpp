@@ -17,6 +17,7 @@ class RecordTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
+    static constexpr uint64_t kSeed = 1;
 
     static std::string bytesOf(const GameSession& s) { return formatSave(s).value(); }
     static std::string fileText(const QString& path) {
@@ -35,7 +36,8 @@ private slots:
         setup.seats[3].strength = Strength::Strong;
         setup.rules.turnLimit = 3;
         const QString record = dir.filePath("game.TWR");
-        GameWindows w(RandomSource::clockSeed(), GameWindows::Options{false, 1});
+        // A fixed seed: with it the game meets every kind of line checked below.
+        GameWindows w(kSeed, GameWindows::Options{false, 1});
         QVERIFY(!w.recordTo(record));
         w.run([&](Game& g) { g.startGame(setup); });
         ui::MainWindow& main = w.mainWindow();
@@ -95,7 +97,7 @@ private slots:
         const auto has = [&](std::string_view start) {
             return std::any_of(rec.lines.begin(), rec.lines.end(), [&](const RecordLine& l) { return l.text.starts_with(start); });
         };
-        QVERIFY(has("save ") && has("1 rolled") && has("1 answer") && has("0 intervals 5 5") && has("4 step "));
+        for (const char* kind : {"save ", "1 rolled", "1 answer", "0 intervals 5 5", "4 step "}) QVERIFY2(has(kind), kind);
         HeadlessGame h{RandomSource(rec.start.random)};
         const std::optional<RecordProblem> failed = replay(rec, h);
         QVERIFY2(!failed, failed ? (std::to_string(failed->line) + ": " + failed->reason).c_str() : "");
