@@ -1,14 +1,14 @@
 // tallowin: the game. `tallowin` opens the game wizard; `tallowin STAGE.TWS` opens it on its
 // stage page with that stage chosen; `tallowin GAME.TWV` continues that saved game;
-// `--help` and `--version` tell how to run it and which it is.
+// `--help` and `--version` tell how to run it and which it is (ui/command_line.h reads them).
 #include <QApplication>
+#include <QFile>
 
-#include <cstdio>
 #include <memory>
-#include <string_view>
 
 #include "files/save_file.h"
 #include "files/replace_file.h"
+#include "ui/command_line.h"
 #include "ui/display.h"
 #include "ui/game_windows.h"
 #include "ui/language.h"
@@ -19,44 +19,46 @@
 #include "view/board_renderer.h"
 
 namespace {
-const char* const kUsage = "usage: tallowin [--record FILE] [STAGE.TWS | GAME.TWV]\n       tallowin --replay RECORD.TWR\n";
-const char* const kHelp =
-    "Opens the game wizard; with a stage file, on its stage page with that stage chosen; with a\n"
-    "save file, continues that game.\n"
-    "  --record FILE    write a record of the game to FILE as it goes\n"
-    "  --replay RECORD  play a game record in the game's windows\n"
-    "  --help     show this text\n"
-    "  --version  show the version\n";
+// Through the game's catalog, so they speak the game's language.
+tw::ui::Answers answers() {
+    const auto text = [](const char* source) { return QCoreApplication::translate("tallowin", source).toStdString(); };
+    return {
+        text(QT_TRANSLATE_NOOP("tallowin", "使い方: tallowin [ｵﾌﾟｼｮﾝ] [STAGE.TWS | GAME.TWV]\n"
+             "        tallowin --replay RECORD.TWR\n")),
+        text(QT_TRANSLATE_NOOP("tallowin", "ｹﾞｰﾑｳｨｻﾞｰﾄﾞを開きます。ｽﾃｰｼﾞﾌｧｲﾙを渡すと「ｽﾃｰｼﾞﾌｧｲﾙの選択」のﾍﾟｰｼﾞで\n"
+             "そのｽﾃｰｼﾞを選んで開き、保存したｹﾞｰﾑのﾌｧｲﾙを渡すとそのｹﾞｰﾑの続きを始めます。\n"
+             "  --record FILE    ｹﾞｰﾑの記録を進むにつれて FILE に書きます\n"
+             "  --replay RECORD  ｹﾞｰﾑの記録をｹﾞｰﾑのｳｨﾝﾄﾞｳで再生します\n"
+             "  -h, --help       この説明を表示します\n"
+             "  --version        ﾊﾞｰｼﾞｮﾝを表示します\n"
+             "  --               これより後はすべてﾌｧｲﾙ名です (例: -- -x.TWS)\n"
+             "Qt のｵﾌﾟｼｮﾝ (-platform 名前、-display ﾃﾞｨｽﾌﾟﾚｲ など) も使えます。\n")),
+        "tallowin " TALLOWIN_VERSION "\n",
+        text(QT_TRANSLATE_NOOP("tallowin", "tallowin: %1 というｵﾌﾟｼｮﾝはありません")),
+        text(QT_TRANSLATE_NOOP("tallowin", "tallowin: ｵﾌﾟｼｮﾝ %1 には値が要ります")),
+        text(QT_TRANSLATE_NOOP("tallowin", "tallowin: 開けるﾌｧｲﾙは一つだけです (%1)")),
+    };
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     tw::ignoreFileSizeSignal();
-    // Answered before any window is needed, so they work without a display too.
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        if (a == "--help" || a == "-h") {
-            std::printf("%s%s", kUsage, kHelp);
-            return 0;
-        }
-        if (a == "--version") {
-            std::printf("tallowin %s\n", TALLOWIN_VERSION);
-            return 0;
-        }
-    }
-    if (!tw::ui::displayReachable("tallowin", argc, argv)) return 1;
-    QApplication app(argc, argv);
+    static constexpr tw::ui::Option kOwn[] = {{"--record", true}, {"--replay", true}};
+    tw::ui::CommandLine line = tw::ui::readCommandLine(argc, argv, kOwn, 1);
+    const tw::ui::RecordOptions recording = tw::ui::recordOptions(line);
+    if (line.answersAlone()) return tw::ui::answer(line, [] {
+        tw::installTranslations(tw::desktopLanguage());
+        return answers();
+    });
+    if (!tw::ui::displayReachable("tallowin", line.qtArgc, line.qtArgv.data())) return 1;
+    tw::useLocaleOf(tw::desktopLanguage());
+    QApplication app(line.qtArgc, line.qtArgv.data());
     tw::ui::displayReached();
     tw::ui::armStartupProbe();
     tw::installTranslations(tw::desktopLanguage());
     tw::view::installFontSubstitutions();
     QApplication::setFont(tw::ui::pGothic(9));
 
-    QStringList args = QApplication::arguments();
-    const tw::ui::RecordOptions recording = tw::ui::takeRecordOptions(args);
-    if (args.size() > 2 || recording.usageError || (!recording.replay.isEmpty() && args.size() > 1)) {
-        std::fprintf(stderr, "%s", kUsage);
-        return 2;
-    }
     std::unique_ptr<tw::ui::GameWindows> windows;  // made when a game starts
     if (!recording.replay.isEmpty()) {
         windows = tw::ui::replayWindows(recording.replay);
@@ -71,7 +73,7 @@ int main(int argc, char** argv) {
         true);
     QObject::connect(&wizard, &tw::ui::Wizard::cancelled, &app, &QApplication::quit);
 
-    const QString file = args.size() == 2 ? args[1] : QString();
+    const QString file = line.files.empty() ? QString() : QFile::decodeName(line.files[0].c_str());
     if (!file.isEmpty() && tw::isSaveFileName(file.toStdString())) {
         if (wizard.continueGame(file)) return app.exec();
         wizard.show();  // the wizard's start page, for another choice

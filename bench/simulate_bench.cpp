@@ -26,7 +26,9 @@ void BM_Simulate1000Games(benchmark::State& state) {
     for (auto _ : state) {
         std::FILE* trace = traced ? std::fopen("/dev/null", "wb") : nullptr;
         sim::SimResult r;
-        if (sim::simulate(stage, o, r, trace)) state.SkipWithError("a game did not finish");
+        const sim::TraceLines lines = [&](std::string_view l) { std::fwrite(l.data(), 1, l.size(), trace); };
+        if (sim::simulate(stage, o, r, traced ? lines : sim::TraceLines{}))
+            state.SkipWithError("a game did not finish");
         if (trace) std::fclose(trace);
         benchmark::DoNotOptimize(r);
     }

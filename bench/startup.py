@@ -6,11 +6,11 @@ timed from just before its start to its first window showing on screen (the prog
 clock then: ui/startup_probe.h); peak memory is the run's maximum resident set size. Prints the
 medians and their ratio.
 
-  bench/startup.py BUILD [RUNS] [--linger MS] [-- GAME ARGS...]
+  bench/startup.py BUILD [RUNS] [--linger MS] [--editor] [-- ARGS...]
 
 BUILD is a build folder configured with -DTALLOWIN_BENCH=ON (build-rel, say). --linger keeps
 each program running MS milliseconds after its first window shows, for the memory figure of a
-game under way.
+game under way. --editor runs the stage editor in place of the game (ARGS are then its own).
 """
 import os, statistics, subprocess, sys, tempfile, time
 
@@ -41,11 +41,16 @@ def main():
         i = args.index("--linger")
         linger = int(args[i + 1])
         del args[i:i + 2]
+    editor = "--editor" in args
+    if editor:
+        args.remove("--editor")
+    measured = "editor" if editor else "game"
     build = os.path.abspath(args[0])
     runs = int(args[1]) if len(args) > 1 else 21
     programs = {
         "minimal": ([os.path.join(build, "bench/minimal_window")], build),
-        "game": ([os.path.join(build, "app/tallowin")] + game_args, os.path.join(build, "app")),
+        measured: ([os.path.join(build, "editor/tallowin-editor" if editor else "app/tallowin")] + game_args,
+                   os.path.join(build, "editor" if editor else "app")),
     }
     times = {k: [] for k in programs}
     memory = {k: [] for k in programs}
@@ -57,8 +62,8 @@ def main():
     for name in programs:
         print(f"{name:8} first window {statistics.median(times[name]):7.1f} ms   "
               f"peak memory {statistics.median(memory[name]):6.1f} MiB   ({runs} runs)")
-    print(f"ratio    first window {statistics.median(times['game']) / statistics.median(times['minimal']):.2f}x   "
-          f"peak memory {statistics.median(memory['game']) / statistics.median(memory['minimal']):.2f}x")
+    print(f"ratio    first window {statistics.median(times[measured]) / statistics.median(times['minimal']):.2f}x   "
+          f"peak memory {statistics.median(memory[measured]) / statistics.median(memory['minimal']):.2f}x")
 
 
 main()

@@ -2,6 +2,7 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +39,21 @@ void BM_DrawBoard68x68(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawBoard68x68)->Unit(benchmark::kMillisecond);
+
+// A view of that board as the game paints it, by parts: 1600 x 1200 pixels at an offset that
+// cuts squares.
+void BM_PaintView68x68(benchmark::State& state) {
+    tw::view::BoardRenderer r;
+    r.drawBoard(largestBoard());
+    QImage view(1600, 1200, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&view);
+        p.translate(-517, -301);
+        r.paint(p, QRect(517, 301, 1600, 1200));
+        benchmark::DoNotOptimize(view.constBits());
+    }
+}
+BENCHMARK(BM_PaintView68x68)->Unit(benchmark::kMillisecond);
 
 // The PNG of that board at a writer quality (-1: Qt's default, zlib level 6; 79: level 2), as
 // it stands or with a palette, as tallowin-tool writes it.

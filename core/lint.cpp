@@ -414,6 +414,21 @@ void idleMoney(const Stage& s, Findings& out) {
     }
 }
 
+void farExits(const Stage& s, Findings& out) {
+    for (int16_t y = 0; y < s.boardHeight; ++y)
+        for (int16_t x = 0; x < s.boardWidth; ++x) {
+            const Cell& c = s.cell(x, y);
+            if (c.kind == Ground) continue;  // groundExits tells of these
+            for (int k = 0; k < usedSlots(c.exitCount); ++k) {
+                const GridPoint to = c.exits[static_cast<size_t>(k)];
+                if (std::abs(to.x - x) + std::abs(to.y - y) == 1) continue;
+                StageWarning w{WarningKind::FarExit, {x, y}};
+                w.to = to;
+                out.add(std::move(w));
+            }
+        }
+}
+
 }  // namespace
 
 std::vector<StageWarning> stageWarnings(const Stage& s) {
@@ -428,6 +443,7 @@ std::vector<StageWarning> stageWarnings(const Stage& s) {
     seatSquares(s, out);
     groundExits(s, out);
     idleMoney(s, out);
+    farExits(s, out);
     return out.sorted();
 }
 

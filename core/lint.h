@@ -20,6 +20,7 @@ enum class WarningKind : uint8_t {
     Lopsided,        // seat owns plus and minus squares that differ by more than allowed
     GroundExits,     // a Ground square keeps `count` exits in use (groundWithExits)
     IdleMoney,       // seat, not in play, owns `count` money squares; the first is `square`
+    FarExit,         // an exit to `to`, which is not one of the four squares beside `square`
 };
 
 struct StageWarning {
@@ -27,7 +28,7 @@ struct StageWarning {
     GridPoint square;                 // where it shows; for a seat's finding, the seat's start square
     std::vector<GridPoint> cameFrom{};  // DeadEnd, in file order
     bool startsHere = false;          // DeadEnd: a piece starts here, as if it came from (0, 0)
-    GridPoint to{};                   // DeadWarp, OneWayStep, OneWayWarp
+    GridPoint to{};                   // DeadWarp, OneWayStep, OneWayWarp, FarExit
     GridPoint lost{};                 // OneWayStep, OneWayWarp
     int squares = 0;                  // OneWayStep, OneWayWarp
     int seat = 0;                     // NoMoneySquares, Lopsided
@@ -56,7 +57,9 @@ inline bool idleMoneySquare(const Stage& s, const Cell& c) { return isOwnedKind(
 // - a seat in play that owns no money square, or whose plus and minus squares differ in number
 //   by more than max(1, a quarter of its squares);
 // - a Ground square with exits in use (groundWithExits);
-// - a seat not in play that owns money squares (idleMoneySquare), named at the first of them.
+// - a seat not in play that owns money squares (idleMoneySquare), named at the first of them;
+// - an exit of a track square to a square that is not left, right, above or below it: the file
+//   allows any square, and a piece jumps there, but it is seldom meant (one finding per exit).
 // Empty for a stage with stageProblems: the reader refuses it before there is anything to play.
 std::vector<StageWarning> stageWarnings(const Stage& s);
 

@@ -1,5 +1,6 @@
 #include "editor/board_canvas.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -14,6 +15,11 @@ namespace tw::editor {
 namespace {
 
 QPointF centre(GridPoint p) { return QPointF((p.x + 0.5) * kSquarePx, (p.y + 0.5) * kSquarePx); }
+
+// The radius of a start marker: in its quarter of the square, or in its corner; and its edge.
+constexpr double kMarker = kSquarePx / 4.0 - 0.5;
+constexpr double kCornerMarker = 5;
+constexpr double kMarkerEdge = 1.5;
 
 // What a square shows that lines keep off: the symbol of a warp, rest or event square, or the
 // figures of a money box; empty for the others.
@@ -135,9 +141,11 @@ void BoardCanvas::stageChanged() {
     if (!stage_) return;
     renderer_.drawBoard(*stage_);
     const SquareRect all{{0, 0}, stage_->boardWidth, stage_->boardHeight};
-    if (!all.contains(selection_.topLeft)) selection_ = SquareRect{};
-    selection_.width = static_cast<int16_t>(std::min<int>(selection_.width, stage_->boardWidth - selection_.topLeft.x));
-    selection_.height = static_cast<int16_t>(std::min<int>(selection_.height, stage_->boardHeight - selection_.topLeft.y));
+    std::erase_if(rects_, [&](const SquareRect& r) { return !all.contains(r.topLeft); });
+    for (SquareRect& r : rects_) {
+        r.width = static_cast<int16_t>(std::min<int>(r.width, stage_->boardWidth - r.topLeft.x));
+        r.height = static_cast<int16_t>(std::min<int>(r.height, stage_->boardHeight - r.topLeft.y));
+    }
     if (heat_->figures().landings.size() != size_t(stage_->boardWidth) * size_t(stage_->boardHeight))
         heat_->setFigures({});
     setFixedSize(sizeHint());
@@ -175,14 +183,33 @@ void BoardCanvas::setTool(Tool t) {
 
 void BoardCanvas::setPicking(bool on) {
     picking_ = on;
-    setCursor(on ? Qt::CrossCursor : Qt::ArrowCursor);
+    showCursor();
 }
 
-void BoardCanvas::setSelection(SquareRect r) {
-    if (r == selection_) return;
-    selection_ = r;
+void BoardCanvas::showCursor() {
+    setCursor(drag_ == Drag::Pan ? Qt::ClosedHandCursor
+              : space_           ? Qt::OpenHandCursor
+              : picking_         ? Qt::CrossCursor
+                                 : Qt::ArrowCursor);
+}
+
+void BoardCanvas::setSelection(SquareRect r) { setRects(r.empty() ? std::vector<SquareRect>{} : std::vector{r}); }
+
+void BoardCanvas::setRects(std::vector<SquareRect> rects) {
+    anchor_ = rects.empty() ? GridPoint{} : rects.back().topLeft;
+    if (rects == rects_) return;
+    rects_ = std::move(rects);
     update();
     emit selectionChanged();
+}
+
+void BoardCanvas::stretchLast(GridPoint to) {
+    std::vector<SquareRect> rects = rects_;
+    const SquareRect r = SquareRect::spanning(dragFrom_, to);
+    if (rects.empty()) rects.push_back(r);
+    else rects.back() = r;
+    setRects(std::move(rects));
+    anchor_ = dragFrom_;
 }
 
 void BoardCanvas::setHeat(HeatFigures f) {
@@ -211,10 +238,29 @@ QPoint BoardCanvas::pieceCentre(int seat) const {
 
 QRectF BoardCanvas::pieceRect(int seat) const { return squareRect(stage_->startPositions[size_t(seat)]); }
 
-// Each seat's marker has its own quarter of the square, so four on a square all show.
+bool BoardCanvas::showsFigure(GridPoint sq) const {
+    return HeatLayer::figuresShow(zoom_) && !heat_->empty() && !heat_->figureAt(sq).isEmpty();
+}
+
+// Each seat's marker has its own quarter of the square, so four on a square all show. Where the
+// square shows a heatmap figure across its middle, the markers are smaller, in its corners.
 QPointF BoardCanvas::markerCentre(int seat) const {
+    const QPointF corner = pieceRect(seat).topLeft();
+    if (showsFigure(stage_->startPositions[size_t(seat)])) {
+        const double near = kCornerMarker + kMarkerEdge / 2, far = kSquarePx - near;
+        return corner + QPointF(seat % 2 ? far : near, seat / 2 ? far : near);
+    }
     const double q = kSquarePx / 4.0;
-    return pieceRect(seat).topLeft() + QPointF(q * (1 + 2 * (seat % 2)), q * (1 + 2 * (seat / 2)));
+    return corner + QPointF(q * (1 + 2 * (seat % 2)), q * (1 + 2 * (seat / 2)));
+}
+
+double BoardCanvas::markerRadius(int seat) const {
+    return showsFigure(stage_->startPositions[size_t(seat)]) ? kCornerMarker : kMarker;
+}
+
+QRectF BoardCanvas::markerBox(int seat) const {
+    const double r = markerRadius(seat) + kMarkerEdge / 2;
+    return QRectF(markerCentre(seat) - QPointF(r, r), QSizeF(2 * r, 2 * r));
 }
 
 // A press takes the marker nearest to it on that square.
@@ -244,7 +290,11 @@ void BoardCanvas::paintEvent(QPaintEvent* e) {
     p.fillRect(all, QColor(0, 0, 0, 110));
     p.translate(kMarginPx, kMarginPx);
     const QRectF board(0, 0, stage_->boardWidth * kSquarePx, stage_->boardHeight * kSquarePx);
-    p.drawImage(board, renderer_.surface());
+    // At 1x the board is painted where it shows; zoomed, from its whole picture.
+    if (zoom_ == 1.0)
+        renderer_.paint(p, e->rect().translated(-kMarginPx, -kMarginPx));
+    else
+        p.drawImage(board, renderer_.surface());
     QPen frame(QColor(255, 255, 255), 2);
     frame.setCosmetic(true);
     frame.setJoinStyle(Qt::MiterJoin);
@@ -286,14 +336,17 @@ void BoardCanvas::paintOverlay(QPainter& p, const QRectF& shown) const {
     heat_->paintFigures(p, shown);
     for (int seat = 0; seat < s.stageSeats; ++seat)
         if (!(drag_ == Drag::Piece && seat == dragSeat_))
-            drawMarker(p, seat, markerCentre(seat));
+            drawMarker(p, seat, markerCentre(seat), markerRadius(seat));
     p.setRenderHint(QPainter::Antialiasing, false);
     QPen selPen(QColor(255, 255, 0), 2);
     selPen.setCosmetic(true);
     p.setPen(selPen);
     p.setBrush(Qt::NoBrush);
-    const SquareRect r = selection_;
-    const QRectF selected(r.topLeft.x * kSquarePx, r.topLeft.y * kSquarePx, r.width * kSquarePx, r.height * kSquarePx);
+    const auto inPixels = [](const SquareRect& r) {
+        return QRectF(r.topLeft.x * kSquarePx, r.topLeft.y * kSquarePx, r.width * kSquarePx, r.height * kSquarePx);
+    };
+    const SquareRect r = selection();
+    const QRectF selected = inPixels(r);
     if (drag_ == Drag::Rect) {
         p.setOpacity(0.6);
         const QImage tile = renderer_.tiles().copy(0, brush_ * kSquarePx, kSquarePx, kSquarePx);
@@ -301,7 +354,7 @@ void BoardCanvas::paintOverlay(QPainter& p, const QRectF& shown) const {
             for (int x = 0; x < r.width; ++x) p.drawImage(selected.topLeft() + QPointF(x, y) * kSquarePx, tile);
         p.setOpacity(1);
     }
-    if (!r.empty()) p.drawRect(selected);
+    for (const SquareRect& each : rects_) p.drawRect(inPixels(each));
     if (drag_ == Drag::Exit || drag_ == Drag::Path) {
         QPen band(QColor(20, 20, 20), 2, Qt::DashLine);
         band.setCosmetic(true);
@@ -313,14 +366,13 @@ void BoardCanvas::paintOverlay(QPainter& p, const QRectF& shown) const {
         p.drawPolyline(line);
     } else if (drag_ == Drag::Piece) {
         p.setRenderHint(QPainter::Antialiasing);
-        drawMarker(p, dragSeat_, dragPoint_);
+        drawMarker(p, dragSeat_, dragPoint_, kMarker);
     }
 }
 
 // A seat's start: a disc of its pawn's colour with its number, so colour is not all that tells them apart.
-void BoardCanvas::drawMarker(QPainter& p, int seat, QPointF at) const {
-    const double r = kSquarePx / 4.0 - 0.5;
-    QPen edge(QColor(20, 20, 20), 1.5);
+void BoardCanvas::drawMarker(QPainter& p, int seat, QPointF at, double r) const {
+    QPen edge(QColor(20, 20, 20), kMarkerEdge);
     edge.setCosmetic(true);
     p.setPen(edge);
     p.setBrush(seatColours_[size_t(seat)]);
@@ -338,6 +390,12 @@ void BoardCanvas::mousePressEvent(QMouseEvent* e) {
     const QPointF b = toBoard(e->position().toPoint());
     const std::optional<GridPoint> square = squareAtBoard(b);
     dragPoint_ = b;
+    if (e->button() == Qt::MiddleButton || (e->button() == Qt::LeftButton && space_)) {
+        drag_ = Drag::Pan;
+        panFrom_ = e->globalPosition().toPoint();
+        showCursor();
+        return;
+    }
     if (e->button() == Qt::LeftButton && picking_) {
         if (square) emit warpPicked(*square);
         return;
@@ -358,11 +416,25 @@ void BoardCanvas::mousePressEvent(QMouseEvent* e) {
     }
     if (e->button() != Qt::LeftButton) return;
     dragFrom_ = dragLast_ = *square;
-    setSelection(SquareRect{*square, 1, 1});
+    // Selecting, Ctrl adds a rectangle and Shift stretches the last one from its kept corner.
+    const bool selects = tool_ == Tool::Select || tool_ == Tool::Pieces;
+    if (selects && e->modifiers().testFlag(Qt::ShiftModifier) && hasSelection()) {
+        dragFrom_ = anchor_;
+        stretchLast(*square);
+    } else if (selects && e->modifiers().testFlag(Qt::ControlModifier)) {
+        std::vector<SquareRect> rects = rects_;
+        rects.push_back(SquareRect{*square, 1, 1});
+        setRects(std::move(rects));
+    } else {
+        setSelection(SquareRect{*square, 1, 1});
+    }
+    anchor_ = dragFrom_;  // the corner a drag from here keeps
     switch (tool_) {
     case Tool::Paint:
+    case Tool::Stamp:
         drag_ = Drag::Paint;
-        emit painted(*square, true);
+        dragShift_ = e->modifiers().testFlag(Qt::ShiftModifier);
+        emit painted(*square, true, dragShift_);
         break;
     case Tool::Rect:
         drag_ = Drag::Rect;
@@ -407,25 +479,31 @@ void BoardCanvas::strokeTo(GridPoint to, const std::function<void(GridPoint)>& s
 
 void BoardCanvas::mouseMoveEvent(QMouseEvent* e) {
     if (drag_ == Drag::None) return;
+    if (drag_ == Drag::Pan) {
+        const QPoint now = e->globalPosition().toPoint();
+        emit panned(now - std::exchange(panFrom_, now));
+        return;
+    }
     dragPoint_ = toBoard(e->position().toPoint());
     const std::optional<GridPoint> square = squareAtBoard(dragPoint_);
     if (drag_ == Drag::Paint && square && !(*square == dragLast_))
-        strokeTo(*square, [this](GridPoint p) { emit painted(p, false); });
+        strokeTo(*square, [this](GridPoint p) { emit painted(p, false, dragShift_); });
     if (drag_ == Drag::Path && square && !(*square == dragLast_))
         strokeTo(*square, [this](GridPoint p) { path_.push_back(p); });
-    if ((drag_ == Drag::Select || drag_ == Drag::Rect) && square) setSelection(SquareRect::spanning(dragFrom_, *square));
+    if ((drag_ == Drag::Select || drag_ == Drag::Rect) && square) stretchLast(*square);
     update();
 }
 
 void BoardCanvas::mouseReleaseEvent(QMouseEvent* e) {
     const Drag drag = std::exchange(drag_, Drag::None);
-    if (drag == Drag::None || e->button() != Qt::LeftButton) return;
+    showCursor();
+    if (drag == Drag::None || drag == Drag::Pan || e->button() != Qt::LeftButton) return;
     const std::optional<GridPoint> square = squareAtBoard(toBoard(e->position().toPoint()));
     if (drag == Drag::Exit && square && !(*square == dragFrom_))
         emit exitDrawn(dragFrom_, *square, e->modifiers().testFlag(Qt::ShiftModifier));
     if (drag == Drag::Path && path_.size() > 1) emit pathDrawn(path_, e->modifiers().testFlag(Qt::ShiftModifier));
     if (drag == Drag::Piece && square) emit startMoved(dragSeat_, *square);
-    if (drag == Drag::Rect) emit rectPainted(selection_);
+    if (drag == Drag::Rect) emit rectPainted(selection());
     update();
 }
 
@@ -435,6 +513,27 @@ void BoardCanvas::wheelEvent(QWheelEvent* e) {
         return;
     }
     emit zoomStep(e->angleDelta().y() > 0 ? 1 : -1, e->position().toPoint());
+}
+
+void BoardCanvas::keyPressEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Space) return QWidget::keyPressEvent(e);
+    if (!e->isAutoRepeat()) {
+        space_ = true;
+        showCursor();
+    }
+}
+
+void BoardCanvas::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Space) return QWidget::keyReleaseEvent(e);
+    if (e->isAutoRepeat()) return;
+    space_ = false;
+    showCursor();
+}
+
+void BoardCanvas::focusOutEvent(QFocusEvent* e) {
+    space_ = false;
+    showCursor();
+    QWidget::focusOutEvent(e);
 }
 
 }  // namespace tw::editor

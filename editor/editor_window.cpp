@@ -24,6 +24,7 @@
 #include <QUndoView>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
@@ -39,6 +40,7 @@
 #include "editor/problem_words.h"
 #include "editor/simulation_panel.h"
 #include "files/lint_marks.h"
+#include "files/stage_file.h"
 #include "ui/paths.h"
 #include "view/file_dialogs.h"
 
@@ -52,6 +54,12 @@ QIcon tileIcon(const QImage& tiles, int kind) {
     return QIcon(QPixmap::fromImage(tiles.copy(0, kind * kSquarePx, kSquarePx, kSquarePx)));
 }
 
+// The first of the problems that the game's reader would refuse, if there is one.
+const Problem* firstError(const std::vector<Problem>& found) {
+    const auto error = std::find_if(found.begin(), found.end(), [](const Problem& p) { return p.error; });
+    return error == found.end() ? nullptr : &*error;
+}
+
 // The platform's keys for a standard action, or the usual one where the platform has none.
 QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, QKeySequence fallback) {
     const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
@@ -62,7 +70,7 @@ QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, QKeySequence fal
 
 EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowIcon(assets::windowIcon());
-    view::closeCompletionWithFileDialogs();
+    view::mendFileDialogs();
     ask = [this](const QString& question) {
         QMessageBox box(QMessageBox::Question, tr("Unsaved Changes"), question,
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
@@ -72,6 +80,12 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         return QMessageBox::StandardButton(box.exec());
     };
     report = [this](const QString& text) { QMessageBox::warning(this, tr("Tallowin Stage Editor"), text); };
+    confirmOverwrite = [this](const QString& text) {
+        QMessageBox box(QMessageBox::Warning, tr("Changed on Disk"), text, QMessageBox::Save | QMessageBox::Cancel, this);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.button(QMessageBox::Save)->setText(tr("&Save Over It"));
+        return box.exec() == QMessageBox::Save;
+    };
     confirmDelete = [this](const QString& text) {
         QMessageBox box(QMessageBox::Warning, tr("Tallowin Stage Editor"), text, QMessageBox::Ok | QMessageBox::Cancel, this);
         box.button(QMessageBox::Ok)->setText(tr("&Delete"));
@@ -110,7 +124,8 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     offerBar_->hide();
     connect(offerButton_, &QPushButton::clicked, this, [this] {
         if (offer_ == Offer::GroundExits) edit(tr("Clear Exits of Ground"), clearGroundExits);
-        else edit(tr("Money Squares to Path Squares"), freeIdleMoneySquares);
+        else if (offer_ == Offer::IdleMoney) edit(tr("Money Squares to Path Squares"), freeIdleMoneySquares);
+        else if (settleChanges()) openFile(doc_.path());  // as Open would
     });
     connect(dismiss, &QToolButton::clicked, this, [this] { offer(Offer::None); });
     counts_ = new QLabel;
@@ -123,6 +138,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
 
     connect(&doc_, &Document::stageChanged, this, &EditorWindow::stageChanged);
     connect(&doc_, &Document::pathChanged, this, &EditorWindow::updateTitle);
+    connect(&doc_, &Document::changedElsewhere, this, [this] { offer(Offer::Reload); });
     connect(&doc_.undoStack(), &QUndoStack::cleanChanged, this, &EditorWindow::updateTitle);
     connect(canvas_, &BoardCanvas::selectionChanged, this, &EditorWindow::showChosen);
     connect(&doc_, &Document::replaced, this, [this] {
@@ -130,9 +146,19 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         canvas_->setSelection(SquareRect{});
         offer(Offer::None);
     });
-    connect(canvas_, &BoardCanvas::painted, this, [this](GridPoint p, bool start) {
+    connect(canvas_, &BoardCanvas::painted, this, [this](GridPoint p, bool start, bool shift) {
         if (start) ++stroke_;
-        edit(tr("Paint"), [&](Stage& s) { paintSquare(s, p, brush_); }, stroke_);
+        if (canvas_->tool() == Tool::Stamp) {
+            const int16_t sign = shift ? int16_t(stampSign_ == 0 ? 1 : 0) : stampSign_;
+            edit(tr("Stamp"), [&](Stage& s) {
+                const SquareRect one{p, 1, 1};
+                paintRect(s, one, brush_);
+                setSign(s, one, sign);
+                setAmount(s, one, stampAmount_);
+            }, stroke_);
+        } else {
+            edit(tr("Paint"), [&](Stage& s) { paintSquare(s, p, brush_); }, stroke_);
+        }
         if (groundWithExits(doc_.stage().cell(p))) offer(Offer::GroundExits);
     });
     connect(canvas_, &BoardCanvas::rectPainted, this, [this](SquareRect r) {
@@ -143,7 +169,14 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         edit(tr("Fill"), [&](Stage& s) { fill(s, p, brush_); });
         if (brush_ == Ground) offer(Offer::GroundExits);
     });
-    connect(canvas_, &BoardCanvas::kindPicked, this, [this](GridPoint p) { setBrush(doc_.stage().cell(p).kind); });
+    connect(canvas_, &BoardCanvas::kindPicked, this, [this](GridPoint p) {
+        if (canvas_->tool() == Tool::Stamp) takeStamp(doc_.stage().cell(p));
+        else setBrush(doc_.stage().cell(p).kind);
+    });
+    connect(canvas_, &BoardCanvas::panned, this, [this](QPoint by) {
+        scroll_->horizontalScrollBar()->setValue(scroll_->horizontalScrollBar()->value() - by.x());
+        scroll_->verticalScrollBar()->setValue(scroll_->verticalScrollBar()->value() - by.y());
+    });
     connect(canvas_, &BoardCanvas::exitDrawn, this, [this](GridPoint a, GridPoint b, bool both) {
         drawExits({a, b}, both, both ? tr("Draw Exits Both Ways") : tr("Draw Exit"));
     });
@@ -160,14 +193,24 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     connect(canvas_, &BoardCanvas::startMoved, this, [this](int seat, GridPoint to) {
         edit(tr("Move Start Square"), [&](Stage& s) { moveStart(s, seat, to); });
     });
+    // With the stamp, the panel sets what it lays; else the selected squares, every rectangle.
     connect(inspector_, &Inspector::kindChosen, this, [this](int16_t kind) {
-        edit(tr("Change Kind"), [&](Stage& s) { paintRect(s, canvas_->selection(), kind); });
+        if (canvas_->tool() == Tool::Stamp) return setBrush(kind);
+        edit(tr("Change Kind"), [&](Stage& s) { eachRect([&](SquareRect r) { paintRect(s, r, kind); }); });
     });
     connect(inspector_, &Inspector::signChosen, this, [this](int16_t sign) {
-        edit(tr("Change Sign"), [&](Stage& s) { setSign(s, canvas_->selection(), sign); });
+        if (canvas_->tool() == Tool::Stamp) {
+            stampSign_ = sign;
+            return showChosen();
+        }
+        edit(tr("Change Sign"), [&](Stage& s) { eachRect([&](SquareRect r) { setSign(s, r, sign); }); });
     });
     connect(inspector_, &Inspector::amountChosen, this, [this](int32_t amount) {
-        edit(tr("Change Amount"), [&](Stage& s) { setAmount(s, canvas_->selection(), amount); });
+        if (canvas_->tool() == Tool::Stamp) {
+            stampAmount_ = amount;
+            return showChosen();
+        }
+        edit(tr("Change Amount"), [&](Stage& s) { eachRect([&](SquareRect r) { setAmount(s, r, amount); }); });
     });
     connect(inspector_, &Inspector::exitRemoved, this, [this](int slot) {
         edit(tr("Remove Exit"), [&](Stage& s) { removeExit(s, canvas_->chosen(), slot); });
@@ -207,6 +250,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     applyZoom(settings.value("view/zoom", 1.0).toDouble(), fit_);
     action("grid")->setChecked(settings.value("view/grid", false).toBool());
     fillRecentMenu();
+    canvas_->setFocus();  // so that Space pans from the start
 }
 
 QAction* EditorWindow::action(const QString& name) const { return findChild<QAction*>(name); }
@@ -250,13 +294,19 @@ void EditorWindow::buildActions() {
          [this] { pasteClip(true); })
         ->setToolTip(tr("Kinds, signs and amounts; the squares keep their exits and warps"));
     make(editMenu, "delete", tr("&Delete"), standardKeys(QKeySequence::Delete, Qt::Key_Delete), [this] {
-        edit(tr("Delete"), [&](Stage& s) { clearRect(s, canvas_->selection()); });
+        edit(tr("Delete"), [&](Stage& s) { eachRect([&](SquareRect r) { clearRect(s, r); }); });
     });
+    make(editMenu, "fillSelection", tr("Fi&ll Selection"), {QKeySequence(Qt::SHIFT | Qt::Key_F)}, [this] {
+        edit(tr("Fill Selection"), [&](Stage& s) { eachRect([&](SquareRect r) { paintRect(s, r, brush_); }); });
+        if (brush_ == Ground) offer(Offer::GroundExits);
+    })->setToolTip(tr("Every selected square takes the palette's kind"));
     make(editMenu, "twoWay", tr("Make Exits &Two-Way"), {QKeySequence(Qt::CTRL | Qt::Key_T)}, [this] {
-        edit(tr("Make Exits Two-Way"), [&](Stage& s) { makeTwoWay(s, canvas_->selection()); });
+        const SquareRect r = lastRect(tr("Make Exits Two-Way"));
+        edit(tr("Make Exits Two-Way"), [&](Stage& s) { makeTwoWay(s, r); });
     })->setToolTip(tr("Each exit between selected squares gains its way back"));
     make(editMenu, "reverse", tr("&Reverse Exits"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, [this] {
-        edit(tr("Reverse Exits"), [&](Stage& s) { reverseExits(s, canvas_->selection()); });
+        const SquareRect r = lastRect(tr("Reverse Exits"));
+        edit(tr("Reverse Exits"), [&](Stage& s) { reverseExits(s, r); });
     })->setToolTip(tr("Each one-way exit between selected squares turns round"));
     make(editMenu, "selectAll", tr("Select &All"), standardKeys(QKeySequence::SelectAll, Qt::CTRL | Qt::Key_A), [this] {
         canvas_->setSelection(SquareRect{{0, 0}, doc_.stage().boardWidth, doc_.stage().boardHeight});
@@ -293,8 +343,14 @@ void EditorWindow::buildActions() {
           std::tuple{"toolExits", tr("Draw &Exits"), Qt::Key_E, Tool::Exits},
           std::tuple{"toolPath", tr("Draw Pat&h"), Qt::Key_R, Tool::Path},
           std::tuple{"toolSelect", tr("&Select"), Qt::Key_S, Tool::Select},
-          std::tuple{"toolPieces", tr("&Move Start Squares"), Qt::Key_M, Tool::Pieces}}) {
-        QAction* a = make(tools, name, text, {QKeySequence(key)}, [this, tool = t] { canvas_->setTool(tool); });
+          std::tuple{"toolPieces", tr("&Move Start Squares"), Qt::Key_M, Tool::Pieces},
+          std::tuple{"toolStamp", tr("S&tamp"), Qt::Key_T, Tool::Stamp}}) {
+        QAction* a = make(tools, name, text, {QKeySequence(key)}, [this, tool = t] {
+            const bool takeUp = tool == Tool::Stamp && canvas_->tool() != Tool::Stamp && canvas_->hasSelection();
+            canvas_->setTool(tool);
+            if (takeUp) takeStamp(doc_.stage().cell(canvas_->chosen()));
+            showChosen();
+        });
         a->setCheckable(true);
         a->setChecked(t == Tool::Paint);
         group->addAction(a);
@@ -309,6 +365,8 @@ void EditorWindow::buildActions() {
     };
     tip("toolRect", tr("Drag out a rectangle: every square in it takes the palette's kind"));
     tip("toolFill", tr("Click a square: it and the squares of its kind joined to it take the palette's kind"));
+    tip("toolStamp", tr("Paint with the kind, sign and amount of the Square panel; with Shift the other sign; "
+                        "a right click takes a square's"));
     // The keys 0..9 choose the palette's kind of the same code.
     for (int k = 0; k <= BlankCell; ++k) {
         auto* a = new QAction(this);
@@ -348,6 +406,8 @@ void EditorWindow::buildActions() {
     stage->addSeparator();
     bar->addSeparator();
     bar->addAction(make(stage, "play", tr("P&lay"), {QKeySequence(Qt::Key_F5)}, [this] { play(); }));
+    make(stage, "playHere", tr("Play From &Here"), {QKeySequence(Qt::SHIFT | Qt::Key_F5)}, [this] { playFromHere(); })
+        ->setToolTip(tr("Test play with seat 1 starting on the chosen square; the stage file is not touched"));
     bar->addAction(make(stage, "simulate", tr("Si&mulate..."), {QKeySequence(Qt::Key_F6)}, [this] { simulateDialog(); }));
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
@@ -408,6 +468,7 @@ void EditorWindow::setBrush(int16_t kind) {
     brush_ = kind;
     canvas_->setBrush(kind);
     if (QAbstractButton* b = palette_->button(kind)) b->setChecked(true);
+    if (canvas_->tool() == Tool::Stamp) showChosen();
     if (paints(canvas_->tool())) return;
     if (QAction* paint = action("toolPaint")) {
         paint->setChecked(true);
@@ -419,6 +480,13 @@ void EditorWindow::edit(const QString& text, const std::function<void(Stage&)>& 
     Stage s = doc_.stage();
     f(s);
     doc_.change(text, s, mergeKey);
+}
+
+void EditorWindow::editSquares(const QString& text, const std::function<void(Stage&, std::vector<IntendedWarning>&)>& f) {
+    Stage s = doc_.stage();
+    std::vector<IntendedWarning> marks = doc_.marks();
+    f(s, marks);
+    doc_.change(text, s, marks);
 }
 
 // Exits from each square of `path` to the next, as one step. A refused exit is told beside the
@@ -462,23 +530,27 @@ void EditorWindow::stageChanged() {
 }
 
 void EditorWindow::showProblems() {
-    found_ = findProblems(doc_.stage(), marks_);
+    const std::string marksPath = intendedFileFor(QFile::encodeName(doc_.path()).toStdString());
+    found_ = findProblems(doc_.stage(), doc_.marks(), marksFile_, QFileInfo(QFile::decodeName(marksPath.c_str())).fileName());
     problems_->show(found_);
-    const auto errors = std::count_if(found_.begin(), found_.end(), [](const Problem& p) { return p.error; });
-    const auto intended = std::count_if(found_.begin(), found_.end(), [](const Problem& p) { return p.intended; });
-    counts_->setText(tr("%n error(s)", "", int(errors)) + ", " +
-                     tr("%n warning(s)", "", int(found_.size() - size_t(errors + intended))) +
-                     (intended > 0 ? ", " + tr("%n intended", "", int(intended)) : QString()));
+    const auto count = [&](auto which) { return int(std::count_if(found_.begin(), found_.end(), which)); };
+    const int intended = count([](const Problem& p) { return p.intended && !p.stale; });
+    const int stale = count([](const Problem& p) { return p.stale; });
+    counts_->setText(tr("%n error(s)", "", count([](const Problem& p) { return p.error; })) + ", " +
+                     tr("%n warning(s)", "", count([](const Problem& p) { return !p.error && !p.intended; })) +
+                     (intended > 0 ? ", " + tr("%n intended", "", intended) : QString()) +
+                     (stale > 0 ? ", " + tr("%n stale mark(s)", "", stale) : QString()));
 }
 
 void EditorWindow::readMarks() {
-    marks_.clear();
+    marksFile_ = {};
     marksFault_.clear();
     if (!doc_.path().isEmpty()) {
-        Result<std::vector<IntendedWarning>> read = readIntended(QFile::encodeName(doc_.path()).toStdString());
-        if (read) marks_ = read.value();
+        Result<IntendedMarks> read = readIntended(QFile::encodeName(doc_.path()).toStdString());
+        if (read) marksFile_ = read.value();
         else marksFault_ = fileErrorText(read.error());
     }
+    doc_.setMarks(marksFile_.marks);
     showProblems();
     if (!marksFault_.isEmpty())
         report(tr("The warnings marked intended cannot be read, so they are listed as warnings and "
@@ -494,19 +566,39 @@ void EditorWindow::markWarning(IntendedWarning m, bool intended) {
         report(tr("No mark is changed until the file of marks is mended:\n%1").arg(marksFault_));
         return;
     }
-    std::vector<IntendedWarning> marks = marks_;
+    std::vector<IntendedWarning> marks = doc_.marks();
     std::erase(marks, m);
     if (intended) marks.push_back(m);
     if (auto failed = saveIntended(marks, QFile::encodeName(doc_.path()).toStdString())) {
         report(tr("Could not save the marks:\n%1").arg(fileErrorText(*failed)));
         return;
     }
-    marks_ = std::move(marks);
-    showProblems();
+    readMarks();  // as written: the marks' lines
 }
 
 void EditorWindow::showChosen() {
-    inspector_->show(doc_.stage(), canvas_->selection());
+    if (canvas_->tool() == Tool::Stamp) inspector_->showStamp(brush_, stampSign_, stampAmount_);
+    else inspector_->show(doc_.stage(), canvas_->rects());
+}
+
+void EditorWindow::takeStamp(const Cell& c) {
+    if (isOwnedKind(c.kind)) {
+        stampSign_ = c.sign == 0 ? 0 : 1;
+        stampAmount_ = c.amount;
+    }
+    setBrush(c.kind);
+    showChosen();
+}
+
+void EditorWindow::eachRect(const std::function<void(SquareRect)>& f) const {
+    for (const SquareRect& r : canvas_->rects()) f(r);
+}
+
+SquareRect EditorWindow::lastRect(const QString& what) {
+    const auto n = int(canvas_->rects().size());
+    if (n > 1)
+        statusBar()->showMessage(tr("%1: the last of the %n selected rectangles only.", "", n).arg(what), 6000);
+    return canvas_->selection();
 }
 
 void EditorWindow::offer(Offer o) {
@@ -526,6 +618,10 @@ void EditorWindow::showOffer() {
         n = countSquares(s, all, [&](const Cell& c) { return idleMoneySquare(s, c); });
         offerText_->setText(tr("%n money square(s) belong to seats not in play.", "", n));
         offerButton_->setText(tr("&Make Them Path Squares"));
+    } else if (offer_ == Offer::Reload) {
+        n = doc_.changedOnDisk() ? 1 : 0;
+        offerText_->setText(tr("%1 was changed on disk by another program or window.").arg(QFileInfo(doc_.path()).fileName()));
+        offerButton_->setText(tr("&Reload"));
     }
     if (n == 0) offer_ = Offer::None;
     offerBar_->setVisible(offer_ != Offer::None);
@@ -533,9 +629,12 @@ void EditorWindow::showOffer() {
     offerBar_->raise();
 }
 
+QString EditorWindow::documentName() const {
+    return doc_.path().isEmpty() ? tr("Untitled") : QFileInfo(doc_.path()).fileName();
+}
+
 void EditorWindow::updateTitle() {
-    const QString name = doc_.path().isEmpty() ? tr("Untitled") : QFileInfo(doc_.path()).fileName();
-    setWindowTitle(tr("%1[*] - Tallowin Stage Editor").arg(name));
+    setWindowTitle(tr("%1[*] - Tallowin Stage Editor").arg(documentName()));
     setWindowModified(doc_.modified());
 }
 
@@ -572,8 +671,7 @@ bool EditorWindow::openFile(const QString& path) {
 // A stage the game's reader would refuse is not written: the file would not open again, in
 // the game or here. The panel names what to mend.
 bool EditorWindow::saveTo(const QString& path) {
-    const auto error = std::find_if(found_.begin(), found_.end(), [](const Problem& p) { return p.error; });
-    if (error != found_.end()) {
+    if (const Problem* error = firstError(found_)) {
         report((error->title ? tr("The stage is not saved: a stage file cannot hold its title. Mend it in "
                                   "Stage > Properties.\n\n%1")
                              : tr("The stage is not saved: the game could not load it. Mend the errors in the "
@@ -582,16 +680,25 @@ bool EditorWindow::saveTo(const QString& path) {
         return false;
     }
     const QString before = doc_.path();
+    if (!before.isEmpty() && QFileInfo(path) == QFileInfo(before) && doc_.changedOnDisk() &&
+        !confirmOverwrite(tr("%1 was changed on disk after it was opened here, by another program or window. "
+                             "Save over that change?").arg(QFileInfo(path).fileName())))
+        return false;
     if (auto failed = doc_.saveAs(path)) {
         report(tr("Could not save the stage:\n%1").arg(fileErrorText(*failed)));
         return false;
     }
-    // The marks go with the stage to its new file, over any that lay beside that file.
+    // The marks go with the stage to its new file, with the old file's comments, over any that
+    // lay beside that file, and to where edits moved them since they were written.
     const std::string stagePath = QFile::encodeName(path).toStdString();
-    if (path != before && marksFault_.isEmpty() &&
-        (!marks_.empty() || QFileInfo::exists(QFile::decodeName(intendedFileFor(stagePath).c_str()))))
-        if (auto failed = saveIntended(marks_, stagePath))
+    if (marksFault_.isEmpty() &&
+        (doc_.marksMoved() ||
+         (path != before &&
+          (!doc_.marks().empty() || QFileInfo::exists(QFile::decodeName(intendedFileFor(stagePath).c_str())))))) {
+        if (auto failed = saveIntended(doc_.marks(), stagePath, QFile::encodeName(before).toStdString()))
             report(tr("The stage is saved, but the warnings marked intended are not:\n%1").arg(fileErrorText(*failed)));
+        else readMarks();
+    }
     addRecent(path);
     statusBar()->showMessage(tr("Saved %1").arg(QFileInfo(path).fileName()), 4000);
     return true;
@@ -612,7 +719,7 @@ bool EditorWindow::saveAsDialog() {
 
 bool EditorWindow::settleChanges() {
     if (!doc_.modified()) return true;
-    switch (ask(tr("The stage has changes that are not saved. Save them?"))) {
+    switch (ask(tr("%1 has changes that are not saved. Save them?").arg(documentName()))) {
     case QMessageBox::Save: return save();
     case QMessageBox::Discard: return true;
     default: return false;
@@ -639,8 +746,9 @@ void EditorWindow::propertiesDialog() {
     StageDialog d(tr("Stage Properties"), doc_.stage(), this);
     if (d.exec() != QDialog::Accepted) return;
     const int16_t seats = doc_.stage().stageSeats;
-    edit(tr("Change Stage Properties"),
-         [&](Stage& s) { setHeader(s, d.boardWidth(), d.boardHeight(), d.seats(), d.title()); });
+    editSquares(tr("Change Stage Properties"), [&](Stage& s, std::vector<IntendedWarning>& marks) {
+        setHeader(s, marks, d.boardWidth(), d.boardHeight(), d.seats(), d.title());
+    });
     if (d.seats() < seats) offer(Offer::IdleMoney);
 }
 
@@ -687,7 +795,7 @@ void EditorWindow::pickWarpTarget() {
 
 void EditorWindow::cut() {
     if (!canvas_->hasSelection()) return;
-    clip_ = copyRect(doc_.stage(), canvas_->selection());
+    clip_ = copyRect(doc_.stage(), lastRect(tr("Cut")));
     clip_.cut = true;
     hasClip_ = true;
     edit(tr("Cut"), [&](Stage& s) { clearRect(s, clip_.from); });
@@ -695,7 +803,7 @@ void EditorWindow::cut() {
 
 void EditorWindow::copy() {
     if (!canvas_->hasSelection()) return;
-    clip_ = copyRect(doc_.stage(), canvas_->selection());
+    clip_ = copyRect(doc_.stage(), lastRect(tr("Copy")));
     hasClip_ = true;
 }
 
@@ -706,20 +814,20 @@ void EditorWindow::pasteClip(bool kindsOnly) {
                              ? canvas_->chosen()
                              : canvas_->squareAt(canvas_->mapFrom(scroll_->viewport(), QPoint(0, 0))).value_or(GridPoint{});
     SquareRect placed;
-    edit(kindsOnly ? tr("Paste Kinds Only") : tr("Paste"),
-         [&](Stage& s) { placed = kindsOnly ? pasteKinds(s, clip_, at) : paste(s, clip_, at); });
+    if (kindsOnly) edit(tr("Paste Kinds Only"), [&](Stage& s) { placed = pasteKinds(s, clip_, at); });
+    else editSquares(tr("Paste"), [&](Stage& s, std::vector<IntendedWarning>& marks) { placed = paste(s, marks, clip_, at); });
     canvas_->setSelection(placed);
 }
 
-SquareRect EditorWindow::linesTarget() const {
-    if (canvas_->hasSelection()) return canvas_->selection();
+SquareRect EditorWindow::linesTarget(const QString& what) {
+    if (canvas_->hasSelection()) return lastRect(what);
     if (const auto p = canvas_->squareAt(canvas_->mapFromGlobal(QCursor::pos()))) return SquareRect{*p, 1, 1};
     return {};
 }
 
 // The new lines are selected, so they can be painted next.
 void EditorWindow::insertLinesAt(Lines which, bool after) {
-    SquareRect r = linesTarget();
+    SquareRect r = linesTarget(which == Lines::Rows ? tr("Insert Rows") : tr("Insert Columns"));
     if (r.empty()) {
         statusBar()->showMessage(tr("Choose a square first."), 4000);
         return;
@@ -729,7 +837,8 @@ void EditorWindow::insertLinesAt(Lines which, bool after) {
     int16_t& at = rows ? r.topLeft.y : r.topLeft.x;
     if (after) at = static_cast<int16_t>(at + count);
     Stage s = doc_.stage();
-    if (!insertLines(s, which, at, count)) {
+    std::vector<IntendedWarning> marks = doc_.marks();
+    if (!insertLines(s, marks, which, at, count)) {
         report(rows ? tr("No room for %n more row(s): a stage has at most %1 rows, and this one has %2.", "", count)
                           .arg(kMaxBoardSide)
                           .arg(s.boardHeight)
@@ -738,12 +847,12 @@ void EditorWindow::insertLinesAt(Lines which, bool after) {
                           .arg(s.boardWidth));
         return;
     }
-    doc_.change(rows ? tr("Insert Rows") : tr("Insert Columns"), s);
+    doc_.change(rows ? tr("Insert Rows") : tr("Insert Columns"), s, marks);
     canvas_->setSelection(r);
 }
 
 void EditorWindow::deleteLinesAt(Lines which) {
-    const SquareRect r = linesTarget();
+    const SquareRect r = linesTarget(which == Lines::Rows ? tr("Delete Rows") : tr("Delete Columns"));
     if (r.empty()) {
         statusBar()->showMessage(tr("Choose a square first."), 4000);
         return;
@@ -753,16 +862,22 @@ void EditorWindow::deleteLinesAt(Lines which) {
     const SquareRect gone = rows ? SquareRect{{0, r.topLeft.y}, s.boardWidth, r.height}
                                  : SquareRect{{r.topLeft.x, 0}, r.width, s.boardHeight};
     const int dropped = trackSquares(s, gone);
-    if (!deleteLines(s, which, rows ? r.topLeft.y : r.topLeft.x, rows ? r.height : r.width)) {
+    std::vector<IntendedWarning> marks = doc_.marks();
+    const std::optional<int> cut = deleteLines(s, marks, which, rows ? r.topLeft.y : r.topLeft.x, rows ? r.height : r.width);
+    if (!cut) {
         report(rows ? tr("A stage keeps at least one row, and the selection has them all.")
                     : tr("A stage keeps at least one column, and the selection has them all."));
         return;
     }
-    if (dropped > 0 &&
-        !confirmDelete(rows ? tr("%n track square(s) lie in the rows to be deleted and will be dropped.", "", dropped)
-                            : tr("%n track square(s) lie in the columns to be deleted and will be dropped.", "", dropped)))
-        return;
-    doc_.change(rows ? tr("Delete Rows") : tr("Delete Columns"), s);
+    QStringList told;
+    if (dropped > 0)
+        told << (rows ? tr("%n track square(s) lie in the rows to be deleted and will be dropped.", "", dropped)
+                      : tr("%n track square(s) lie in the columns to be deleted and will be dropped.", "", dropped));
+    if (*cut > 0)
+        told << tr("%n exit(s) or warp target(s) lead into them from squares that stay and cannot be joined across "
+                   "the gap: those roads will be cut.", "", *cut);
+    if (!told.isEmpty() && !confirmDelete(told.join(' '))) return;
+    doc_.change(rows ? tr("Delete Rows") : tr("Delete Columns"), s, marks);
     // The lines that took their place are selected, or else the last one.
     SquareRect next = r;
     int16_t& start = rows ? next.topLeft.y : next.topLeft.x;
@@ -777,8 +892,45 @@ void EditorWindow::deleteLinesAt(Lines which) {
 void EditorWindow::play() {
     if ((doc_.modified() || doc_.path().isEmpty()) && !save()) return;
     const QString game = gameProgram();
-    if (!QProcess::startDetached(game, {doc_.path()}))
+    if (!QProcess::startDetached(game, {"--", doc_.path()}))
         report(tr("Could not start the game (%1).").arg(game));
+}
+
+// The game plays a copy in a folder of its own, which a shell removes once the game has ended,
+// whether or not the editor is still open. Unsaved changes play too; nothing is saved.
+void EditorWindow::playFromHere() {
+    if (!canvas_->hasSelection()) {
+        statusBar()->showMessage(tr("Choose a square first."), 4000);
+        return;
+    }
+    if (doc_.stage().cell(canvas_->chosen()).kind == Ground) {
+        statusBar()->showMessage(tr("Ground is off the track: choose a square of the track for seat 1."), 6000);
+        return;
+    }
+    Stage s = doc_.stage();
+    moveStart(s, 0, canvas_->chosen());
+    const std::vector<Problem> found = findProblems(s, doc_.marks());
+    if (const Problem* error = firstError(found)) {
+        report(tr("The game could not load the stage with seat 1 starting there:\n\n%1").arg(error->text));
+        return;
+    }
+    const QString game = gameProgram();
+    QTemporaryDir dir(QDir::tempPath() + "/tallowin-play-XXXXXX");
+    if (!dir.isValid()) {
+        report(tr("Could not make a folder for the test play:\n%1").arg(dir.errorString()));
+        return;
+    }
+    const QString copy = dir.filePath(doc_.path().isEmpty() ? "untitled.TWS" : QFileInfo(doc_.path()).fileName());
+    if (auto failed = saveStage(s, QFile::encodeName(copy).toStdString())) {
+        report(tr("Could not write the stage for the test play:\n%1").arg(fileErrorText(*failed)));
+        return;
+    }
+    if (!QFileInfo(game).isExecutable() ||
+        !QProcess::startDetached("/bin/sh", {"-c", "\"$0\" -- \"$1\"; rm -rf -- \"$2\"", game, copy, dir.path()})) {
+        report(tr("Could not start the game (%1).").arg(game));
+        return;
+    }
+    dir.setAutoRemove(false);
 }
 
 void EditorWindow::simulateDialog() {
@@ -792,7 +944,7 @@ void EditorWindow::simulateDialog() {
 
 void EditorWindow::startSimulation(const sim::SimOptions& o) {
     if (sim_.running()) return;
-    if (std::any_of(found_.begin(), found_.end(), [](const Problem& p) { return p.error; })) {
+    if (firstError(found_)) {
         report(tr("The game could not load this stage; mend the errors in the Problems panel first."));
         return;
     }
@@ -815,10 +967,12 @@ void EditorWindow::showSimulation() {
     canvas_->setHeat(std::move(heat));
 }
 
+// The help page in the editor's language, at its section on the editor.
 void EditorWindow::showHelp() {
-    const QString file = dataFile(QStringLiteral("help/Tallowin.hlp"));
+    const QString name = tr("Tallowin_en.hlp", "the help page in this language: Tallowin.hlp is Japanese");
+    const QString file = dataFile("help/" + name);
     if (file.isEmpty()) {
-        report(tr("The help file Tallowin.hlp was not found."));
+        report(tr("The help file %1 was not found.").arg(name));
         return;
     }
     auto* help = findChild<QDialog*>("helpWindow");
@@ -834,7 +988,7 @@ void EditorWindow::showHelp() {
     }
     auto* browser = help->findChild<QTextBrowser*>("helpBrowser");
     QUrl url = QUrl::fromLocalFile(file);
-    url.setFragment("stages");
+    url.setFragment("editor");
     browser->setSource(url, QTextDocument::HtmlResource);
     help->show();
     help->raise();

@@ -39,7 +39,7 @@ public:
     SimulationRun& simulation() { return sim_; }
     const std::vector<Problem>& problems() const { return found_; }
     // The warnings marked intended, kept in STAGE.TWS.lint beside the stage's file.
-    const std::vector<IntendedWarning>& marks() const { return marks_; }
+    const std::vector<IntendedWarning>& marks() const { return doc_.marks(); }
     int16_t brush() const { return brush_; }
     void setBrush(int16_t kind);
     QAction* action(const QString& name) const;
@@ -53,7 +53,9 @@ public:
     // Asks whether to save, discard or keep an unsaved change; and shows a failure. Tests replace them.
     std::function<QMessageBox::StandardButton(const QString&)> ask;
     std::function<void(const QString&)> report;
-    // Asks before a delete drops track squares; true: go on.
+    // Asks before a save writes over a change another program made to the file; true: go on.
+    std::function<bool(const QString&)> confirmOverwrite;
+    // Asks before a delete drops track squares or cuts roads; true: go on.
     std::function<bool(const QString&)> confirmDelete;
 
 protected:
@@ -67,6 +69,8 @@ private:
     void buildDocks();
     // Runs f on a copy of the stage and pushes the result as one step.
     void edit(const QString& text, const std::function<void(Stage&)>& f, int mergeKey = -1);
+    // The same for an edit that moves squares, and the marks with them.
+    void editSquares(const QString& text, const std::function<void(Stage&, std::vector<IntendedWarning>&)>& f);
     void drawExits(const std::vector<GridPoint>& path, bool both, const QString& text);
     void stageChanged();
     void showProblems();
@@ -74,6 +78,8 @@ private:
     // Writes the marks with m added or taken away; on failure says so and changes nothing.
     void markWarning(IntendedWarning m, bool intended);
     void showChosen();
+    // The file's name, or "Untitled" for a stage never saved.
+    QString documentName() const;
     void updateTitle();
     void applyZoom(double zoom, bool fit);
     // Scrolls the view so that square p is in its middle.
@@ -94,13 +100,24 @@ private:
     void cut();
     void copy();
     void pasteClip(bool kindsOnly);
-    // Rows or columns at the selection, or else at the square under the pointer, as many as it spans.
-    SquareRect linesTarget() const;
+    // Rows or columns at the selection's last rectangle, or else at the square under the pointer,
+    // as many as it spans.
+    SquareRect linesTarget(const QString& what);
+    // Runs f on every rectangle of the selection.
+    void eachRect(const std::function<void(SquareRect)>& f) const;
+    // The last rectangle of the selection, for the edits of one rectangle; with several
+    // selected, the status bar says that `what` takes the last one only.
+    SquareRect lastRect(const QString& what);
+    // The stamp takes the kind, and of a money square the sign and amount, of c.
+    void takeStamp(const Cell& c);
+    // Test play from a copy of the stage with seat 1 on the chosen square.
+    void playFromHere();
     void insertLinesAt(Lines which, bool after);
     void deleteLinesAt(Lines which);
     void showSimulation();
     // Offers to mend what an edit left behind; refreshed after every change, gone when mended.
-    enum class Offer { None, GroundExits, IdleMoney };
+    // Reload: the file was changed on disk by another program; it is opened again.
+    enum class Offer { None, GroundExits, IdleMoney, Reload };
     void offer(Offer o);
     void showOffer();
 
@@ -120,9 +137,11 @@ private:
     SimulationRun sim_;
     bool simCurrent_ = false;  // the run's figures belong to the stage shown
     std::vector<Problem> found_;
-    std::vector<IntendedWarning> marks_;
+    IntendedMarks marksFile_;  // the file of marks as last read: the lines of stale marks
     QString marksFault_;  // why the stage's marks could not be read; none are changed then
-    int16_t brush_ = PathCell;
+    int16_t brush_ = PathCell;  // the palette's kind, which the stamp lays too
+    int16_t stampSign_ = 0;
+    int32_t stampAmount_ = 0;
     int stroke_ = 0;
     double zoom_ = 1;
     bool fit_ = false;

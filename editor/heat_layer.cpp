@@ -1,5 +1,6 @@
 #include "editor/heat_layer.h"
 
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -44,16 +45,30 @@ void HeatLayer::paintShading(QPainter& p, const QRectF& shown) const {
         }
 }
 
-// The shade again over the exits, so that they recede behind the figures, while the squares are
-// big enough to read a figure.
-void HeatLayer::paintFigures(QPainter& p, const QRectF& shown) const {
-    if (empty() || f_.width <= 0 || kSquarePx * p.transform().m11() < 24) return;
-    // Figures are Latin digits: a Latin face where there is one, since a Japanese face made bold
-    // at 10 px draws the decimal point like a comma.
-    QFont font = p.font();
+// Figures are Latin digits: a Latin face where there is one, since a Japanese face made bold at
+// 10 px draws the decimal point like a comma.
+QFont HeatLayer::figureFont() const {
+    QFont font = canvas_->font();
     font.setFamilies({QStringLiteral("DejaVu Sans"), font.family()});
     font.setPixelSize(10);
     font.setBold(true);
+    return font;
+}
+
+QRectF HeatLayer::figureBox(GridPoint sq) const {
+    const QString text = figureAt(sq);
+    if (text.isEmpty()) return {};
+    QRectF ink = QFontMetricsF(figureFont()).tightBoundingRect(text);
+    ink.moveCenter(squareRect(sq).center());
+    return ink;
+}
+
+// The shade again over the exits, so that they recede behind the figures, while the squares are
+// big enough to read a figure.
+void HeatLayer::paintFigures(QPainter& p, const QRectF& shown) const {
+    if (empty() || f_.width <= 0 || !figuresShow(p.transform().m11())) return;
+    const QFont font = figureFont();
+    const QFontMetricsF metrics(font);
     p.setFont(font);
     const int height = int(f_.landings.size() / size_t(f_.width));
     for (int16_t y = 0; y < height; ++y)
@@ -65,7 +80,8 @@ void HeatLayer::paintFigures(QPainter& p, const QRectF& shown) const {
             p.setPen(inkOn(shade));
             shade.setAlpha(170);
             p.fillRect(square, shade);
-            p.drawText(square, Qt::AlignCenter, text);
+            // At the baseline that puts the ink where figureBox says.
+            p.drawText(figureBox({x, y}).topLeft() - metrics.tightBoundingRect(text).topLeft(), text);
         }
 }
 

@@ -3,13 +3,16 @@
 // changed hands there; and the scale that tells what the shades mean.
 #pragma once
 
+#include <QFont>
 #include <QObject>
+#include <QRectF>
 #include <QWidget>
 
 #include <cstdint>
 #include <vector>
 
 #include "core/session.h"
+#include "sim/simulation.h"
 
 class QPainter;
 
@@ -23,7 +26,7 @@ struct HeatFigures {
     std::vector<int64_t> landings;  // walks ended on each square, row by row, over the games
     std::vector<int64_t> moved;     // money that changed hands on each square, over the games
     int64_t most() const;
-    double perGame(int64_t n) const { return games ? double(n) / double(games) : 0.0; }
+    double perGame(int64_t n) const { return sim::perGame(n, games); }
 };
 
 class HeatLayer : public QObject {
@@ -40,12 +43,18 @@ public:
     void paintFigures(QPainter& p, const QRectF& shown) const;
     // The figure a square shows, empty where no walk ended; and its tooltip.
     QString figureAt(GridPoint sq) const;
+    // Squares drawn this large, at `zoom`, carry their figures.
+    static bool figuresShow(double zoom) { return kSquarePx * zoom >= 24; }
+    // The ink of a square's figure, its digits centred in the square, in board pixels; empty
+    // where it has none.
+    QRectF figureBox(GridPoint sq) const;
     QString toolTipAt(GridPoint sq) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    QFont figureFont() const;
     int64_t landingsAt(GridPoint sq) const { return f_.landings[size_t(sq.y) * size_t(f_.width) + size_t(sq.x)]; }
 
     BoardCanvas* canvas_;

@@ -17,18 +17,6 @@
 namespace tw::editor {
 namespace {
 
-// The value that all of some squares have, if they have one.
-template <typename T>
-struct Shared {
-    std::optional<T> value;
-    bool differs = false;
-    void add(T v) {
-        if (value && *value != v) differs = true;
-        value = v;
-    }
-    std::optional<T> get() const { return differs ? std::nullopt : value; }
-};
-
 // The amounts a stage file holds; a number typed past either end is taken as that end.
 class AmountValidator : public QIntValidator {
 public:
@@ -64,6 +52,7 @@ QString Inspector::shortKindName(int kind) {
 
 Inspector::Inspector(QWidget* parent) : QWidget(parent) {
     square_ = new QLabel;
+    square_->setObjectName("square");
     kind_ = new QComboBox;
     for (int k = 0; k <= BlankCell; ++k) kind_->addItem(kindName(k), k);
     sign_ = new QComboBox;
@@ -112,34 +101,29 @@ Inspector::Inspector(QWidget* parent) : QWidget(parent) {
     connect(clearWarp_, &QPushButton::clicked, this, &Inspector::warpCleared);
 }
 
-void Inspector::show(const Stage& s, SquareRect r) {
+void Inspector::show(const Stage& s, const std::vector<SquareRect>& rects) {
     showing_ = true;
-    setEnabled(!r.empty());
+    setEnabled(!rects.empty());
     Shared<int16_t> kind, sign;
     Shared<int32_t> amount;
-    for (int y = r.topLeft.y; y < r.topLeft.y + r.height; ++y) {
-        for (int x = r.topLeft.x; x < r.topLeft.x + r.width; ++x) {
-            const Cell& c = s.cell(x, y);
-            kind.add(c.kind);
-            if (!isOwnedKind(c.kind)) continue;
-            sign.add(c.sign == 0 ? 0 : 1);
-            amount.add(c.amount);
+    for (const SquareRect& r : rects)
+        for (int y = r.topLeft.y; y < r.topLeft.y + r.height; ++y) {
+            for (int x = r.topLeft.x; x < r.topLeft.x + r.width; ++x) {
+                const Cell& c = s.cell(x, y);
+                kind.add(c.kind);
+                if (!isOwnedKind(c.kind)) continue;
+                sign.add(c.sign == 0 ? 0 : 1);
+                amount.add(c.amount);
+            }
         }
-    }
+    const SquareRect r = rects.empty() ? SquareRect{} : rects.back();
     const GridPoint p = r.topLeft;
-    const bool one = r.width == 1 && r.height == 1;
+    const bool one = rects.size() == 1 && r.width == 1 && r.height == 1;
     if (r.empty()) square_->setText(tr("none chosen"));
+    else if (rects.size() > 1) square_->setText(tr("%n rectangle(s)", "", int(rects.size())));
     else if (one) square_->setText(tr("(%1, %2)").arg(p.x).arg(p.y));
     else square_->setText(tr("(%1, %2) to (%3, %4)").arg(p.x).arg(p.y).arg(p.x + r.width - 1).arg(p.y + r.height - 1));
-    kind_->setCurrentIndex(kind.get() ? kind_->findData(int(*kind.get())) : -1);
-    kind_->setPlaceholderText(kind.differs ? tr("mixed") : QString());
-    const bool money = sign.value.has_value();
-    sign_->setEnabled(money);
-    amount_->setEnabled(money);
-    sign_->setCurrentIndex(sign.get().value_or(-1));
-    sign_->setPlaceholderText(sign.differs ? tr("mixed") : QString());
-    amount_->setText(amount.get() ? QString::number(*amount.get()) : QString());
-    amount_->setPlaceholderText(amount.differs ? tr("mixed") : QString());
+    showValues(kind, sign, amount);
     // Exits and warps are told square by square.
     const Cell c = one ? s.cell(p) : Cell{};
     const int row = exits_->currentRow();
@@ -157,6 +141,38 @@ void Inspector::show(const Stage& s, SquareRect r) {
     else if (warpWorks(c)) warp_->setText(tr("(%1, %2)").arg(c.warpTargets[0].x).arg(c.warpTargets[0].y));
     else if (c.warpCount == 0) warp_->setText(tr("none: the warp does nothing"));
     else warp_->setText(tr("%1 targets: the warp does nothing").arg(c.warpCount));
+    showing_ = false;
+}
+
+void Inspector::showValues(const Shared<int16_t>& kind, const Shared<int16_t>& sign, const Shared<int32_t>& amount) {
+    kind_->setCurrentIndex(kind.get() ? kind_->findData(int(*kind.get())) : -1);
+    kind_->setPlaceholderText(kind.differs ? tr("mixed") : QString());
+    const bool money = sign.value.has_value();
+    sign_->setEnabled(money);
+    amount_->setEnabled(money);
+    sign_->setCurrentIndex(sign.get().value_or(-1));
+    sign_->setPlaceholderText(sign.differs ? tr("mixed") : QString());
+    amount_->setText(amount.get() ? QString::number(*amount.get()) : QString());
+    amount_->setPlaceholderText(amount.differs ? tr("mixed") : QString());
+}
+
+void Inspector::showStamp(int16_t kind, int16_t sign, int32_t amount) {
+    showing_ = true;
+    setEnabled(true);
+    square_->setText(tr("the stamp"));
+    Shared<int16_t> kinds, signs;
+    Shared<int32_t> amounts;
+    kinds.add(kind);
+    if (isOwnedKind(kind)) {
+        signs.add(sign == 0 ? 0 : 1);
+        amounts.add(amount);
+    }
+    showValues(kinds, signs, amounts);
+    exits_->clear();
+    removeExit_->setEnabled(false);
+    pickWarp_->setEnabled(false);
+    clearWarp_->setEnabled(false);
+    warp_->setText(tr("(one square at a time)"));
     showing_ = false;
 }
 

@@ -1,9 +1,12 @@
 // The selected squares' values: kind, sign and amount, shown empty where they differ and set for
 // every selected square at once; of one square, also the exits in use and the warp target.
+// With the stamp, the values it lays instead.
 #pragma once
 
 #include <QWidget>
 
+#include <optional>
+#include <vector>
 
 #include "core/session.h"
 #include "editor/stage_edits.h"
@@ -21,8 +24,10 @@ class Inspector : public QWidget {
 public:
     explicit Inspector(QWidget* parent = nullptr);
 
-    // Shows the squares r of s; empty: nothing is chosen, and nothing can be changed.
-    void show(const Stage& s, SquareRect r);
+    // Shows the squares of the rectangles of s; none: nothing is chosen, and nothing can be changed.
+    void show(const Stage& s, const std::vector<SquareRect>& rects);
+    // Shows the kind, sign and amount of the stamp; a change is the stamp's, not a square's.
+    void showStamp(int16_t kind, int16_t sign, int32_t amount);
     static QString kindName(int kind);
     static QString shortKindName(int kind);  // for the palette
 
@@ -40,6 +45,21 @@ signals:
     void warpCleared();
 
 private:
+    // The value that all of some squares have, if they have one.
+    template <typename T>
+    struct Shared {
+        std::optional<T> value;
+        bool differs = false;
+        void add(T v) {
+            if (value && *value != v) differs = true;
+            value = v;
+        }
+        std::optional<T> get() const { return differs ? std::nullopt : value; }
+    };
+    // Fills kind, sign and amount: the shared value, or "mixed" where the squares differ. Sign and
+    // amount are for money squares only.
+    void showValues(const Shared<int16_t>& kind, const Shared<int16_t>& sign, const Shared<int32_t>& amount);
+
     QLabel* square_;
     QComboBox* kind_;
     QComboBox* sign_;

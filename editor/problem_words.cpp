@@ -88,6 +88,7 @@ public:
         case FileErrorKind::NotShiftJis: return tr("%1: the bytes %2 are not Shift-JIS").arg(field, hexBytes(e.bad));
         case FileErrorKind::NotAMark:
             return tr("not a mark of an intended warning: %1 (a kind, then the square's x and y)").arg(value);
+        case FileErrorKind::LongLine: return tr("the line is too long: %1 bytes, at most %2").arg(e.bytes).arg(kMaxTextBytes);
         case FileErrorKind::LineBreak: return tr("%1: a line break cannot be written in a stage file").arg(field);
         case FileErrorKind::NoShiftJisCode:
             return tr("%1: \"%2\" has no Shift-JIS code").arg(field, QString::fromStdString(e.bad));
@@ -96,12 +97,20 @@ public:
                 .arg(QString::fromStdString(e.path));
         case FileErrorKind::LinkLoop: return tr("too many levels of symbolic links");
         case FileErrorKind::MayNotWrite: return tr("the file may not be written: %1").arg(system);
+        case FileErrorKind::IsInput: return tr("the file is %1, which is being read").arg(QString::fromStdString(e.path));
         case FileErrorKind::Busy: return tr("another save of this file is under way");
         case FileErrorKind::CannotCreate:
             return tr("cannot create a new file in the folder %1: %2").arg(QString::fromStdString(e.path), system);
+        case FileErrorKind::TempInTheWay:
+            if (e.errorNumber == 0) return tr("%1 stands where the temporary file goes").arg(QString::fromStdString(e.path));
+            return tr("%1 stands where the temporary file goes and cannot be removed: %2")
+                .arg(QString::fromStdString(e.path), system);
         case FileErrorKind::CannotWrite: return tr("cannot write the file: %1").arg(system);
         case FileErrorKind::CannotSync: return tr("cannot write the file to the disk: %1").arg(system);
         case FileErrorKind::CannotReplace: return tr("cannot replace the file: %1").arg(system);
+        case FileErrorKind::LinkOutside:
+            return tr("the link leads out of the stage's folder, to %1").arg(QString::fromStdString(e.path));
+        case FileErrorKind::DanglingLink: return tr("the link leads to no file");
         }
         return {};
     }
@@ -164,6 +173,9 @@ public:
             return tr("Square %1 is Ground, off the track, but keeps %n exit(s).", "", w.count).arg(square);
         case WarningKind::IdleMoney:
             return tr("Player %1 is not in play but owns %n money square(s).", "", w.count).arg(w.seat + 1);
+        case WarningKind::FarExit:
+            return tr("Square %1 has an exit to %2, which is not one of the four squares beside it.")
+                .arg(square, point(w.to));
         }
         return {};
     }

@@ -29,6 +29,36 @@ void retarget(Cell& c, const SquareRect& r, int dx, int dy) {
             c.warpTargets[size_t(k)] = shifted(c.warpTargets[size_t(k)], dx, dy);
 }
 
+bool leadsTo(const Cell& c, GridPoint p) {
+    const auto end = c.exits.begin() + usedSlots(c.exitCount);
+    return std::find(c.exits.begin(), end, p) != end;
+}
+
+// The exits in use to `from` lead to `to` instead, in the same slots.
+void redirect(Cell& c, GridPoint from, GridPoint to) {
+    for (int k = 0; k < usedSlots(c.exitCount); ++k)
+        if (c.exits[size_t(k)] == from) c.exits[size_t(k)] = to;
+}
+
+// The exits to `was` lead to `to` instead; where one leads there already, they go.
+void join(Cell& c, GridPoint was, GridPoint to) {
+    if (!leadsTo(c, to)) return redirect(c, was, to);
+    for (int k = usedSlots(c.exitCount) - 1; k >= 0; --k)
+        if (c.exits[size_t(k)] == was) removeSlot(c.exits, c.exitCount, k);
+}
+
+// Each mark goes where `to` takes its square, or is dropped where it gives none.
+void moveMarks(std::vector<IntendedWarning>& marks, const std::function<std::optional<GridPoint>(GridPoint)>& to) {
+    std::vector<IntendedWarning> moved;
+    for (IntendedWarning m : marks) {
+        const std::optional<GridPoint> p = to(m.square);
+        if (!p) continue;
+        m.square = *p;
+        if (std::find(moved.begin(), moved.end(), m) == moved.end()) moved.push_back(m);
+    }
+    marks = std::move(moved);
+}
+
 // Drops the exits and warp targets in use that lie off the stage.
 void dropOffStage(Stage& s) {
     for (int16_t y = 0; y < s.boardHeight; ++y) {
@@ -195,11 +225,16 @@ void clearRect(Stage& s, SquareRect r) {
         for (int x = r.topLeft.x; x < r.topLeft.x + r.width; ++x) s.cell(x, y) = Cell{};
 }
 
-SquareRect paste(Stage& s, Clip& clip, GridPoint at) {
+SquareRect paste(Stage& s, std::vector<IntendedWarning>& marks, Clip& clip, GridPoint at) {
     const SquareRect to = placed(s, clip.from, at);
     const int dx = to.topLeft.x - clip.from.topLeft.x;
     const int dy = to.topLeft.y - clip.from.topLeft.y;
     const bool moved = clip.cut;
+    moveMarks(marks, [&](GridPoint p) -> std::optional<GridPoint> {
+        if (moved && clip.from.contains(p)) return shifted(p, dx, dy);
+        if (to.contains(p)) return std::nullopt;
+        return p;
+    });
     if (moved) {
         for (int16_t y = 0; y < s.boardHeight; ++y)
             for (int16_t x = 0; x < s.boardWidth; ++x)
@@ -252,13 +287,18 @@ void freeIdleMoneySquares(Stage& s) {
             if (idleMoneySquare(s, s.cell(x, y))) s.cell(x, y).kind = PathCell;
 }
 
-void setHeader(Stage& s, int16_t width, int16_t height, int16_t seats, const std::string& title) {
+void setHeader(Stage& s, std::vector<IntendedWarning>& marks, int16_t width, int16_t height, int16_t seats,
+               const std::string& title) {
     if (width != s.boardWidth || height != s.boardHeight) {
         Stage old = s;
         s.resetBoard(width, height);
         for (int16_t y = 0; y < std::min(height, old.boardHeight); ++y)
             for (int16_t x = 0; x < std::min(width, old.boardWidth); ++x) s.cell(x, y) = old.cell(x, y);
         dropOffStage(s);
+        moveMarks(marks, [&](GridPoint p) -> std::optional<GridPoint> {
+            if (old.onStage(p) && !s.onStage(p)) return std::nullopt;
+            return p;
+        });
     }
     s.stageSeats = seats;
     s.stageTitle = title;
@@ -272,9 +312,10 @@ void setHeader(Stage& s, int16_t width, int16_t height, int16_t seats, const std
 namespace {
 
 // Moves line i of `which` to line map(i), or takes it out where map(i) is -1, on a stage of
-// `size` such lines. Start squares on a line taken out go to line `refuge`. Exits, warp targets
-// and start squares off the stage stay as they are.
-void moveLines(Stage& s, Lines which, int16_t size, const std::function<int(int)>& map, int refuge) {
+// `size` such lines. Start squares on a line taken out go to line `refuge`; marks on it are
+// dropped. Exits, warp targets, start squares and marks off the stage stay as they are.
+void moveLines(Stage& s, std::vector<IntendedWarning>& marks, Lines which, int16_t size,
+               const std::function<int(int)>& map, int refuge) {
     const Stage old = s;
     const bool rows = which == Lines::Rows;
     const auto moved = [&](GridPoint p) -> std::optional<GridPoint> {
@@ -307,25 +348,91 @@ void moveLines(Stage& s, Lines which, int16_t size, const std::function<int(int)
         if (const auto to = moved(p)) p = *to;
         else (rows ? p.y : p.x) = static_cast<int16_t>(refuge);
     }
+    moveMarks(marks, [&](GridPoint p) -> std::optional<GridPoint> { return old.onStage(p) ? moved(p) : p; });
 }
 
 int16_t lineCount(const Stage& s, Lines which) { return which == Lines::Rows ? s.boardHeight : s.boardWidth; }
+int16_t lineLength(const Stage& s, Lines which) { return which == Lines::Rows ? s.boardWidth : s.boardHeight; }
+
+// Square `along` of line `line`.
+GridPoint onLine(Lines which, int along, int line) {
+    const auto a = static_cast<int16_t>(along), l = static_cast<int16_t>(line);
+    return which == Lines::Rows ? GridPoint{a, l} : GridPoint{l, a};
+}
+
+// The lines at..at + count - 1 are new, and the line that was `at` now follows them: a road
+// between side neighbours across that boundary runs on through the new squares between, which
+// become path squares leading each way the road led.
+void stretchRoads(const Stage& old, Stage& s, Lines which, int16_t at, int16_t count) {
+    if (at == 0 || at == lineCount(old, which)) return;
+    for (int i = 0; i < lineLength(old, which); ++i) {
+        const auto square = [&](int k) { return onLine(which, i, at - 1 + k); };  // 0: before, count + 1: after
+        const Cell& a = old.cell(onLine(which, i, at - 1));
+        const Cell& b = old.cell(onLine(which, i, at));
+        if (a.kind == Ground || b.kind == Ground) continue;  // leftover exits are no road
+        const bool on = leadsTo(a, onLine(which, i, at)), back = leadsTo(b, onLine(which, i, at - 1));
+        for (int k = 1; k <= count; ++k) {
+            paintSquare(s, square(k), PathCell);
+            if (on) addExit(s, square(k), square(k + 1));
+            if (back) addExit(s, square(k), square(k - 1));
+        }
+        if (on) redirect(s.cell(square(0)), square(count + 1), square(1));
+        if (back) redirect(s.cell(square(count + 1)), square(0), square(count));
+    }
+}
+
+// Before lines at..at + count - 1 are taken out: a road that runs straight across them, from a
+// side neighbour before them through each square between to the one after, is joined across
+// the gap in the slot it leaves by, each way it ran. Returns how many exits and warp targets of
+// the squares that stay still lead into the lines: the roads that are cut.
+int joinRoads(Stage& s, Lines which, int16_t at, int16_t count) {
+    const bool inner = at > 0 && at + count < lineCount(s, which);
+    for (int i = 0; inner && i < lineLength(s, which); ++i) {
+        const auto square = [&](int k) { return onLine(which, i, at - 1 + k); };  // 0: before, count + 1: after
+        const auto runs = [&](int from, int step) {
+            for (int k = from; k != from + step * (count + 1); k += step)
+                if (s.cell(square(k)).kind == Ground || !leadsTo(s.cell(square(k)), square(k + step))) return false;
+            return s.cell(square(from + step * (count + 1))).kind != Ground;
+        };
+        const bool on = runs(0, 1), back = runs(count + 1, -1);
+        Cell& before = s.cell(square(0));
+        Cell& after = s.cell(square(count + 1));
+        if (on) join(before, square(1), square(count + 1));
+        if (back) join(after, square(count), square(0));
+    }
+    const auto gone = [&](GridPoint p) {
+        const int line = which == Lines::Rows ? p.y : p.x;
+        return s.onStage(p) && line >= at && line < at + count;
+    };
+    int cut = 0;
+    for (int16_t y = 0; y < s.boardHeight; ++y)
+        for (int16_t x = 0; x < s.boardWidth; ++x) {
+            if (gone({x, y})) continue;
+            const Cell& c = s.cell(x, y);
+            cut += int(std::count_if(c.exits.begin(), c.exits.begin() + usedSlots(c.exitCount), gone));
+            cut += int(std::count_if(c.warpTargets.begin(), c.warpTargets.begin() + usedSlots(c.warpCount), gone));
+        }
+    return cut;
+}
 
 }  // namespace
 
-bool insertLines(Stage& s, Lines which, int16_t at, int16_t count) {
+bool insertLines(Stage& s, std::vector<IntendedWarning>& marks, Lines which, int16_t at, int16_t count) {
     const int size = lineCount(s, which) + count;
     if (size > kMaxBoardSide) return false;
-    moveLines(s, which, static_cast<int16_t>(size), [&](int i) { return i < at ? i : i + count; }, 0);
+    const Stage old = s;
+    moveLines(s, marks, which, static_cast<int16_t>(size), [&](int i) { return i < at ? i : i + count; }, 0);
+    stretchRoads(old, s, which, at, count);
     return true;
 }
 
-bool deleteLines(Stage& s, Lines which, int16_t at, int16_t count) {
+std::optional<int> deleteLines(Stage& s, std::vector<IntendedWarning>& marks, Lines which, int16_t at, int16_t count) {
     const int size = lineCount(s, which) - count;
-    if (size < 1) return false;
-    moveLines(s, which, static_cast<int16_t>(size),
+    if (size < 1) return std::nullopt;
+    const int cut = joinRoads(s, which, at, count);
+    moveLines(s, marks, which, static_cast<int16_t>(size),
               [&](int i) { return i < at ? i : i < at + count ? -1 : i - count; }, std::min(int(at), size - 1));
-    return true;
+    return cut;
 }
 
 }  // namespace tw::editor

@@ -1,14 +1,18 @@
 // The editor's changes to a stage, as plain functions over a Stage (no Qt). Each one keeps the
 // stage loadable: exits and warp targets in use stay on the stage, and so do the start squares
 // of the seats in play. Values the game never reads (spare slots, the start squares of seats
-// not in play, the stage pairs) are left as they stand.
+// not in play, the stage pairs) are left as they stand. The edits that move squares (lines put
+// in or taken out, a cut's paste, a new size) move the marks of intended warnings with them;
+// a mark whose square is taken away or pasted over is dropped.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "core/lint.h"
 #include "core/session.h"
 
 namespace tw::editor {
@@ -74,8 +78,9 @@ void clearRect(Stage& s, SquareRect r);
 // Pastes with its top-left at `at`, moved up and left as needed to fit the stage. Exits and
 // warps that led inside the clip lead to the same squares of the pasted copy; other exits are
 // dropped, but those of a cut's first paste stay, as the squares only moved. Warp targets
-// outside the clip stay where they are. Returns where the clip was put.
-SquareRect paste(Stage& s, Clip& clip, GridPoint at);
+// outside the clip stay where they are. The marks of a cut's first paste move with it (a copy
+// takes none: its warnings are new). Returns where the clip was put.
+SquareRect paste(Stage& s, std::vector<IntendedWarning>& marks, Clip& clip, GridPoint at);
 // The same, but only kinds, signs and amounts change: the squares keep their exits and warps.
 SquareRect pasteKinds(Stage& s, const Clip& clip, GridPoint at);
 
@@ -87,16 +92,23 @@ void freeIdleMoneySquares(Stage& s);
 // Changes the size, seat count and title. The squares that still fit keep everything; exits and
 // warp targets in use that leave the stage are dropped; start squares of the seats in play that
 // leave it move to the nearest square.
-void setHeader(Stage& s, int16_t width, int16_t height, int16_t seats, const std::string& title);
+void setHeader(Stage& s, std::vector<IntendedWarning>& marks, int16_t width, int16_t height, int16_t seats,
+               const std::string& title);
 
 // Rows or columns put in or taken out anywhere. The squares after them move, and the exits and
-// warp targets in use and the start squares on the stage move with their squares. False, and
+// warp targets in use and the start squares on the stage move with their squares. Refused, and
 // nothing changes, when the stage would have more than kMaxBoardSide lines or none.
 enum class Lines { Rows, Columns };
-// `count` lines of Ground squares before line `at` (0..size: at the end).
-bool insertLines(Stage& s, Lines which, int16_t at, int16_t count);
-// Lines at..at + count - 1, which must be on the stage. Exits and warp targets into them are
-// dropped; start squares on them go to the line that takes their place, or the last one.
-bool deleteLines(Stage& s, Lines which, int16_t at, int16_t count);
+// `count` lines of Ground squares before line `at` (0..size: at the end). A road across the
+// boundary, an exit between two track squares that are side neighbours, is stretched: the new
+// squares between them become path squares that lead on each way the road went, so the stage
+// plays as before.
+bool insertLines(Stage& s, std::vector<IntendedWarning>& marks, Lines which, int16_t at, int16_t count);
+// Lines at..at + count - 1, which must be on the stage; start squares on them go to the line
+// that takes their place, or the last one. A road that runs straight across them (from a track
+// square before them through each of its column's or row's squares in them, all on the track,
+// to the one after) is joined across the gap, each way it ran. Any other exit or warp target into them is
+// dropped, cutting its road. Returns how many were cut; none when refused.
+std::optional<int> deleteLines(Stage& s, std::vector<IntendedWarning>& marks, Lines which, int16_t at, int16_t count);
 
 }  // namespace tw::editor

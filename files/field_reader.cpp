@@ -14,23 +14,22 @@
 namespace tw {
 namespace {
 
-constexpr size_t kShownBytes = 60;
-
-// A value as a message shows it: in UTF-8, shortened, undecodable bytes as \xNN.
+// A value of a stage or save file as a message shows it: its Shift-JIS in UTF-8, undecodable
+// bytes as \xNN, shortened.
 std::string shown(std::string_view raw) {
-    std::string_view cut = raw.substr(0, kShownBytes);
-    std::string out;
-    while (!cut.empty()) {
-        Conversion c = cp932ToUtf8(cut);
-        out += c.text;
-        if (c.ok()) break;
-        char buf[8];
-        std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned char>(cut[c.failedAt]));
-        out += buf;
-        cut.remove_prefix(c.failedAt + 1);
-    }
-    if (raw.size() > kShownBytes) out += "...";
-    return out;
+    return shownValue(raw, [](std::string_view cut) {
+        std::string out;
+        while (!cut.empty()) {
+            Conversion c = cp932ToUtf8(cut);
+            out += c.text;
+            if (c.ok()) break;
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned char>(cut[c.failedAt]));
+            out += buf;
+            cut.remove_prefix(c.failedAt + 1);
+        }
+        return out;
+    });
 }
 
 }  // namespace

@@ -15,6 +15,16 @@
 
 namespace tw {
 
+// How an error quotes a value: its first kShownBytes bytes, made UTF-8 by decode, and "..."
+// when the value is longer.
+inline constexpr size_t kShownBytes = 60;
+template <class Decode>
+std::string shownValue(std::string_view raw, Decode decode) {
+    std::string out = decode(raw.substr(0, kShownBytes));
+    if (raw.size() > kShownBytes) out += "...";
+    return out;
+}
+
 class FieldReader {
 public:
     FieldReader(std::string_view bytes, std::string file) : reader_(bytes), file_(std::move(file)) {}

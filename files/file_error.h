@@ -31,18 +31,24 @@ enum class FileErrorKind : uint8_t {
     TooLong,        // a text of `bytes` bytes of Shift-JIS, more than kMaxTextBytes
     NotShiftJis,    // the bytes `bad` are not Shift-JIS
     NotAMark,       // a line of a file of intended warnings (value) names no kind and square
+    LongLine,       // a line of a file of intended warnings of `bytes` bytes, more than kMaxTextBytes
     // A text that cannot be written.
     LineBreak,      // a line break in the text
     NoShiftJisCode, // the character `bad` has no Shift-JIS code
-    // Saving.
+    // Saving, and every other output.
     OthersLink,     // the link `path` is another user's, in a sticky folder that all may write
     LinkLoop,       // too many levels of symbolic links
     MayNotWrite,    // the file may not be written (errorNumber)
+    IsInput,        // the file is `path`, the one being read
     Busy,           // another save of the file is under way
     CannotCreate,   // no new file can be made in the folder `path` (errorNumber)
+    TempInTheWay,   // `path`, where the temporary file goes, is no leftover of a write or cannot
+                    // be removed (errorNumber, or 0)
     CannotWrite,    // errorNumber
     CannotSync,     // the bytes cannot be written to the disk (errorNumber)
     CannotReplace,  // the rename over the old file failed (errorNumber)
+    LinkOutside,    // a file of intended warnings is a link out of its stage's folder, to `path`
+    DanglingLink,   // a file of intended warnings is a link to no file
 };
 
 struct FileError {
@@ -58,7 +64,8 @@ struct FileError {
     GridPoint point{};         // OffStage
     int16_t boardWidth = 0, boardHeight = 0;
     std::string bad{};     // NotShiftJis: the bytes; NoShiftJisCode: the character (UTF-8)
-    std::string path{};    // OthersLink: the link; CannotCreate: the folder
+    std::string path{};    // OthersLink: the link; CannotCreate: the folder; IsInput: the input;
+                           // TempInTheWay: what stands at the temporary file's name
     int errorNumber = 0;   // errno of the system call that failed
 };
 

@@ -256,19 +256,14 @@ std::optional<RecordProblem> replay(const GameRecord& rec, HeadlessGame& h) {
     return std::nullopt;
 }
 
-RecordWriter::~RecordWriter() {
-    if (file_) std::fclose(file_);
-}
-
-bool RecordWriter::open(const std::string& path) {
-    file_ = std::fopen(path.c_str(), "wb");
-    return file_ != nullptr;
+std::optional<FileError> RecordWriter::open(const std::string& path) {
+    std::optional<FileError> e = out_.open(path, StreamWriter::Mode::Fresh);
+    open_ = !e;
+    return e;
 }
 
 void RecordWriter::write(std::string_view lines) {
-    if (!file_) return;
-    std::fwrite(lines.data(), 1, lines.size(), file_);
-    std::fflush(file_);
+    if (open_ && out_.write(lines)) open_ = false;
 }
 
 }  // namespace tw

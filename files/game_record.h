@@ -16,7 +16,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +23,8 @@
 #include <vector>
 
 #include "core/headless.h"
+#include "file_error.h"
+#include "stream_writer.h"
 
 namespace tw {
 
@@ -84,20 +85,18 @@ std::variant<Action, RecordedSave, RecordedRestore, std::string> readRecordLine(
 std::optional<RecordProblem> replay(const GameRecord& rec, HeadlessGame& h);
 
 // Writes a record as the game goes: each line reaches the file at once, so a game killed keeps
-// every line up to the kill. The file is made anew.
+// every line up to the kill. The file is made anew, with the refusals of every output.
 class RecordWriter {
 public:
-    RecordWriter() = default;
-    RecordWriter(const RecordWriter&) = delete;
-    RecordWriter& operator=(const RecordWriter&) = delete;
-    ~RecordWriter();
-    // False when the file cannot be made.
-    bool open(const std::string& path);
-    bool isOpen() const { return file_ != nullptr; }
+    // What stops the file being made, if anything.
+    std::optional<FileError> open(const std::string& path);
+    bool isOpen() const { return open_; }
+    // After a failed write the record stops: a record with a line missing would not replay.
     void write(std::string_view lines);
 
 private:
-    std::FILE* file_ = nullptr;
+    StreamWriter out_;
+    bool open_ = false;
 };
 
 }  // namespace tw

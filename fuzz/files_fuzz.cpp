@@ -1,10 +1,12 @@
-// Any bytes through the value reader, both file readers and the stage warnings. What reads must
-// have no stage problem, and must write back and read again to the same values.
+// Any bytes through the value reader, both file readers, the stage warnings and the reader of
+// intended warnings. What reads as a stage or save must have no stage problem, and must write
+// back and read again to the same values.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "core/lint.h"
+#include "files/lint_marks.h"
 #include "files/save_file.h"
 #include "files/stage_file.h"
 #include "files/value_reader.h"
@@ -48,5 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Whatever the reader takes, the stage warnings look at without fault.
     if (tw::Result<tw::Stage> stage = tw::parseStage(bytes, "fuzz")) tw::stageWarnings(stage.value());
     roundTrip(bytes, tw::parseSave, tw::formatSave);
+    if (tw::Result<tw::IntendedMarks> marks = tw::parseIntended(bytes, "fuzz"))
+        require(marks.value().lines.size() == marks.value().marks.size());
+    else require(!tw::inEnglish(marks.error()).empty());
     return 0;
 }

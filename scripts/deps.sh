@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: those that building and playing need, and with
-# --test also the test tools (clang, GoogleTest, Google Benchmark, Xvfb, xdotool, ImageMagick, dpkg-dev, file).
+# --test also the test tools (clang and its symbolizer, GoogleTest, Google Benchmark, Xvfb, xdotool,
+# ImageMagick, and for the Debian package's check dpkg-dev, file, lintian, appstream and desktop-file-utils).
 # As root it runs apt-get; otherwise it prints the exact commands to run as root and fails.
 set -euo pipefail
 
@@ -10,13 +11,14 @@ packages=(
   libsdl2-mixer-dev libasound2-dev libssl-dev
   qt6-l10n-tools qt6-tools-dev
   fonts-ipafont-gothic qt6-translations-l10n
+  nlohmann-json3-dev libssl-dev
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev llvm-14
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick
-    python3 dpkg-dev file desktop-file-utils
+    python3 dpkg-dev file desktop-file-utils lintian appstream
   )
 fi
 

@@ -111,7 +111,7 @@ xdotool key ctrl+a; xdotool type 1000; xdotool key Return
 sleep 2
 shot simulate
 
-# F1: the help on making stages.
+# F1: the help, at its section on the editor.
 xdotool key F1
 if help=$(wait_for "Tallowin Help"); then
   sleep 0.5; shot help

@@ -1,5 +1,5 @@
 # The layers' include rules, run by every build: a source file may include its own folder and
-# the folders (or single headers) listed for it, and core/, files/, sim/ and tools/ (less its
+# the folders (or single headers) listed for it, and core/, files/, sim/, net/ and tools/ (less its
 # pictures/) include no Qt header.
 # cmake -DSOURCE_DIR=<tree> -P scripts/include_rules.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -7,15 +7,16 @@ cmake_minimum_required(VERSION 3.25)
 set(allowed_core "")  # the table in docs/architecture.md
 set(allowed_files core)
 set(allowed_sim core files)
+set(allowed_net core files)
 set(allowed_sound "")
 set(allowed_assets "")
 set(allowed_view core files assets)
 set(allowed_ui core files sim view sound assets)
 set(allowed_tools core files sim)
 set(allowed_tools/pictures core files sim view assets tools/picture_module.h)
-set(allowed_editor core files sim view assets ui/paths.h ui/display.h ui/startup_probe.h)
+set(allowed_editor core files sim view assets ui/paths.h ui/display.h ui/command_line.h ui/startup_probe.h)
 set(allowed_app core files view ui)
-set(qt_free core files sim tools)
+set(qt_free core files sim net tools)
 
 # Each include is judged by the file it reaches, as the compiler finds it: a quoted name beside
 # the including file first, then (quoted or not) from the tree's top, where every target's
@@ -37,7 +38,7 @@ function(layer_of relative out)
 endfunction()
 
 set(broken "")
-foreach(layer core files sim sound assets view ui tools tools/pictures editor app)
+foreach(layer core files sim net sound assets view ui tools tools/pictures editor app)
   file(GLOB_RECURSE sources "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
   if(layer STREQUAL "tools")
     list(FILTER sources EXCLUDE REGEX "/tools/pictures/")  # the module, a layer of its own

@@ -130,7 +130,7 @@ std::optional<Strength> strengthNamed(std::string_view name) {
 }
 
 std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, SimResult& result,
-                                    std::FILE* trace, SimObserver* observer) {
+                                    const TraceLines& trace, SimObserver* observer) {
     result = SimResult{};
     result.seats = std::clamp<int>(stage.stageSeats, 1, 4);
     result.endings.assign(static_cast<size_t>(stage.boardWidth) * static_cast<size_t>(stage.boardHeight), 0);
@@ -208,7 +208,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
             lines += ",\"money\":";
             addMoney(lines, s);
             lines += "}\n";
-            std::fwrite(lines.data(), 1, lines.size(), trace);
+            trace(lines);
             lines.clear();
         }
 

@@ -3,7 +3,7 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,6 +50,10 @@ struct SimResult {
     std::vector<std::array<int64_t, 4>> roundMoney;
 };
 
+// A total over `games` games, per game: n / games, or 0 with no games. The editor and the tool's
+// pictures show their figures through it, so that both round the same value.
+inline double perGame(int64_t n, int64_t games) { return games > 0 ? static_cast<double>(n) / static_cast<double>(games) : 0.0; }
+
 // Told of the games as they are played, for a live view.
 struct SimObserver {
     virtual ~SimObserver() = default;
@@ -61,13 +65,16 @@ struct SimObserver {
 const char* strengthName(Strength s);
 std::optional<Strength> strengthNamed(std::string_view name);
 
+// Takes the trace's lines, one JSON object a line, a game's lines at a time.
+using TraceLines = std::function<void(std::string_view lines)>;
+
 // One event as a line of the JSON Lines trace.
 void addTraceLine(std::string& out, const TraceEvent& e);
 
 // Plays opts.games games on `stage`.
-// One random source, seeded once with opts.seed, runs on from game to game. With `trace`, writes
-// one JSON object per line for every event. Returns an error text when a game cannot finish.
+// One random source, seeded once with opts.seed, runs on from game to game. With `trace`, gives
+// it one JSON object per line for every event. Returns an error text when a game cannot finish.
 std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, SimResult& result,
-                                    std::FILE* trace = nullptr, SimObserver* observer = nullptr);
+                                    const TraceLines& trace = {}, SimObserver* observer = nullptr);
 
 }  // namespace tw::sim

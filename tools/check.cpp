@@ -4,6 +4,7 @@
 
 #include "command.h"
 #include "words.h"
+#include "files/replace_file.h"
 #include "files/save_file.h"
 #include "files/stage_file.h"
 
@@ -57,6 +58,7 @@ const char* kResaveHelp =
     "Reads the save file IN with the game's save reader and writes it to OUT with the game's save\n"
     "writer, as the game saves: a save in the game's own layout comes out byte for byte the same.\n"
     "When IN cannot be read, prints the error as check does, exits with status 1 and makes no OUT.\n"
+    "OUT is never IN, under any name.\n"
     "Exit status: 0 when OUT is written, 1 on a read or write error, 2 for a usage error.\n";
 
 int resave(const Args& args) {
@@ -73,7 +75,7 @@ int resave(const Args& args) {
         std::fprintf(stderr, "%s\n", printable(inEnglish(r.error())).c_str());
         return kExitBad;
     }
-    if (std::optional<FileError> e = saveGame(r.value(), args[1])) {
+    if (std::optional<FileError> e = saveBytes(formatSave(r.value()), args[1], args[0])) {
         std::fprintf(stderr, "%s\n", printable(inEnglish(*e)).c_str());
         return kExitBad;
     }

@@ -21,7 +21,7 @@ const Pictures* loadPictures() {
     for (const std::string& path : {beside, installed}) {
         if (folder.empty() || access(path.c_str(), F_OK) != 0) continue;
         void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
-        const auto entry = module ? reinterpret_cast<decltype(&tallowin_pictures_1)>(dlsym(module, kPicturesEntry)) : nullptr;
+        const auto entry = module ? reinterpret_cast<decltype(&tallowin_pictures_2)>(dlsym(module, kPicturesEntry)) : nullptr;
         if (!entry) {
             std::fprintf(stderr, "tallowin-tool: the picture module cannot be opened: %s\n", printable(dlerror()).c_str());
             return nullptr;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "core/session.h"
@@ -11,14 +10,13 @@
 
 namespace tw::tool {
 
-// What the module draws; each writes the PNG `png` and returns what failed.
+// What the module draws; each gives the bytes of a PNG, which the tool writes as it writes every
+// file (files/replace_file.h). The module writes no file.
 struct Pictures {
     // The board as the game draws it (fixedAmounts: as BoardRenderer::drawBoard takes it).
-    std::optional<std::string> (*board)(const Stage& stage, bool fixedAmounts, const std::string& png);
-    std::optional<std::string> (*heatmap)(const Stage& stage, const sim::SimResult& r, int64_t games,
-                                          const std::string& caption, const std::string& png);
-    std::optional<std::string> (*moneyPlot)(const sim::SimResult& r, int64_t games, const std::string& caption,
-                                            const std::string& png);
+    std::string (*board)(const Stage& stage, bool fixedAmounts);
+    std::string (*heatmap)(const Stage& stage, const sim::SimResult& r, int64_t games, const std::string& caption);
+    std::string (*moneyPlot)(const sim::SimResult& r, int64_t games, const std::string& caption);
 };
 
 inline constexpr const char* kPicturesFile = "tallowin-pictures.so";
@@ -27,8 +25,8 @@ inline constexpr const char* kPicturesFile = "tallowin-pictures.so";
 
 // The module's one exported function, and its name for dlsym. The number changes with Pictures,
 // so that a module of another build is refused rather than called.
-extern "C" __attribute__((visibility("default"))) const tw::tool::Pictures* tallowin_pictures_1();
-inline constexpr const char* kPicturesEntry = "tallowin_pictures_1";
+extern "C" __attribute__((visibility("default"))) const tw::tool::Pictures* tallowin_pictures_2();
+inline constexpr const char* kPicturesEntry = "tallowin_pictures_2";
 
 namespace tw::tool {
 

@@ -9,8 +9,10 @@
 #include "command.h"
 #include "words.h"
 #include "core/game.h"
+#include "files/replace_file.h"
 #include "files/save_file.h"
 #include "files/stage_file.h"
+#include "files/stream_writer.h"
 #include "picture_module.h"
 
 namespace tw::tool {
@@ -30,6 +32,7 @@ const char* kHelp =
     "  --seed S    seed of the random source for --fixed (default: from the clock)\n"
     "\n"
     "Without --fixed a stage shows the amounts it holds; a save file follows its own rules.\n"
+    "PNG is written as saves are, whole or not at all; never over FILE.\n"
     "Needs no display. Exit status: 0 written, 1 bad FILE or PNG not written, 2 usage error,\n"
     "4 the picture module (tallowin-pictures.so) missing.\n";
 
@@ -88,12 +91,13 @@ int render(const Args& args) {
         stage = std::move(read.value());
     }
 
+    if (const std::optional<FileError> e = outputRefusal(out, file)) return fail(*e);  // before drawing
     const Pictures* pictures = loadPictures();
     if (!pictures) return kExitNoPictures;
 
-    std::optional<std::string> failed;
+    std::string png;
     if (stage && !fixed) {
-        failed = pictures->board(*stage, false, out);  // the amounts it holds, as a random-amount game shows them
+        png = pictures->board(*stage, false);  // the amounts it holds, as a random-amount game shows them
     } else {
         BaseFrontend fe;  // no windows, no sound
         Game g(fe, seed);
@@ -106,12 +110,9 @@ int render(const Args& args) {
             setup.stage = std::move(*stage);
             g.startGame(std::move(setup));
         }
-        failed = pictures->board(g.session(), g.session().rules.amountMode == AmountMode::Fixed, out);
+        png = pictures->board(g.session(), g.session().rules.amountMode == AmountMode::Fixed);
     }
-    if (failed) {
-        std::fprintf(stderr, "%s\n", printable(*failed).c_str());
-        return kExitBad;
-    }
+    if (const std::optional<FileError> e = replaceFile(out, png, file)) return fail(*e);
     return kExitOk;
 }
 

@@ -5,7 +5,9 @@
 #include "command.h"
 #include "files/field_reader.h"
 #include "files/game_record.h"
+#include "files/replace_file.h"
 #include "files/save_file.h"
+#include "files/stream_writer.h"
 #include "sim/simulation.h"
 #include "words.h"
 
@@ -47,6 +49,12 @@ int replayCommand(const Args& args) {
         return kExitUsage;
     }
     const std::string shown = printable(recordPath);
+    for (const std::string* out : {&tracePath, &savePath})  // refused before the game is played
+        if (!out->empty())
+            if (std::optional<FileError> e = outputRefusal(*out, recordPath)) {
+                std::fprintf(stderr, "%s\n", printable(inEnglish(*e)).c_str());
+                return kExitBad;
+            }
     Result<std::string> text = readFileBytes(recordPath);
     if (!text) {
         std::fprintf(stderr, "%s\n", printable(inEnglish(text.error())).c_str());
@@ -69,19 +77,12 @@ int replayCommand(const Args& args) {
     std::printf("round %d, seat on turn %d\n", int(h.game.state().round), h.game.state().goKind == GoKind::Finish ? 0 : h.game.seatOnTurn() + 1);
     for (int i = 0; i < seatsInPlay(s); ++i) std::printf("seat %d: %d\n", i + 1, int(s.players[size_t(i)].money));
     int status = kExitOk;
-    if (!tracePath.empty()) {
-        std::FILE* f = std::fopen(tracePath.c_str(), "wb");
-        const bool written = f && std::fwrite(trace.data(), 1, trace.size(), f) == trace.size();
-        if (!f || std::fclose(f) != 0 || !written) {
-            std::fprintf(stderr, "%s: cannot be written\n", printable(tracePath).c_str());
-            status = kExitBad;
-        }
-    }
-    if (!savePath.empty())
-        if (std::optional<FileError> e = saveGame(s, savePath)) {
-            std::fprintf(stderr, "%s\n", printable(inEnglish(*e)).c_str());
-            status = kExitBad;
-        }
+    const auto written = [&](std::optional<FileError> e) {
+        if (e) std::fprintf(stderr, "%s\n", printable(inEnglish(*e)).c_str());
+        if (e) status = kExitBad;
+    };
+    if (!tracePath.empty()) written(replaceFile(tracePath, trace, recordPath));
+    if (!savePath.empty()) written(saveBytes(formatSave(s), savePath, recordPath));
     return status;
 }
 

@@ -11,7 +11,9 @@
 #include "command.h"
 #include "words.h"
 #include "core/random_source.h"
+#include "files/replace_file.h"
 #include "files/stage_file.h"
+#include "files/stream_writer.h"
 #include "picture_module.h"
 #include "sim/simulation.h"
 
@@ -50,6 +52,8 @@ const char* kHelp =
     "                there per game, with a legend\n"
     "  --plot PNG    draw each seat's mean money at the start and after every round\n"
     "\n"
+    "The trace and the pictures are written as saves are, whole or not at all (an old FILE stays\n"
+    "until the last game is written); never over STAGE.\n"
     "Prints, for each seat, the mean, lowest and highest money at the end and in how many games\n"
     "it ended richest (a tie counts for each seat in it), and the mean number of walks per game\n"
     "that ended on each kind of square.\n"
@@ -143,48 +147,41 @@ int simulateCommand(const Args& args) {
     }
     if (stagePath.empty()) return usage("no STAGE given");
 
-    Result<Stage> stage = readStage(stagePath);
-    if (!stage) {
-        std::fprintf(stderr, "%s\n", printable(inEnglish(stage.error())).c_str());
+    const auto fail = [](const FileError& e) {
+        std::fprintf(stderr, "%s\n", printable(inEnglish(e)).c_str());
         return kExitBad;
-    }
+    };
+    Result<Stage> stage = readStage(stagePath);
+    if (!stage) return fail(stage.error());
     const bool drawing = !heatmapPath.empty() || !plotPath.empty();
     const Pictures* pictures = drawing ? loadPictures() : nullptr;
     if (drawing && !pictures) return kExitNoPictures;
-    std::FILE* trace = nullptr;
-    if (!tracePath.empty() && !(trace = std::fopen(tracePath.c_str(), "wb"))) {
-        std::fprintf(stderr, "%s: cannot be written\n", printable(tracePath).c_str());
-        return kExitBad;
+    // Every output is refused before the games rather than after them.
+    for (const std::string& png : {heatmapPath, plotPath})
+        if (!png.empty())
+            if (const std::optional<FileError> e = outputRefusal(png, stagePath)) return fail(*e);
+    StreamWriter trace;
+    sim::TraceLines lines;
+    if (!tracePath.empty()) {
+        if (const std::optional<FileError> e = trace.open(tracePath, StreamWriter::Mode::Replace, stagePath))
+            return fail(*e);
+        lines = [&](std::string_view text) { trace.write(text); };  // the first error comes back from finish()
     }
     sim::SimResult r;
-    const std::optional<std::string> failed = sim::simulate(stage.value(), o, r, trace);
-    bool traceWritten = true;
-    if (trace) {
-        traceWritten = std::ferror(trace) == 0;
-        traceWritten = std::fclose(trace) == 0 && traceWritten;
-    }
-    if (failed) {
+    if (const std::optional<std::string> failed = sim::simulate(stage.value(), o, r, lines)) {
         std::fprintf(stderr, "tallowin-tool simulate: %s\n", failed->c_str());
         return kExitBad;
     }
-    if (!traceWritten) {
-        std::fprintf(stderr, "%s: cannot be written\n", printable(tracePath).c_str());
-        return kExitBad;
-    }
+    if (lines)
+        if (const std::optional<FileError> e = trace.finish()) return fail(*e);
 
     const Stage& s = stage.value();
-    if (drawing) {
-        const std::string caption = "\"" + s.stageTitle + "\": " + std::to_string(o.games) + " games of " +
-                                    std::to_string(o.turns) + " rounds, seed " + std::to_string(o.seed);
-        std::optional<std::string> unwritten;
-        if (!heatmapPath.empty()) unwritten = pictures->heatmap(s, r, o.games, caption, heatmapPath);
-        if (!unwritten && !plotPath.empty()) unwritten = pictures->moneyPlot(r, o.games, caption, plotPath);
-        if (unwritten) {
-            std::fprintf(stderr, "%s\n", printable(*unwritten).c_str());
-            return kExitBad;
-        }
-    }
-    const double games = static_cast<double>(o.games);
+    const std::string caption = "\"" + s.stageTitle + "\": " + std::to_string(o.games) + " games of " +
+                                std::to_string(o.turns) + " rounds, seed " + std::to_string(o.seed);
+    if (!heatmapPath.empty())
+        if (const auto e = replaceFile(heatmapPath, pictures->heatmap(s, r, o.games, caption), stagePath)) return fail(*e);
+    if (!plotPath.empty())
+        if (const auto e = replaceFile(plotPath, pictures->moneyPlot(r, o.games, caption), stagePath)) return fail(*e);
     std::printf("\"%s\" %dx%d, %d seats; %lld games of %d rounds, seed %llu\n", printable(s.stageTitle).c_str(),
                 s.boardWidth, s.boardHeight, r.seats, static_cast<long long>(o.games), o.turns,
                 static_cast<unsigned long long>(o.seed));
@@ -199,17 +196,17 @@ int simulateCommand(const Args& args) {
         const sim::SeatStats& st = r.seat[static_cast<size_t>(i)];
         const std::string cpu =
             o.strengths.empty() ? "" : levelColumn(sim::strengthName(o.strengths[std::min(size_t(i), o.strengths.size() - 1)]));
-        std::printf("ﾌﾟﾚｲﾔｰ %-5d %14.2f %12d %12d%s %9lld\n", i + 1, static_cast<double>(st.sum) / games, st.min,
+        std::printf("ﾌﾟﾚｲﾔｰ %-5d %14.2f %12d %12d%s %9lld\n", i + 1, sim::perGame(st.sum, o.games), st.min,
                     st.max, cpu.c_str(), static_cast<long long>(st.richest));
     }
     std::printf("landings per game\n");
     for (int k = 0; k < 10; ++k) {
         const auto it = r.landings.find(k);
         std::printf("  %d %-12s %9.3f\n", k, kKindNames[k],
-                    it == r.landings.end() ? 0.0 : static_cast<double>(it->second) / games);
+                    it == r.landings.end() ? 0.0 : sim::perGame(it->second, o.games));
     }
     for (const auto& [kind, n] : r.landings)
-        if (kind < 0 || kind > 9) std::printf("  %d %-12s %9.3f\n", kind, "other", static_cast<double>(n) / games);
+        if (kind < 0 || kind > 9) std::printf("  %d %-12s %9.3f\n", kind, "other", sim::perGame(n, o.games));
     return kExitOk;
 }
 

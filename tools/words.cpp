@@ -102,17 +102,24 @@ std::string reason(const FileError& e) {
     case FileErrorKind::NotShiftJis: return field + "the bytes " + hexBytes(e.bad) + " are not Shift-JIS";
     case FileErrorKind::NotAMark:
         return "not a mark of an intended warning: " + e.value + " (a kind, then the square's x and y)";
+    case FileErrorKind::LongLine:
+        return "the line is too long: " + std::to_string(e.bytes) + " bytes, at most " + std::to_string(kMaxTextBytes);
     case FileErrorKind::LineBreak: return field + "a line break cannot be written in a save file";
     case FileErrorKind::NoShiftJisCode: return field + "\"" + e.bad + "\" has no Shift-JIS code";
     case FileErrorKind::OthersLink:
         return "the link " + e.path + " is another user's, in a sticky folder that all may write";
     case FileErrorKind::LinkLoop: return "too many levels of symbolic links";
     case FileErrorKind::MayNotWrite: return "the file may not be written" + system;
+    case FileErrorKind::IsInput: return "the file is " + e.path + ", which is being read";
     case FileErrorKind::Busy: return "another save of this file is under way";
     case FileErrorKind::CannotCreate: return "cannot create a new file in the folder " + e.path + system;
+    case FileErrorKind::TempInTheWay:
+        return e.path + " stands where the temporary file goes" + (e.errorNumber ? " and cannot be removed" + system : "");
     case FileErrorKind::CannotWrite: return "cannot write the file" + system;
     case FileErrorKind::CannotSync: return "cannot write the file to the disk" + system;
     case FileErrorKind::CannotReplace: return "cannot replace the file" + system;
+    case FileErrorKind::LinkOutside: return "the link leads out of the stage's folder, to " + e.path;
+    case FileErrorKind::DanglingLink: return "the link leads to no file";
     }
     return {};
 }
@@ -177,6 +184,8 @@ std::string inEnglish(const StageWarning& w) {
     case WarningKind::IdleMoney:
         return seatName(w.seat) + " is not in play but owns " + std::to_string(w.count) +
                (w.count == 1 ? " money square" : " money squares") + " (kind " + std::to_string(w.seat + 1) + ")";
+    case WarningKind::FarExit:
+        return square + " has an exit to " + pointText(w.to) + ", which is not one of the four squares beside it";
     }
     return {};
 }

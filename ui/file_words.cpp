@@ -83,6 +83,7 @@ public:
         case FileErrorKind::NotShiftJis:
             return tr("%1: ﾊﾞｲﾄ %2 は Shift-JIS の文字ではありません").arg(field, hexBytes(e.bad));
         case FileErrorKind::NotAMark: return tr("%1 は意図した警告の印ではありません").arg(value);
+        case FileErrorKind::LongLine: return tr("行が長すぎます (%1 ﾊﾞｲﾄ、%2 ﾊﾞｲﾄまで)").arg(e.bytes).arg(kMaxTextBytes);
         case FileErrorKind::LineBreak: return tr("%1: 改行はﾌｧｲﾙに書けません").arg(field);
         case FileErrorKind::NoShiftJisCode:
             return tr("%1: 「%2」は Shift-JIS にない文字です").arg(field, QString::fromStdString(e.bad));
@@ -90,12 +91,19 @@ public:
             return tr("ﾘﾝｸ %1 は、誰でも書き込めるｽﾃｨｯｷｰﾌｫﾙﾀﾞにある他のﾕｰｻﾞｰのﾘﾝｸです").arg(QString::fromStdString(e.path));
         case FileErrorKind::LinkLoop: return tr("ｼﾝﾎﾞﾘｯｸﾘﾝｸが多すぎます");
         case FileErrorKind::MayNotWrite: return tr("このﾌｧｲﾙには書き込めません (%1)").arg(system);
+        case FileErrorKind::IsInput: return tr("このﾌｧｲﾙは読んでいる %1 です").arg(QString::fromStdString(e.path));
         case FileErrorKind::Busy: return tr("このﾌｧｲﾙには別の保存が進んでいます");
         case FileErrorKind::CannotCreate:
             return tr("ﾌｫﾙﾀﾞ %1 に新しいﾌｧｲﾙを作れません (%2)").arg(QString::fromStdString(e.path), system);
+        case FileErrorKind::TempInTheWay:
+            if (e.errorNumber == 0) return tr("一時ﾌｧｲﾙの場所に %1 があります").arg(QString::fromStdString(e.path));
+            return tr("一時ﾌｧｲﾙの場所に %1 があり、消せません (%2)").arg(QString::fromStdString(e.path), system);
         case FileErrorKind::CannotWrite: return tr("ﾌｧｲﾙに書き込めません (%1)").arg(system);
         case FileErrorKind::CannotSync: return tr("ﾌｧｲﾙをﾃﾞｨｽｸに書き込めません (%1)").arg(system);
         case FileErrorKind::CannotReplace: return tr("ﾌｧｲﾙを置き換えられません (%1)").arg(system);
+        case FileErrorKind::LinkOutside:
+            return tr("ﾘﾝｸがｽﾃｰｼﾞのﾌｫﾙﾀﾞの外 %1 を指しています").arg(QString::fromStdString(e.path));
+        case FileErrorKind::DanglingLink: return tr("ﾘﾝｸの先にﾌｧｲﾙがありません");
         }
         return {};
     }

@@ -1,6 +1,7 @@
 // Restoring and saving a game: the main window's file dialog and the restore itself.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include "files/save_file.h"
 #include "ui/file_words.h"
@@ -12,14 +13,22 @@ namespace tw::ui {
 
 QString saveFilter() { return QCoreApplication::translate("tw::ui::GameWindows", "Tallowin ｾｰﾌﾞﾌｧｲﾙ (*.TWV)"); }
 
-// Saves go where the player chooses; the first dialog opens in the home folder.
+namespace {
+QString lastSaveFolder;  // empty until a save file is written or read
+void saveUsed(const QString& path) { lastSaveFolder = QFileInfo(path).absolutePath(); }
+}  // namespace
+
+QString saveFolder() { return lastSaveFolder.isEmpty() ? QDir::homePath() : lastSaveFolder; }
+
+// Saves go where the player chooses; after its first opening the dialog opens on the file last
+// chosen in it.
 QFileDialog& GameWindows::cdFile() {
     if (!cdFile_) {
-        view::closeCompletionWithFileDialogs();
+        view::mendFileDialogs();
         cdFile_ = new QFileDialog(&main_);
         cdFile_->setOption(QFileDialog::DontUseNativeDialog);
         cdFile_->setNameFilter(saveFilter());
-        cdFile_->setDirectory(QDir::homePath());
+        cdFile_->setDirectory(saveFolder());
         connect(cdFile_, &QDialog::finished, this, [this](int result) {
             if (result != QDialog::Accepted || cdFile_->selectedFiles().isEmpty()) return;
             const QString path = cdFile_->selectedFiles().first();
@@ -52,8 +61,10 @@ void GameWindows::fileChosen(const QString& path) {
     }
     if (std::optional<FileError> failed = saveGame(game_.session(), path.toStdString()))
         openNotice(&main_, fileErrorText(tr("ﾌｧｲﾙを保存できません"), *failed));
-    else if (Result<std::string> saved = formatSave(game_.session()); saved && recordStarted_)
-        record_.write(saveLine(saved.value()));
+    else {
+        saveUsed(path);
+        if (Result<std::string> saved = formatSave(game_.session()); saved && recordStarted_) record_.write(saveLine(saved.value()));
+    }
 }
 
 std::optional<GameSession> GameWindows::readGame(const QString& path, QWidget* parent, bool wait) {
@@ -66,6 +77,7 @@ std::optional<GameSession> GameWindows::readGame(const QString& path, QWidget* p
             openNotice(parent, text);
         return std::nullopt;
     }
+    saveUsed(path);
     return std::move(read.value());
 }
 

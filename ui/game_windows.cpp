@@ -141,7 +141,7 @@ void GameWindows::acted(const Action& action) {
     if (recordStarted_) record_.write(actionText(action) + '\n');
 }
 
-bool GameWindows::recordTo(const QString& path) { return record_.open(QFile::encodeName(path).toStdString()); }
+std::optional<FileError> GameWindows::recordTo(const QString& path) { return record_.open(QFile::encodeName(path).toStdString()); }
 
 // The record's header holds what the game starts from, the random state before a draw.
 void GameWindows::writeHeader(RecordStart start) {

@@ -28,6 +28,9 @@ class ResultsForm;
 
 // The file dialogs' filter for save files.
 QString saveFilter();
+// The folder of the save file last written or read in this run, else the home folder: where the
+// menu's file dialog and the wizard's continue first open.
+QString saveFolder();
 
 class GameWindows : public QObject, public Frontend {
     Q_OBJECT
@@ -76,9 +79,9 @@ public:
     void acted(const Action& action) override;
     void started(const NewGame& setup) override;
     void restored(const GameSession& loaded, bool keepResting) override;
-    // Writes the game's record to `path` as it goes (tallowin --record); false when the file
-    // cannot be made.
-    bool recordTo(const QString& path);
+    // Writes the game's record to `path` as it goes (tallowin --record); what stops the file
+    // being made, if anything.
+    std::optional<FileError> recordTo(const QString& path);
     // Plays a record in these windows (tallowin --replay), one line at the CPU's pace: the game's
     // own timers do not run, no control acts, Esc pauses and goes on, and the settings dialog sets
     // only the pace. Made with the record's random state (RandomSource(start.random)) and frames

@@ -6,7 +6,11 @@
 #include <QTranslator>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tw {
 
@@ -50,21 +54,46 @@ Language desktopLanguage() {
     return desktopLanguage([](const char* name) { return std::getenv(name); });
 }
 
+// Qt reads its system locale once, from LC_ALL first and then LANGUAGE: both are set for that
+// moment and put back, so the C library's locale stays as the desktop set it.
+void useLocaleOf(Language language) {
+    std::vector<std::pair<const char*, std::optional<std::string>>> kept;
+    for (const char* name : {"LC_ALL", "LANGUAGE"}) {
+        const char* v = std::getenv(name);
+        kept.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+    }
+    setenv("LC_ALL", language == Language::English ? "en_US.UTF-8" : "ja_JP.UTF-8", 1);
+    unsetenv("LANGUAGE");
+    QLocale::system();
+    for (const auto& [name, value] : kept)
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+}
+
 void installTranslations(Language language) {
     spoken = language;
     const bool english = language == Language::English;
     QLocale::setDefault(english ? QLocale(QLocale::English, QLocale::UnitedStates)
                                 : QLocale(QLocale::Japanese, QLocale::Japan));
-    // Qt's own texts are English at the source, the game's Japanese: each side needs a catalog
-    // only in the other language. Both are owned by the application, which outlives every window.
-    auto* catalog = new QTranslator(QCoreApplication::instance());
-    const bool loaded = english ? catalog->load(QStringLiteral(":/i18n/tallowin_en.qm"))
-                                : catalog->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (loaded)
-        QCoreApplication::installTranslator(catalog);
-    else
-        delete catalog;
+    // Qt's own texts are English at the source, the game's Japanese: each side needs catalogs
+    // only in the other language. They are owned by the application, which outlives every window.
+    const auto install = [](const std::function<bool(QTranslator&)>& load) {
+        auto* catalog = new QTranslator(QCoreApplication::instance());
+        if (load(*catalog))
+            QCoreApplication::installTranslator(catalog);
+        else
+            delete catalog;
+    };
+    if (english) {
+        install([](QTranslator& t) { return t.load(QStringLiteral(":/i18n/tallowin_en.qm")); });
+        return;
+    }
+    install([](QTranslator& t) {
+        return t.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    });
+    install([](QTranslator& t) { return t.load(QStringLiteral(":/i18n/tallowin_ja.qm")); });
 }
 
 Language spokenLanguage() { return spoken; }

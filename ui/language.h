@@ -14,8 +14,14 @@ enum class Language { Japanese, English };
 Language desktopLanguage(const std::function<const char*(const char*)>& getenv);
 Language desktopLanguage();
 
+// Makes Qt's system locale, by which its file dialog writes dates, the one of `language`. Call
+// before the application is made: Qt reads the system locale once, as it starts. The
+// environment is left as it was.
+void useLocaleOf(Language language);
+
 // Makes the application speak `language`: the game's own texts from its catalog, and Qt's own
-// dialogs (file dialogs, Yes/No buttons) from Qt's translations. Call once, before any window.
+// dialogs (file dialogs, Yes/No buttons) from Qt's translations, and the few of their texts that
+// those lack from the game's Japanese catalog for Qt. Call once, before any window.
 void installTranslations(Language language);
 // The language installTranslations made the application speak; Japanese before it.
 Language spokenLanguage();

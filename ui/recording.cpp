@@ -5,31 +5,28 @@
 #include <cstdio>
 
 #include "files/field_reader.h"
+#include "ui/file_words.h"
 
 namespace tw::ui {
 
-RecordOptions takeRecordOptions(QStringList& args) {
+RecordOptions recordOptions(CommandLine& line) {
     RecordOptions o;
-    for (int i = 1; i < args.size();) {
-        QString* file = args[i] == "--record" ? &o.record : args[i] == "--replay" ? &o.replay : nullptr;
-        if (!file) {
-            ++i;
-            continue;
-        }
-        if (i + 1 >= args.size() || !file->isEmpty()) o.usageError = true;
-        if (i + 1 < args.size()) *file = args[i + 1];
-        args.remove(i, std::min<qsizetype>(2, args.size() - i));
+    if (const std::string* v = line.value("--record")) o.record = QFile::decodeName(v->c_str());
+    if (const std::string* v = line.value("--replay")) o.replay = QFile::decodeName(v->c_str());
+    if (o.replay.isEmpty() && line.files.size() == 1 && QString::fromStdString(line.files[0]).endsWith(".TWR", Qt::CaseInsensitive))
+        o.replay = QFile::decodeName(line.files[0].c_str()), line.files.clear();
+    if (!o.replay.isEmpty() && line.fault == CommandLine::Fault::None && (!line.files.empty() || !o.record.isEmpty())) {
+        line.fault = CommandLine::Fault::TooManyFiles;
+        line.faulty = line.files.empty() ? *line.value("--record") : line.files[0];
     }
-    // A record opened as a file (the desktop's association) is played as with --replay.
-    if (o.replay.isEmpty() && args.size() == 2 && args[1].endsWith(".TWR", Qt::CaseInsensitive)) o.replay = args.takeLast();
-    if (!o.record.isEmpty() && !o.replay.isEmpty()) o.usageError = true;
     return o;
 }
 
 std::unique_ptr<GameWindows> recordingWindows(const QString& path) {
     auto w = std::make_unique<GameWindows>();
-    if (w->recordTo(path)) return w;
-    std::fprintf(stderr, "tallowin: %s: cannot be written\n", qPrintable(path));
+    const std::optional<FileError> failed = w->recordTo(path);
+    if (!failed) return w;
+    std::fprintf(stderr, "tallowin: %s\n", qPrintable(fileErrorText(GameWindows::tr("記録を書けません"), *failed).replace('\n', ": ")));
     return nullptr;
 }
 

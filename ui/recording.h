@@ -2,10 +2,11 @@
 // RECORD plays one in the windows.
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
 #include <memory>
 
+#include "ui/command_line.h"
 #include "ui/game_windows.h"
 
 namespace tw::ui {
@@ -13,11 +14,11 @@ namespace tw::ui {
 struct RecordOptions {
     QString record;  // --record FILE
     QString replay;  // --replay RECORD
-    bool usageError = false;  // an option without its file, or both options
 };
-// Takes the options and their files out of `args`; a lone file named *.TWR (any case) is taken
-// as --replay's.
-RecordOptions takeRecordOptions(QStringList& args);
+// The record options of `line`; a lone file named *.TWR (any case) is taken as --replay's (the
+// desktop's association). A replay with another file, or with --record, is a usage error of
+// `line`, as a second file is.
+RecordOptions recordOptions(CommandLine& line);
 
 // The windows of a game recorded to `path`, made now so that a file that cannot be made is
 // said at once (on stderr); none then.

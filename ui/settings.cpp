@@ -63,6 +63,7 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     txtCPUInterval_ = makeText(frame2, "txtCPUInterval", twipsRect(1020, 300, 855, 270));
     makeLabel(frame2, tr("値が小さいほど高速"), twipsRect(660, 660, 1545, 180), false);
     chkCpuButton_ = makeCheck(frame2, "chkCpuButton", tr("ﾎﾞﾀﾝも任せる"), twipsRect(180, 1200, 1575, 195), conf.cpuButton);
+    widenToText(chkCpuButton_);
 
     QGroupBox* frame3 = makeFrame(this, "Frame3", tr("担当"), twipsRect(120, 1920, 3015, 1575));
     for (int i = 0; i < 4; ++i) {

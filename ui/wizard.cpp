@@ -19,6 +19,7 @@
 #include "files/stage_file.h"
 #include "ui/file_words.h"
 #include "ui/game_windows.h"
+#include "ui/language.h"
 #include "ui/layout.h"
 #include "ui/paths.h"
 #include "ui/settings.h"
@@ -57,6 +58,29 @@ template <class W> W* place(W* w, int left, int top, int width = 0, int height =
 
 QLabel* label(QWidget* parent, const QString& text, int left, int top) {
     return place(new QLabel(text, parent), left, top);
+}
+
+// The places fit the Japanese texts, to the pixel. Translated labels get their texts' width and
+// a gap before the boxes at their right, which give up as much of their width (their right edges
+// stay); a column of boxes moves as one.
+constexpr int kLabelGapPx = 5;
+using Labelled = std::pair<const QLabel*, QWidget*>;
+void roomAfter(std::initializer_list<Labelled> column) {
+    if (spokenLanguage() == Language::Japanese) return;
+    int need = 0;
+    for (const auto& [label, box] : column) need = std::max(need, label->x() + label->width() + kLabelGapPx - box->x());
+    for (const auto& [label, box] : column) box->setGeometry(box->geometry().adjusted(need, 0, 0, 0));
+}
+
+// A translated hint too wide for the room left in its frame wraps; its last line stays where
+// the one line was.
+void wrapInFrame(QLabel* hint) {
+    const int room = hint->parentWidget()->contentsRect().right() - kLabelGapPx - hint->x();
+    if (spokenLanguage() == Language::Japanese || hint->width() <= room) return;
+    const int oneLine = hint->height();
+    hint->setWordWrap(true);
+    const int height = hint->heightForWidth(room);
+    hint->setGeometry(hint->x(), hint->y() + oneLine - height, room, height);
 }
 
 // A white label with a single border, as the stage page shows its values.
@@ -210,13 +234,19 @@ void Wizard::buildPages() {
 
 QFileDialog& Wizard::cdFile() {
     if (!cdFile_) {
-        view::closeCompletionWithFileDialogs();
+        view::mendFileDialogs();
         cdFile_ = new QFileDialog(this);
         cdFile_->setOption(QFileDialog::DontUseNativeDialog);
         cdFile_->setWindowTitle(tr(kTitleChoose));
-        cdFile_->setDirectory(stagesFolder());
     }
     return *cdFile_;
+}
+
+// The browse first opens in the sample stages' folder, the continue where saves were last used.
+QFileDialog& Wizard::cdFile(bool& opened, const QString& firstFolder) {
+    if (!opened) cdFile().setDirectory(firstFolder);
+    opened = true;
+    return cdFile();
 }
 
 void Wizard::buildStartPage() {
@@ -258,17 +288,19 @@ void Wizard::buildStartPage() {
 
 void Wizard::buildStagePage() {
     QWidget* page = Pal[1];
-    label(page, tr(kNoFile), 660, 720);
+    const QLabel* fileLabel = label(page, tr(kNoFile), 660, 720);
     txtFileName = valueBox(page, tr(kNoFile), twipsRect(1500, 660, 3975, 240), false);
     Command1 = place(new QPushButton(tr("参照"), page), 4260, 960, 1215, 315);
     connect(Command1, &QPushButton::clicked, this, &Wizard::browse);
     Command1->installEventFilter(this);
-    label(page, tr("ﾀｲﾄﾙ"), 660, 1560);
+    const QLabel* titleLabel = label(page, tr("ﾀｲﾄﾙ"), 660, 1560);
     txtTitle = valueBox(page, tr("ﾀｲﾄﾙ"), twipsRect(1500, 1500, 3975, 240), false);
-    label(page, tr("横幅"), 1500, 1860);
+    const QLabel* widthLabel = label(page, tr("横幅"), 1500, 1860);
     txtWidth = valueBox(page, "15", twipsRect(1980, 1800, 915, 240), true);
-    label(page, tr("縦幅"), 1500, 2100);
+    const QLabel* heightLabel = label(page, tr("縦幅"), 1500, 2100);
     txtHeight = valueBox(page, "10", twipsRect(1980, 2040, 915, 240), true);
+    roomAfter({{fileLabel, txtFileName}, {titleLabel, txtTitle}});
+    roomAfter({{widthLabel, txtWidth}, {heightLabel, txtHeight}});
     txtMany = valueBox(page, "4", twipsRect(3660, 1800, 915, 240), true);
     label(page, tr("人用"), 4620, 1860);
     name({{txtFileName, "txtFileName"}, {Command1, "Command1"}, {txtTitle, "txtTitle"}, {txtWidth, "txtWidth"},
@@ -338,13 +370,15 @@ void Wizard::buildRulesPage() {
     // Fixed amounts never change, so 金額の定着 does not apply; its tick stays for a return to ﾗﾝﾀﾞﾑ.
     connect(optRand[1], &QRadioButton::toggled, chkNoAgain, &QCheckBox::setEnabled);
     chkNoAgain->setEnabled(optRand[1]->isChecked());
-    label(amounts, tr("最高額"), 240, 1140);
+    const QLabel* maxLabel = label(amounts, tr("最高額"), 240, 1140);
     txtMax = textBox(amounts, number(rules.maxAmount), twipsRect(900, 1080, 735, 270), 0xFFFFFF);
-    label(amounts, tr("最低額"), 240, 1440);
+    const QLabel* minLabel = label(amounts, tr("最低額"), 240, 1440);
     txtMin = textBox(amounts, number(rules.minAmount), twipsRect(900, 1380, 735, 270), 0xFFFFFF);
-    label(amounts, tr("( 5桁まで )"), 1680, 1440);
-    label(amounts, tr("金額の変化の割合"), 120, 1800);
+    roomAfter({{maxLabel, txtMax}, {minLabel, txtMin}});
+    wrapInFrame(label(amounts, tr("( 5桁まで )"), 1680, 1440));
+    const QLabel* stepLabel = label(amounts, tr("金額の変化の割合"), 120, 1800);
     txtPer = textBox(amounts, number(rules.amountStep), twipsRect(1620, 1740, 735, 270), 0xFFFFFF);
+    roomAfter({{stepLabel, txtPer}});
     label(amounts, "Gold", 2370, 1800);
 
     auto* give = place(new QGroupBox(tr("お金の授受"), page), 3360, 420, 1815, 975);
@@ -435,7 +469,7 @@ void Wizard::back() {
 
 // The title stays as the dialog last had it: after a continue it reads ﾌｧｲﾙの読み込み here too.
 void Wizard::browse() {
-    cdFile().setNameFilter(tr(kStageFilter));
+    cdFile(browsed_, stagesFolder()).setNameFilter(tr(kStageFilter));
     cdFile().setAcceptMode(QFileDialog::AcceptOpen);
     cdFile().setFileMode(QFileDialog::ExistingFile);
     if (cdFile().exec() != QDialog::Accepted || cdFile().selectedFiles().isEmpty()) return;
@@ -546,7 +580,7 @@ void Wizard::complete() {
 }
 
 void Wizard::continueChosen() {
-    cdFile().setWindowTitle(tr("ﾌｧｲﾙの読み込み"));
+    cdFile(continued_, saveFolder()).setWindowTitle(tr("ﾌｧｲﾙの読み込み"));
     cdFile().setNameFilter(saveFilter());
     cdFile().setAcceptMode(QFileDialog::AcceptOpen);
     cdFile().setFileMode(QFileDialog::ExistingFile);

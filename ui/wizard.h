@@ -108,6 +108,11 @@ private:
     // use, so the wizard shows sooner.
     QFileDialog& cdFile();
     QFileDialog* cdFile_ = nullptr;
+    // Each of the two first opens in its own folder (`opened` false until then); after that the
+    // dialog opens where it was left.
+    QFileDialog& cdFile(bool& opened, const QString& firstFolder);
+    bool browsed_ = false;
+    bool continued_ = false;
 
     void buildPages();
     bool pagesBuilt_ = false;

@@ -36,7 +36,7 @@ bool BoardSurface::event(QEvent* e) {
 
 void BoardSurface::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawImage(e->rect(), area_.renderer().surface(), e->rect());
+    area_.renderer().paint(p, e->rect());
 }
 
 void BoardSurface::mousePressEvent(QMouseEvent* e) {
@@ -160,8 +160,10 @@ void BoardArea::resizeEvent(QResizeEvent* e) {
 bool BoardArea::eventFilter(QObject* watched, QEvent* event) {
     if (watched != inner_) return QFrame::eventFilter(watched, event);
     if (event->type() == QEvent::Paint) {
-        QPainter p(inner_);
-        p.drawImage(0, 0, background_);
+        if (fieldShown_) {
+            QPainter p(inner_);
+            paintField(p, renderer_.tiles());
+        }
         return true;
     }
     if (event->type() == QEvent::MouseButtonDblClick) {
@@ -176,8 +178,8 @@ void BoardArea::showBoxKeys() {
 }
 
 void BoardArea::drawFieldBackground() {
-    if (!background_.isNull()) return;
-    background_ = fieldBackground(renderer_.tiles());
+    if (fieldShown_) return;
+    fieldShown_ = true;
     inner_->update();
 }
 
@@ -194,9 +196,9 @@ void BoardArea::centreView(int16_t x, int16_t y) {
                              -double(cellTwips) * y + h / 2 - cellTwips / 2.0});
 }
 
-// The surface widget takes the size of the renderer's image.
+// The surface widget takes the size of the renderer's board.
 void BoardArea::fitSurface() {
-    if (surface_->size() != renderer_.surface().size()) surface_->resize(renderer_.surface().size());
+    if (surface_->size() != renderer_.size()) surface_->resize(renderer_.size());
 }
 
 void BoardArea::showState(const GameSession& s, const GameState& st) {
@@ -214,7 +216,8 @@ void BoardArea::showState(const GameSession& s, const GameState& st) {
         const bool lit = shown && st.lit[i];
         if (lit) {
             const int seat = s.currentSeat;
-            const TwipsPlace at = boxPlace(s.cell(s.players[size_t(seat)].pos).exits[i]);
+            boxSquares_[i] = s.cell(s.players[size_t(seat)].pos).exits[i];
+            const TwipsPlace at = boxPlace(boxSquares_[i]);
             boxes_[i]->move(twipsToPx(at.left), twipsToPx(at.top));
             boxes_[i]->setColour(seatColour(seat));
         }
@@ -254,8 +257,18 @@ QString squareToolTip(const GameSession& s, GridPoint square) {
     return sign + '\n' + BoardArea::tr("持ち主: %1").arg(owner) + '\n' + amount;
 }
 
+QString BoardArea::tipAt(GridPoint square) const {
+    const QString tip = session_ ? squareToolTip(*session_, square) : QString();
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+        if (boxes_[i]->isHidden() || !(boxSquares_[i] == square)) continue;
+        const QString key = tr("数字ｷｰ %1 でここへ進めます").arg((i + 1) % 10);
+        return tip.isEmpty() ? key : tip + '\n' + key;
+    }
+    return tip;
+}
+
 void BoardArea::showSquareTip(double x, double y, QPoint global, QWidget* widget, const QRect& within) {
-    const QString tip = session_ ? squareToolTip(*session_, squareAtTwips(x, y)) : QString();
+    const QString tip = tipAt(squareAtTwips(x, y));
     if (tip.isEmpty())
         QToolTip::hideText();
     else

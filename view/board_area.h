@@ -117,6 +117,8 @@ public:
     void surfaceDoubleClick();
     // The piece's point handed on to the surface: the seat's square, plus the point in the image.
     QPointF handedOn(int seat, QPointF inImagePx) const;
+    // A square's tooltip: squareToolTip's, and the digit key of a lit box that stands on it.
+    QString tipAt(GridPoint square) const;
     // Shows the tooltip of the square at (x, y) twips of the surface, for the pointer at
     // `global` over `widget`, while the pointer stays within `within` of the widget.
     void showSquareTip(double x, double y, QPoint global, QWidget* widget, const QRect& within);
@@ -131,11 +133,12 @@ private:
 
     const GameSession* session_ = nullptr;
     BoardRenderer renderer_;
-    QImage background_;
+    bool fieldShown_ = false;
     QWidget* inner_;
     BoardSurface* surface_;
     std::array<PieceImage*, 4> pieces_{};
     std::array<TargetOutline*, kSlots> boxes_{};
+    std::array<GridPoint, kSlots> boxSquares_{};  // where each lit box stands
     TwipsPlace offset_;
     bool dragging_ = false;
     double dragStartX_ = -1;

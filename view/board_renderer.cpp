@@ -50,81 +50,127 @@ BoardRenderer::BoardRenderer() : tiles_(assets::tileStrip()) {
     }
 }
 
-void BoardRenderer::show(const QRect& r) {
-    if (present) present(r);
-}
-
-void BoardRenderer::paintSquare(QPainter& p, const Cell& c, int x, int y, QRgb& boxColour) {
-    const QPoint at(x * kSquarePx, y * kSquarePx);
-    if (c.kind >= 0 && c.kind < kTileCount)
-        p.drawImage(at, tiles_, QRect(0, c.kind * kSquarePx, kSquarePx, kSquarePx));
-    else
-        p.fillRect(QRect(at, QSize(kSquarePx, kSquarePx)), QColor::fromRgb(kSurfaceBack));  // no such tile
-    if (!isOwnedKind(c.kind)) return;
+BoardRenderer::Look BoardRenderer::squareLook(const Cell& c, QRgb& boxColour) {
+    Look l;
+    l.kind = c.kind;
+    if (!isOwnedKind(c.kind)) return l;
     if (c.sign == 0) boxColour = kPlusBox;
     if (c.sign == 1) boxColour = kMinusBox;
-    p.fillRect(at.x() + 1, at.y() + 20, 31, 1, Qt::black);
-    p.fillRect(at.x() + 1, at.y() + 21, 30, 10, QColor::fromRgb(boxColour));
+    l.box = boxColour;
+    return l;
 }
 
-// Each character of an amount is drawn from a picture of it made once with the surface's font:
-// the same pixels as drawing the text, at a fraction of the cost.
-void BoardRenderer::writeAmount(QPainter& p, const Cell& c, int x, int y) {
-    const QString text = amountText(c.amount);
+// Characters are written in white over what is there; where two amounts were written, both show.
+// The glyphs are drawn without antialiasing, each pixel white or clear, so the order of writing
+// does not change the pixels.
+void BoardRenderer::write(Look& l, int32_t amount) {
+    const QString text = amountText(amount);
     for (int k = 0; k < int(text.size()); ++k) {
         const qsizetype glyph = kGlyphChars.indexOf(text[k]);
-        if (glyph < 0) continue;  // a space leaves the box as it is
-        p.drawImage(QPoint(x * kSquarePx + 1 + kCharPx * k - kGlyphMargin, y * kSquarePx + 20 - kGlyphMargin),
-                    glyphs_[size_t(glyph)]);
+        if (glyph >= 0) l.ink[size_t(k)] |= uint16_t(1u << glyph);  // a space leaves the box as it is
     }
+}
+
+// Each character is drawn from a picture of it made once with the surface's font: the same
+// pixels as drawing the text, at a fraction of the cost.
+void BoardRenderer::paintSquares(QPainter& p, const QRect& squares) const {
+    for (int y = squares.top(); y <= squares.bottom(); ++y) {
+        for (int x = squares.left(); x <= squares.right(); ++x) {
+            const Look& l = looks_[size_t(y * width_ + x)];
+            const QPoint at(x * kSquarePx, y * kSquarePx);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            if (l.kind >= 0 && l.kind < kTileCount)
+                p.drawImage(at, tiles_, QRect(0, l.kind * kSquarePx, kSquarePx, kSquarePx));
+            else
+                p.fillRect(QRect(at, QSize(kSquarePx, kSquarePx)), QColor::fromRgb(kSurfaceBack));  // no such tile
+            if (l.box != 0) {
+                p.fillRect(at.x() + 1, at.y() + 20, 31, 1, Qt::black);
+                p.fillRect(at.x() + 1, at.y() + 21, 30, 10, QColor::fromRgb(l.box));
+            }
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            for (int k = 0; k < kAmountChars; ++k)
+                for (size_t g = 0; g < glyphs_.size(); ++g)
+                    if (l.ink[size_t(k)] >> g & 1)
+                        p.drawImage(at + QPoint(1 + kCharPx * k - kGlyphMargin, 20 - kGlyphMargin), glyphs_[g]);
+        }
+    }
+}
+
+QImage BoardRenderer::picture(const QRect& r) const {
+    const QRect on = r & QRect(QPoint(0, 0), size());
+    if (on.isEmpty()) return {};
+    QImage img(on.size(), QImage::Format_RGB32);
+    QPainter p(&img);
+    p.translate(-on.topLeft());
+    paintSquares(p, QRect(QPoint(on.left() / kSquarePx, on.top() / kSquarePx),
+                          QPoint(on.right() / kSquarePx, on.bottom() / kSquarePx)));
+    return img;
+}
+
+void BoardRenderer::paint(QPainter& p, const QRect& r) const {
+    const QRect on = r & QRect(QPoint(0, 0), size());
+    for (int y = on.top() - on.top() % kSquarePx; y <= on.bottom(); y += kSquarePx) {
+        const QRect band = on & QRect(on.left(), y, on.width(), kSquarePx);
+        p.drawImage(band.topLeft(), picture(band));
+    }
+}
+
+const QImage& BoardRenderer::surface() {
+    if (!keepSurface_) {
+        keepSurface_ = true;
+        paintKept(QRect(0, 0, width_, height_));
+    }
+    return surface_;
+}
+
+void BoardRenderer::paintKept(const QRect& squares) {
+    if (surface_.size() != size()) {
+        surface_ = QImage(size(), QImage::Format_RGB32);
+        preferHugePages(surface_);
+    }
+    if (surface_.isNull()) return;
+    QPainter p(&surface_);
+    paintSquares(p, squares);
+}
+
+// The squares changed: the kept picture follows and the view is told.
+void BoardRenderer::changed(const QRect& squares) {
+    if (keepSurface_) paintKept(squares);
+    if (present)
+        present(QRect(squares.x() * kSquarePx, squares.y() * kSquarePx, squares.width() * kSquarePx,
+                      squares.height() * kSquarePx));
 }
 
 void BoardRenderer::drawBoard(const Stage& s, bool fixedAmounts) {
-    const QSize size(s.boardWidth * kSquarePx, s.boardHeight * kSquarePx);
-    if (surface_.size() != size) {
-        surface_ = QImage(size, QImage::Format_RGB32);
-        preferHugePages(surface_);
-        surface_.fill(kSurfaceBack);
-    }
-    if (!surface_.isNull()) {
-        QPainter p(&surface_);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        QRgb boxColour = 0xFF000000;  // carried over squares whose sign has no colour
-        for (int y = 0; y < s.boardHeight; ++y) {
-            for (int x = 0; x < s.boardWidth; ++x) {
-                const Cell& c = s.cell(x, y);
-                paintSquare(p, c, x, y, boxColour);
-                // With fixed amounts every owned square has just been given its amount, which is
-                // written even when the rules draw 0 or less.
-                if (isOwnedKind(c.kind) && (c.amount > 0 || fixedAmounts)) {
-                    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-                    writeAmount(p, c, x, y);
-                    p.setCompositionMode(QPainter::CompositionMode_Source);
-                }
-            }
+    width_ = s.boardWidth;
+    height_ = s.boardHeight;
+    looks_.assign(size_t(width_ * height_), Look{});
+    QRgb boxColour = 0xFF000000;  // carried over squares whose sign has no colour
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const Cell& c = s.cell(x, y);
+            Look& l = look(x, y);
+            l = squareLook(c, boxColour);
+            // With fixed amounts every owned square has just been given its amount, which is
+            // written even when the rules draw 0 or less.
+            if (isOwnedKind(c.kind) && (c.amount > 0 || fixedAmounts)) write(l, c.amount);
         }
     }
-    show(surface_.rect());
+    changed(QRect(0, 0, width_, height_));
 }
 
 void BoardRenderer::redrawCell(const Stage& s, int16_t x, int16_t y) {
     const Cell& c = s.cell(x, y);
-    {
-        QPainter p(&surface_);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        QRgb boxColour = 0xFF000000;
-        paintSquare(p, c, x, y, boxColour);
-    }
-    if (isOwnedKind(c.kind) && c.amount > 0) drawCellAmount(s, x, y);
-    show(QRect(x * kSquarePx, y * kSquarePx, kSquarePx, kSquarePx));
+    QRgb boxColour = 0xFF000000;
+    Look& l = look(x, y);
+    l = squareLook(c, boxColour);
+    if (isOwnedKind(c.kind) && c.amount > 0) write(l, c.amount);
+    changed(QRect(x, y, 1, 1));
 }
 
 void BoardRenderer::drawCellAmount(const Stage& s, int16_t x, int16_t y) {
-    {
-        QPainter p(&surface_);
-        writeAmount(p, s.cell(x, y), x, y);
-    }
-    show(QRect(x * kSquarePx, y * kSquarePx, kSquarePx, kSquarePx));
+    write(look(x, y), s.cell(x, y).amount);
+    changed(QRect(x, y, 1, 1));
 }
 
 void preferHugePages(QImage& image) {
@@ -135,13 +181,9 @@ void preferHugePages(QImage& image) {
     if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
-QImage fieldBackground(const QImage& tiles) {
+void paintField(QPainter& p, const QImage& tiles) {
     constexpr int kPattern = 16;
-    QImage field(101 * kPattern, 76 * kPattern, QImage::Format_RGB32);
-    QPainter p(&field);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(field.rect(), QBrush(tiles.copy(0, 0, kPattern, kPattern)));  // one tiled fill
-    return field;
+    p.fillRect(QRect(0, 0, 101 * kPattern, 76 * kPattern), QBrush(tiles.copy(0, 0, kPattern, kPattern)));
 }
 
 }  // namespace tw::view

@@ -20,7 +20,11 @@ QColor heatColour(double share) {
 
 QString shortFigure(double v) {
     const double a = std::abs(v);
-    return QString::number(v, 'f', a >= 100 || v == 0 ? 0 : a >= 10 ? 1 : 2);
+    const int decimals = a >= 100 || v == 0 ? 0 : a >= 10 ? 1 : 2;
+    const QString text = QString::number(v, 'f', decimals);
+    // One that rounds up to the next power of ten has that one's decimals: "100", not "100.0".
+    if (decimals > 0 && std::abs(text.toDouble()) >= (decimals == 1 ? 100 : 10)) return QString::number(v, 'f', decimals - 1);
+    return text;
 }
 
 double niceStep(double rough) {

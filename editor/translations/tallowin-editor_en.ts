@@ -275,10 +275,6 @@ Makes and changes the stages of Tallowin.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The stage has changes that are not saved. Save them?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open Stage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -316,10 +312,6 @@ Makes and changes the stages of Tallowin.</source>
     </message>
     <message>
         <source>The game could not load this stage; mend the errors in the Problems panel first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The help file Tallowin.hlp was not found.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -613,6 +605,116 @@ Makes and changes the stages of Tallowin.</source>
 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fi&amp;ll Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every selected square takes the palette&apos;s kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;tamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paint with the kind, sign and amount of the Square panel; with Shift the other sign; a right click takes a square&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play From &amp;Here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test play with seat 1 starting on the chosen square; the stage file is not touched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the last of the %n selected rectangles only.</source>
+        <translation>
+            <numerusform>%1: the only selected rectangle.</numerusform>
+            <numerusform>%1: the last of the %n selected rectangles only.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changes that are not saved. Save them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game could not load the stage with seat 1 starting there:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not make a folder for the test play:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the stage for the test play:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tallowin_en.hlp</source>
+        <comment>the help page in this language: Tallowin.hlp is Japanese</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help file %1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ground is off the track: choose a square of the track for seat 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n exit(s) or warp target(s) lead into them from squares that stay and cannot be joined across the gap: those roads will be cut.</source>
+        <translation>
+            <numerusform>%n exit or warp target leads into them from a square that stays and cannot be joined across the gap: its road will be cut.</numerusform>
+            <numerusform>%n exits or warp targets lead into them from squares that stay and cannot be joined across the gap: those roads will be cut.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changed on Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Over It</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk after it was opened here, by another program or window. Save over that change?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stale mark(s)</source>
+        <translation>
+            <numerusform>%n stale mark</numerusform>
+            <numerusform>%n stale marks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program or window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>
@@ -763,6 +865,17 @@ Makes and changes the stages of Tallowin.</source>
     </message>
     <message>
         <source>(one square at a time)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rectangle(s)</source>
+        <translation>
+            <numerusform>%n rectangle</numerusform>
+            <numerusform>%n rectangles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the stamp</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1086,6 +1199,34 @@ Makes and changes the stages of Tallowin.</source>
             <numerusform>Square %1 and %n squares touching it are on the track, but no player&apos;s piece ever reaches them.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the file is %1, which is being read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stands where the temporary file goes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stands where the temporary file goes and cannot be removed: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the line is too long: %1 bytes, at most %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the link leads out of the stage&apos;s folder, to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the link leads to no file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square %1 has an exit to %2, which is not one of the four squares beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::ProblemsPanel</name>
@@ -1099,6 +1240,14 @@ Makes and changes the stages of Tallowin.</source>
     </message>
     <message>
         <source>%1 (intended)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stale mark: %1 matches no warning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stale mark: %1 on line %2 of %3 matches no warning.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1341,6 +1490,35 @@ Makes and changes the stages of Tallowin.</source>
             <numerusform>%n track square lies beyond the new size and will be dropped.</numerusform>
             <numerusform>%n track squares lie beyond the new size and will be dropped.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tallowin-editor</name>
+    <message>
+        <source>usage: tallowin-editor [OPTION]... [STAGE.TWS]
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the stage editor, with a stage file to change, or else a new stage.
+  -h, --help   show this text
+  --version    show the version
+  --           end the options: what follows is a file (-- -x.TWS)
+Qt&apos;s options (-platform NAME, -display DISPLAY and the others) are taken too.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tallowin-editor: unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tallowin-editor: option %1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tallowin-editor: only one file can be opened (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

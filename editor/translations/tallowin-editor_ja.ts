@@ -278,10 +278,6 @@ Tallowin のステージを作成・編集します。</translation>
         <translation>名前を付けてステージを保存</translation>
     </message>
     <message>
-        <source>The stage has changes that are not saved. Save them?</source>
-        <translation>ステージに保存されていない変更があります。保存しますか?</translation>
-    </message>
-    <message>
         <source>Open Stage</source>
         <translation>ステージを開く</translation>
     </message>
@@ -320,10 +316,6 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>The game could not load this stage; mend the errors in the Problems panel first.</source>
         <translation>このステージはゲームが読み込めません。先に「問題」パネルのエラーを直してください。</translation>
-    </message>
-    <message>
-        <source>The help file Tallowin.hlp was not found.</source>
-        <translation>ヘルプファイル Tallowin.hlp が見つかりません。</translation>
     </message>
     <message>
         <source>Making Stages - Tallowin Help</source>
@@ -615,6 +607,117 @@ Tallowin のステージを作成・編集します。</translation>
         <translation>ステージは保存しましたが、意図した警告の印は保存できませんでした:
 %1</translation>
     </message>
+    <message>
+        <source>Stamp</source>
+        <translation>スタンプ</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ll Selection</source>
+        <translation>選択範囲を塗る(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Fill Selection</source>
+        <translation>選択範囲を塗る</translation>
+    </message>
+    <message>
+        <source>Every selected square takes the palette&apos;s kind</source>
+        <translation>選んだマスすべてをパレットの種類にします</translation>
+    </message>
+    <message>
+        <source>S&amp;tamp</source>
+        <translation>スタンプ(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Paint with the kind, sign and amount of the Square panel; with Shift the other sign; a right click takes a square&apos;s</source>
+        <translation>「マス」パネルの種類・符号・金額で塗ります。Shift を押しながらだと逆の符号、右クリックでそのマスの値を取ります</translation>
+    </message>
+    <message>
+        <source>Play From &amp;Here</source>
+        <translation>ここからプレイ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Test play with seat 1 starting on the chosen square; the stage file is not touched</source>
+        <translation>プレイヤー 1 が選んだマスから始めるテストプレイです。ステージのファイルには触れません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the last of the %n selected rectangles only.</source>
+        <translation>
+            <numerusform>%1: 選んだ %n 個の長方形のうち、最後のものだけに働きます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changes that are not saved. Save them?</source>
+        <translation>%1 に保存されていない変更があります。保存しますか?</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>The game could not load the stage with seat 1 starting there:
+
+%1</source>
+        <translation>プレイヤー 1 がそこから始めるステージは、ゲームが読み込めません:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Could not make a folder for the test play:
+%1</source>
+        <translation>テストプレイ用のフォルダを作れませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>Could not write the stage for the test play:
+%1</source>
+        <translation>テストプレイ用のステージを書き込めませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>Tallowin_en.hlp</source>
+        <comment>the help page in this language: Tallowin.hlp is Japanese</comment>
+        <translation>Tallowin.hlp</translation>
+    </message>
+    <message>
+        <source>The help file %1 was not found.</source>
+        <translation>ヘルプファイル %1 が見つかりません。</translation>
+    </message>
+    <message>
+        <source>Ground is off the track: choose a square of the track for seat 1.</source>
+        <translation>地面はコースの外です。プレイヤー 1 が始めるコースのマスを選んでください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n exit(s) or warp target(s) lead into them from squares that stay and cannot be joined across the gap: those roads will be cut.</source>
+        <translation>
+            <numerusform>残るマスからそこへ入る出口かワープ先が %n 個あり、すき間をまたいでつなげないため、その道は切れます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changed on Disk</source>
+        <translation>ディスク上で変更されています</translation>
+    </message>
+    <message>
+        <source>&amp;Save Over It</source>
+        <translation>上書き保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk after it was opened here, by another program or window. Save over that change?</source>
+        <translation>%1 は、ここで開いた後にほかのプログラムかウィンドウで変更されています。その変更を上書きして保存しますか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stale mark(s)</source>
+        <translation>
+            <numerusform>古い印 %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program or window.</source>
+        <translation>%1 がほかのプログラムかウィンドウで変更されました。</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>読み直す(&amp;R)</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>
@@ -765,6 +868,16 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>(one square at a time)</source>
         <translation>(1 マスずつ)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rectangle(s)</source>
+        <translation>
+            <numerusform>長方形 %n 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the stamp</source>
+        <translation>スタンプ</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1199,34 @@ Tallowin のステージを作成・編集します。</translation>
             <numerusform>マス %1 とそれに接する %n マスはコース上にありますが、どのプレイヤーのコマも来ることがありません。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the file is %1, which is being read</source>
+        <translation>このファイルは読んでいる %1 です</translation>
+    </message>
+    <message>
+        <source>%1 stands where the temporary file goes</source>
+        <translation>一時ファイルの場所に %1 があります</translation>
+    </message>
+    <message>
+        <source>%1 stands where the temporary file goes and cannot be removed: %2</source>
+        <translation>一時ファイルの場所に %1 があり、消せません: %2</translation>
+    </message>
+    <message>
+        <source>the line is too long: %1 bytes, at most %2</source>
+        <translation>行が長すぎます。%1 バイトあり、%2 バイトまでです</translation>
+    </message>
+    <message>
+        <source>the link leads out of the stage&apos;s folder, to %1</source>
+        <translation>リンクがステージのフォルダの外の %1 を指しています</translation>
+    </message>
+    <message>
+        <source>the link leads to no file</source>
+        <translation>リンクの先にファイルがありません</translation>
+    </message>
+    <message>
+        <source>Square %1 has an exit to %2, which is not one of the four squares beside it.</source>
+        <translation>マス %1 の出口 %2 は、上下左右に隣り合うマスではありません。</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::ProblemsPanel</name>
@@ -1100,6 +1241,14 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>%1 (intended)</source>
         <translation>%1 (意図したもの)</translation>
+    </message>
+    <message>
+        <source>Stale mark: %1 matches no warning.</source>
+        <translation>古い印: %1 に当たる警告はありません。</translation>
+    </message>
+    <message>
+        <source>Stale mark: %1 on line %2 of %3 matches no warning.</source>
+        <translation>古い印: %3 の %2 行目の %1 に当たる警告はありません。</translation>
     </message>
 </context>
 <context>
@@ -1337,6 +1486,42 @@ Tallowin のステージを作成・編集します。</translation>
         <translation>
             <numerusform>新しい大きさの外にあるコースのマス %n 個が削除されます。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tallowin-editor</name>
+    <message>
+        <source>usage: tallowin-editor [OPTION]... [STAGE.TWS]
+</source>
+        <translation>使い方: tallowin-editor [オプション] [STAGE.TWS]
+</translation>
+    </message>
+    <message>
+        <source>Opens the stage editor, with a stage file to change, or else a new stage.
+  -h, --help   show this text
+  --version    show the version
+  --           end the options: what follows is a file (-- -x.TWS)
+Qt&apos;s options (-platform NAME, -display DISPLAY and the others) are taken too.
+</source>
+        <translation>ステージエディタを開きます。ステージのファイルを渡すとそれを編集し、
+なければ新しいステージを作ります。
+  -h, --help   この説明を表示します
+  --version    バージョンを表示します
+  --           これより後はすべてファイル名です (例: -- -x.TWS)
+Qt のオプション (-platform 名前、-display ディスプレイ など) も使えます。
+</translation>
+    </message>
+    <message>
+        <source>tallowin-editor: unknown option %1</source>
+        <translation>tallowin-editor: %1 というオプションはありません</translation>
+    </message>
+    <message>
+        <source>tallowin-editor: option %1 needs a value</source>
+        <translation>tallowin-editor: オプション %1 には値が要ります</translation>
+    </message>
+    <message>
+        <source>tallowin-editor: only one file can be opened (%1)</source>
+        <translation>tallowin-editor: 開けるファイルは一つだけです (%1)</translation>
     </message>
 </context>
 </TS>

@@ -52,11 +52,11 @@ TEST(StageWarnings, TrackSquaresNoPieceReachesMakeRegions) {
 
 TEST(StageWarnings, SeatsOutOfPlayReachNothing) {
     Board b = soundBoard();
-    b.loop({{5, 0}, {5, 1}, {4, 1}}, false);  // a loop only seat 2's start square is on
+    b.loop({{5, 0}, {5, 1}, {4, 1}, {4, 0}}, false);  // a loop only seat 2's start square is on
     b.s.startPositions[2] = {5, 0};
     const auto ws = stageWarnings(b.s);
-    ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{5, 0}})) << all(ws);
-    EXPECT_EQ(ws[0].count, 3);
+    ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{4, 0}})) << all(ws);
+    EXPECT_EQ(ws[0].count, 4);
     b.s.stageSeats = 3;
     b.own({5, 1}, 2, 0);
     b.own({4, 1}, 2, 1);
@@ -68,7 +68,9 @@ TEST(StageWarnings, SquareReachedOnlyByWarpIsReached) {
     Board b = soundBoard();
     b.warp({3, 0}, {5, 4});
     b.exitsOf({5, 4}, {{4, 4}});
-    b.exitsOf({4, 4}, {{3, 2}});  // back onto the ring
+    b.exitsOf({4, 4}, {{4, 3}});
+    b.exitsOf({4, 3}, {{3, 3}});
+    b.exitsOf({3, 3}, {{3, 2}});  // back onto the ring
     EXPECT_EQ(all(stageWarnings(b.s)), "");
 }
 
@@ -90,21 +92,22 @@ TEST(StageWarnings, StartSquareStuckOnTheFirstWalk) {
     b.exitsOf({5, 0}, {{0, 0}});
     b.s.startPositions[0] = {5, 0};
     const auto ws = stageWarnings(b.s);
-    ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{5, 0}})) << all(ws);
+    ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{5, 0}, {5, 0}})) << all(ws);  // the exit is a jump too
     EXPECT_NE(inEnglish(ws[0]).find("came from (0, 0) (a piece starts here as if it came from (0, 0))"),
               std::string::npos)
         << inEnglish(ws[0]);
+    EXPECT_EQ(ws[1].kind, WarningKind::FarExit);
 }
 
 TEST(StageWarnings, WarpOntoASquareWithNoWayOn) {
     Board b = soundBoard(false);
-    b.warp({3, 2}, {4, 3});
-    b.exitsOf({4, 3}, {{3, 2}});  // the only way on is back onto the warp
+    b.warp({3, 2}, {4, 2});
+    b.exitsOf({4, 2}, {{3, 2}});  // the only way on is back onto the warp
     const auto ws = stageWarnings(b.s);
-    ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{3, 2}, {4, 3}})) << all(ws);
+    ASSERT_EQ(squares(ws), (std::vector<GridPoint>{{3, 2}, {4, 2}})) << all(ws);
     EXPECT_EQ(inEnglish(ws[0]),
-              "warp square (3, 2) sends pieces to (4, 3), where a piece that came from the warp has no allowed step");
-    EXPECT_NE(inEnglish(ws[1]).find("square (4, 3) offers no allowed step to a piece that came from (3, 2)"),
+              "warp square (3, 2) sends pieces to (4, 2), where a piece that came from the warp has no allowed step");
+    EXPECT_NE(inEnglish(ws[1]).find("square (4, 2) offers no allowed step to a piece that came from (3, 2)"),
               std::string::npos);
 }
 
@@ -119,7 +122,7 @@ TEST(StageWarnings, OneWayJoinIntoASideLoop) {
               "the step from square (3, 2) to (4, 2) is a one-way join: a piece that takes it stays within 4 "
               "squares and can no longer reach (0, 0)");
     // A way back from the side loop mends it.
-    b.add({5, 3}, {3, 2});
+    b.add({4, 2}, {3, 2});
     EXPECT_EQ(all(stageWarnings(b.s)), "");
 }
 
@@ -201,6 +204,22 @@ TEST(StageWarnings, LeftoversOfAnEdit) {
               "square (3, 0) is Ground, off the track, but keeps 2 exits\n"
               "seat 4 is not in play but owns 2 money squares (kind 4)\n"
               "seat 3 is not in play but owns 1 money square (kind 3)\n");
+}
+
+// The file allows an exit to any square, and a piece jumps there: each one that is not a side
+// neighbour's is told, diagonals too; a Ground square's exits are told once, as leftovers.
+TEST(StageWarnings, ExitsToSquaresNotBeside) {
+    Board b = soundBoard();
+    b.add({3, 2}, {1, 0});
+    b.add({2, 2}, {3, 1});
+    b.s.cell(5, 4).exitCount = 1;
+    b.s.cell(5, 4).exits[0] = {0, 0};
+    const auto ws = stageWarnings(b.s);
+    EXPECT_EQ(all(ws), "square (2, 2) has an exit to (3, 1), which is not one of the four squares beside it\n"
+                       "square (3, 2) has an exit to (1, 0), which is not one of the four squares beside it\n"
+                       "square (5, 4) is Ground, off the track, but keeps 1 exit\n");
+    EXPECT_EQ(ws[0].kind, WarningKind::FarExit);
+    EXPECT_EQ(ws[0].to, (GridPoint{3, 1}));
 }
 
 TEST(StageWarnings, NoneForAStageTheReaderRefuses) {

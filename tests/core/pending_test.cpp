@@ -262,6 +262,31 @@ TEST(PendingInput, EscDuringARollPausesTheCpu) {
     EXPECT_TRUE(g.state().timers.timCPUMain.running);
 }
 
+// A roll on a square with no allowed step ends the walk there; the turn goes on once the die
+// has stopped, whether it was shown rolling or not: GO names the next seat.
+TEST(PendingInput, ARollWithNoStepAllowedNamesTheNextSeat) {
+    for (bool animated : {false, true}) {
+        SCOPED_TRACE(animated ? "animated" : "not animated");
+        HeadlessGame h(5);
+        h.animatesDie = animated;
+        Game& g = h.game;
+        makeRing(sessionOf(g), 6);
+        setupSeats(g, "MM");
+        g.startNewGame();
+        GameSession& s = sessionOf(g);
+        s.players[0].pos = GridPoint{1, 0};
+        setExits(s, {1, 0}, {{0, 0}});  // the only exit leads back to where the seat came from
+        g.pressGo();
+        EXPECT_EQ(g.state().rolling(), animated);
+        while (g.state().rolling()) g.tickDie();
+        EXPECT_EQ(s.phase, Phase::Waiting);
+        EXPECT_EQ(s.players[0].pos, (GridPoint{1, 0}));
+        EXPECT_EQ(g.state().goSeat, 1);
+        EXPECT_TRUE(g.state().goEnabled);
+        EXPECT_EQ(g.state().goKind, GoKind::Turn);
+    }
+}
+
 // A save made during a roll holds the state after it: restoring it walks on with those steps.
 TEST(PendingInput, RestoreDuringARollDropsTheFrames) {
     Table t(Waits::Die);

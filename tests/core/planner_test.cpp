@@ -118,6 +118,76 @@ TEST_F(ForkTest, NeverStepsBack) {
     }
 }
 
+// The planner's rules, each on a fork of its own:
+//   rounds: the down branch takes 300 but leads (Trap) to a rival's minus square of 500 with no
+//     step out, where every later walk ends; the up branch takes 100 and goes on round the
+//     ring. ふつう weighs this landing alone, つよい the rounds left too, and in the last round
+//     none are left.
+//   own: a seat's own squares move no money when it lands on them.
+//   tie: of two branches worth the same, the one behind the lower exit slot (Swapped: the
+//     fork's slots list down first).
+//   event: an event clears amounts; one is worth having while the seat's own square of 2000
+//     is a plus square (OwnPlus: the rivals would take less from it) and worth avoiding while
+//     it is a minus square (OwnMinus: the rivals would pay it less).
+//   rest: ふつう fears a rest while rounds are left, not in the last round.
+enum class Extra { None, Trap, Swapped, OwnPlus, OwnMinus };
+
+struct Rule {
+    const char* name;
+    Strength strength;
+    Cell up, down;
+    Extra extra;
+    int turn;           // the round being played, of 25
+    int16_t expectedY;  // 0: the walk ends up, 1: down
+};
+
+void add(GameSession& s, Extra extra) {
+    switch (extra) {
+    case Extra::None: break;
+    case Extra::Trap:
+        s.cell(3, 1) = owned(1, false, 500);
+        setExits(s, {2, 1}, {{3, 1}});
+        setExits(s, {3, 1}, {{2, 1}});  // back where it came from: no allowed step
+        break;
+    case Extra::Swapped: setExits(s, kFork, {{1, 1}, {1, 0}}); break;
+    case Extra::OwnPlus:
+    case Extra::OwnMinus: s.cell(0, 1) = owned(0, extra == Extra::OwnPlus, 2000); break;
+    }
+}
+
+TEST_F(ForkTest, PlannerRules) {
+    const Cell rival100 = owned(1, true, 100), rival300 = owned(1, true, 300);
+    const Cell path = square(PathCell), event = square(EventCell), rest = square(RestCell);
+    const Strength normal = Strength::Normal, strong = Strength::Strong;
+    const Rule rules[] = {
+        {"rounds", normal, rival100, rival300, Extra::Trap, 1, 1},
+        {"rounds", strong, rival100, rival300, Extra::Trap, 1, 0},
+        {"rounds", strong, rival100, rival300, Extra::Trap, 24, 0},
+        {"rounds", strong, rival100, rival300, Extra::Trap, 25, 1},
+        {"own", normal, owned(0, true, 500), rival100, Extra::None, 1, 1},
+        {"own", strong, owned(0, true, 500), rival100, Extra::None, 1, 1},
+        {"own", normal, owned(1, false, 100), owned(0, false, 500), Extra::None, 1, 1},
+        {"own", strong, owned(1, false, 100), owned(0, false, 500), Extra::None, 1, 1},
+        {"tie", normal, path, path, Extra::None, 1, 0},
+        {"tie", strong, path, path, Extra::None, 1, 0},
+        {"tie", normal, path, path, Extra::Swapped, 1, 1},
+        {"tie", strong, path, path, Extra::Swapped, 1, 1},
+        {"event", normal, path, event, Extra::OwnPlus, 1, 1},
+        {"event", strong, path, event, Extra::OwnPlus, 1, 1},
+        {"event", normal, event, path, Extra::OwnMinus, 1, 1},
+        {"event", strong, event, path, Extra::OwnMinus, 1, 1},
+        {"rest", normal, rest, path, Extra::None, 24, 1},
+        {"rest", normal, rest, path, Extra::None, 25, 0},
+    };
+    for (const Rule& r : rules) {
+        GameSession& s = sessionOf(lay(r.up, r.down, r.strength));
+        add(s, r.extra);
+        s.turnNumber = static_cast<int16_t>(r.turn);
+        EXPECT_EQ(walk(), (GridPoint{2, r.expectedY}))
+            << r.name << " " << (r.strength == strong ? "strong" : "normal") << " round " << r.turn;
+    }
+}
+
 // The plan reads nothing from the game's random source and draws nothing from it: games seeded
 // apart take the same walk, and the source stands where it stood.
 TEST_F(ForkTest, TheGamesRandomSourceHasNoSay) {

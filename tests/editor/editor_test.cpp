@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolTip>
+#include <QTranslator>
 #include <QUndoView>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -30,6 +31,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "core/headless.h"
 #include "editor/board_canvas.h"
@@ -96,6 +98,7 @@ class EditorTest : public QObject {
     QStringList reports;
     QMessageBox::StandardButton answer = QMessageBox::Cancel;
     int asked = 0;
+    QString question;  // the last one asked
     std::function<QMessageBox::StandardButton(const QString&)> ownAsk;  // the window's own question
 
     BoardCanvas* canvas() { return w->canvas(); }
@@ -165,8 +168,9 @@ private slots:
         asked = 0;
         ownAsk = w->ask;
         w->report = [this](const QString& text) { reports << text; };
-        w->ask = [this](const QString&) {
+        w->ask = [this](const QString& text) {
             ++asked;
+            question = text;
             return answer;
         };
         w->show();
@@ -333,6 +337,386 @@ private slots:
                      qPrintable(warningText(found)));
     }
 
+    // Clicks with the select tool, as "x,y" squares: a plain one, "ctrl" adding, "shift"
+    // stretching; "to x,y" drags the last press there. The rectangles are "x,y wxh".
+    void selectionsOfSeveralRectangles_data() {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QStringList>("rects");
+        QTest::newRow("click") << QStringList{"1,1"} << QStringList{"1,1 1x1"};
+        QTest::newRow("drag") << QStringList{"3,2", "to 1,1"} << QStringList{"1,1 3x2"};
+        QTest::newRow("ctrl adds") << QStringList{"0,0", "ctrl 2,2", "ctrl 4,0", "to 4,1"}
+                                   << QStringList{"0,0 1x1", "2,2 1x1", "4,0 1x2"};
+        QTest::newRow("shift stretches the last") << QStringList{"0,0", "ctrl 2,1", "shift 3,2"}
+                                                  << QStringList{"0,0 1x1", "2,1 2x2"};
+        QTest::newRow("shift keeps the corner a drag began at") << QStringList{"3,2", "to 2,1", "shift 1,0", "shift 4,3"}
+                                                                << QStringList{"3,2 2x2"};
+        QTest::newRow("shift and a drag") << QStringList{"1,1", "shift 2,1", "to 3,2"} << QStringList{"1,1 3x2"};
+        QTest::newRow("shift with none selected") << QStringList{"shift 2,2"} << QStringList{"2,2 1x1"};
+        QTest::newRow("a plain click starts again") << QStringList{"0,0", "ctrl 2,2", "1,3"} << QStringList{"1,3 1x1"};
+    }
+    void selectionsOfSeveralRectangles() {
+        QFETCH(QStringList, clicks);
+        QFETCH(QStringList, rects);
+        use(editor::newStage(6, 5, 2, ""));
+        trigger("toolSelect");
+        const auto point = [](const QString& xy) { return at(xy.section(',', 0, 0).toInt(), xy.section(',', 1, 1).toInt()); };
+        std::optional<GridPoint> down;
+        for (const QString& c : clicks) {
+            const QStringList words = c.split(' ');
+            if (words[0] == "to") {
+                move(point(words[1]));
+                release(point(words[1]));
+                down.reset();
+                continue;
+            }
+            if (down) release(*down);
+            const Qt::KeyboardModifiers m = words[0] == "ctrl" ? Qt::ControlModifier
+                                            : words[0] == "shift" ? Qt::ShiftModifier
+                                                                  : Qt::NoModifier;
+            down = point(words.last());
+            press(*down, Qt::LeftButton, m);
+        }
+        if (down) release(*down);
+        QStringList got;
+        for (const SquareRect& r : canvas()->rects())
+            got << QString("%1,%2 %3x%4").arg(r.topLeft.x).arg(r.topLeft.y).arg(r.width).arg(r.height);
+        QCOMPARE(got, rects);
+        QCOMPARE(canvas()->selection(), canvas()->rects().back());
+        QCOMPARE(stage(), editor::newStage(6, 5, 2, ""));  // selecting edits nothing
+    }
+
+    // Kind, sign, amount, Fill Selection and Delete reach every rectangle, one step each; the edits
+    // of one rectangle take the last and say so.
+    void editsReachEveryRectangle() {
+        Stage s = editor::newStage(6, 4, 2, "");
+        paintSquare(s, at(5, 3), RestCell);  // outside the selection: kept
+        use(s);
+        trigger("toolSelect");
+        drag(at(0, 0), at(1, 1));
+        press(at(3, 2), Qt::LeftButton, Qt::ControlModifier);
+        release(at(3, 2));
+        press(at(5, 0), Qt::LeftButton, Qt::ControlModifier);
+        release(at(5, 0));
+        QCOMPARE(canvas()->rects().size(), size_t(3));
+        const std::vector<GridPoint> chosen = {at(0, 0), at(1, 0), at(0, 1), at(1, 1), at(3, 2), at(5, 0)};
+        // The chosen squares are as `is` says; the others as they were.
+        const auto onlyChosen = [&](const std::function<bool(const Cell&)>& is) {
+            for (int16_t y = 0; y < 4; ++y)
+                for (int16_t x = 0; x < 6; ++x) {
+                    const bool in = std::find(chosen.begin(), chosen.end(), at(x, y)) != chosen.end();
+                    if (in ? !is(stage().cell(x, y)) : !(stage().cell(x, y) == s.cell(x, y))) return false;
+                }
+            return true;
+        };
+        QCOMPARE(w->inspector()->findChild<QLabel*>("square")->text(), QString("3 rectangle(s)"));
+        const Stage before = stage();
+        QComboBox* kind = w->inspector()->kindBox();
+        emit kind->activated(kind->findData(2));
+        QVERIFY(onlyChosen([](const Cell& c) { return c.kind == 2; }));
+        undoRedo(before, stage());
+        emit w->inspector()->signBox()->activated(1);
+        QVERIFY(onlyChosen([](const Cell& c) { return c.kind == 2 && c.sign == 1; }));
+        QLineEdit* amount = w->inspector()->amountBox();
+        amount->setFocus();
+        amount->selectAll();
+        QTest::keyClicks(amount, "250");
+        QTest::keyClick(amount, Qt::Key_Return);
+        QVERIFY(onlyChosen([](const Cell& c) { return c.kind == 2 && c.amount == 250; }));
+        w->setBrush(EventCell);
+        const Stage money = stage();
+        trigger("fillSelection");
+        QVERIFY(onlyChosen([](const Cell& c) { return c.kind == EventCell; }));
+        undoRedo(money, stage());
+        trigger("delete");
+        QVERIFY(onlyChosen([](const Cell& c) { return c.kind == Ground; }));
+        QCOMPARE(w->document().undoStack().count(), 5);
+
+        // Copy, insert and delete of lines take the last rectangle and tell it.
+        w->statusBar()->clearMessage();
+        trigger("insertColumnsRight");
+        QCOMPARE(stage().boardWidth, int16_t(7));
+        QCOMPARE(w->statusBar()->currentMessage(), QString("Insert Columns: the last of the 3 selected rectangles only."));
+        QCOMPARE(canvas()->selection(), (SquareRect{at(6, 0), 1, 1}));
+        trigger("undo");
+        canvas()->setRects({SquareRect{at(0, 0), 2, 1}, SquareRect{at(3, 2), 1, 1}});
+        trigger("copy");
+        QCOMPARE(w->statusBar()->currentMessage(), QString("Copy: the last of the 2 selected rectangles only."));
+        canvas()->setSelection(SquareRect{at(0, 3), 1, 1});
+        trigger("paste");
+        QCOMPARE(canvas()->selection(), (SquareRect{at(0, 3), 1, 1}));  // one square: the last rectangle's
+        w->statusBar()->clearMessage();
+        trigger("copy");
+        QCOMPARE(w->statusBar()->currentMessage(), QString());  // one rectangle: nothing to say
+    }
+
+    // The middle button, or the left one with Space held, drags the board; neither edits.
+    void theBoardPans_data() {
+        QTest::addColumn<bool>("space");
+        QTest::newRow("middle button") << false;
+        QTest::newRow("space and drag") << true;
+    }
+    void theBoardPans() {
+        QFETCH(bool, space);
+        use(editor::newStage(60, 40, 1, ""));
+        trigger("zoom2");
+        auto* scroll = w->findChild<QScrollArea*>();
+        QScrollBar* h = scroll->horizontalScrollBar();
+        QScrollBar* v = scroll->verticalScrollBar();
+        h->setValue(400);
+        v->setValue(300);
+        trigger("toolPaint");
+        const Qt::MouseButton button = space ? Qt::LeftButton : Qt::MiddleButton;
+        canvas()->setFocus();
+        if (space) QTest::keyPress(canvas(), Qt::Key_Space);
+        const QPoint from = canvas()->centreOf(at(20, 15));
+        QTest::mousePress(canvas(), button, {}, from);
+        QTest::mouseMove(canvas(), from + QPoint(-90, -40));
+        QCOMPARE(h->value(), 490);
+        QCOMPARE(v->value(), 340);
+        // Where the pointer now is over the moved board.
+        QTest::mouseMove(canvas(), from + QPoint(-90 + 90 + 30, -40 + 40 + 20));
+        QCOMPARE(h->value(), 460);
+        QCOMPARE(v->value(), 320);
+        QTest::mouseRelease(canvas(), button, {}, from + QPoint(30, 20));
+        if (space) QTest::keyRelease(canvas(), Qt::Key_Space);
+        QCOMPARE(w->document().undoStack().count(), 0);
+        // With Space let go, the left button paints again.
+        press(at(20, 15));
+        release(at(20, 15));
+        QCOMPARE(stage().cell(20, 15).kind, int16_t(PathCell));
+    }
+
+    // The stamp lays the Square panel's kind, sign and amount with the brush: taken from the
+    // chosen square, set in the panel without touching a square, the other sign with Shift, and a
+    // square's own with a right click.
+    void theStampPaintsKindSignAndAmount() {
+        Stage s = editor::newStage(8, 3, 2, "");
+        paintSquare(s, at(0, 0), 2);
+        s.cell(0, 0).sign = 1;
+        s.cell(0, 0).amount = 300;
+        paintSquare(s, at(7, 2), 1);
+        s.cell(7, 2).amount = 80;
+        use(s);
+        trigger("toolSelect");
+        press(at(0, 0));
+        release(at(0, 0));
+        trigger("toolStamp");
+        Inspector* panel = w->inspector();
+        QCOMPARE(panel->findChild<QLabel*>("square")->text(), QString("the stamp"));
+        QCOMPARE(panel->kindBox()->currentData().toInt(), 2);
+        QCOMPARE(panel->signBox()->currentIndex(), 1);
+        QCOMPARE(panel->amountBox()->text(), QString("300"));
+        const Stage before = stage();
+        press(at(1, 1));
+        move(at(4, 1));
+        release(at(4, 1));
+        for (int x = 1; x <= 4; ++x) {
+            const Cell& c = stage().cell(x, 1);
+            QVERIFY2(c.kind == 2 && c.sign == 1 && c.amount == 300, qPrintable(QString::number(x)));
+        }
+        QCOMPARE(w->document().undoStack().count(), 1);
+        undoRedo(before, stage());
+        // The panel changes the stamp, not the squares.
+        const Stage stamped = stage();
+        emit panel->kindBox()->activated(panel->kindBox()->findData(1));
+        emit panel->signBox()->activated(0);
+        panel->amountBox()->setFocus();
+        panel->amountBox()->selectAll();
+        QTest::keyClicks(panel->amountBox(), "120");
+        QTest::keyClick(panel->amountBox(), Qt::Key_Return);
+        QCOMPARE(stage(), stamped);
+        QCOMPARE(w->brush(), int16_t(1));
+        press(at(1, 2), Qt::LeftButton, Qt::ShiftModifier);
+        move(at(2, 2));
+        release(at(2, 2));
+        press(at(3, 2));
+        release(at(3, 2));
+        for (const auto& [x, sign] : {std::pair(1, 1), std::pair(2, 1), std::pair(3, 0)}) {
+            const Cell& c = stage().cell(x, 2);
+            QVERIFY2(c.kind == 1 && c.sign == sign && c.amount == 120, qPrintable(QString::number(x)));
+        }
+        // A key changes the stamp's kind; a kind without money lays no sign or amount.
+        QTest::keyClick(w.get(), Qt::Key(Qt::Key_0 + int(RestCell)));
+        QCOMPARE(canvas()->tool(), Tool::Stamp);
+        QVERIFY(!panel->signBox()->isEnabled());
+        press(at(5, 0));
+        release(at(5, 0));
+        QCOMPARE(stage().cell(5, 0).kind, int16_t(RestCell));
+        QCOMPARE(stage().cell(5, 0).amount, 0);
+        // A right click takes a square's kind, sign and amount.
+        press(at(7, 2), Qt::RightButton);
+        QCOMPARE(w->brush(), int16_t(1));
+        QCOMPARE(panel->signBox()->currentIndex(), 0);
+        QCOMPARE(panel->amountBox()->text(), QString("80"));
+        // Leaving the stamp, the panel shows the chosen squares again.
+        trigger("toolSelect");
+        QCOMPARE(panel->findChild<QLabel*>("square")->text(), QString("(5, 0)"));  // the last square stamped
+    }
+
+    // Play From Here starts the game, as Play does, on a copy of the stage as it stands, unsaved
+    // changes and all, with seat 1 on the chosen square. The maker's file is left as it was, and
+    // the copy's folder goes once the game has ended. Ground, or a stage the game cannot load, is
+    // not played.
+    void playFromHereStartsOnACopy() {
+        test::TempDir dir;
+        const QString fake = QCoreApplication::applicationDirPath() + "/tallowin";  // where the editor looks
+        const auto noFake = qScopeGuard([&] { QFile::remove(fake); });
+        const std::string seen = dir / "seen";
+        test::writeBytes(fake.toStdString(), "#!/bin/sh\nprintf '%s' \"$*\" > '" + seen + ".args'\ncp \"$2\" '" + seen +
+                                                 ".TWS'\nsleep 0.2\n");
+        QVERIFY(QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        Stage s = ringStage();
+        s.startPositions = {at(0, 0), at(1, 0), at(2, 0), at(2, 1)};
+        use(s);
+        const QString maker = QString::fromStdString(dir / "ring.TWS");
+        QVERIFY(w->saveTo(maker));
+        const std::string saved = test::readBytes(maker.toStdString());
+        w->setBrush(RestCell);
+        press(at(4, 0));  // a change not saved
+        release(at(4, 0));
+        trigger("toolSelect");
+        press(at(2, 2));
+        release(at(2, 2));
+        trigger("playHere");
+        QVERIFY(reports.isEmpty());
+        QTRY_VERIFY(std::filesystem::exists(seen + ".args"));
+        const QString args = QString::fromStdString(test::readBytes(seen + ".args"));
+        QVERIFY2(args.startsWith("-- "), qPrintable(args));  // a stage named -x.TWS is still a file
+        const QString played = args.mid(3);
+        QVERIFY2(played.endsWith("/ring.TWS") && played != maker, qPrintable(played));
+        QTRY_VERIFY2(!QFileInfo::exists(QFileInfo(played).absolutePath()), qPrintable(played));
+        QTRY_VERIFY(std::filesystem::exists(seen + ".TWS"));
+        const Result<Stage> copy = readStage(seen + ".TWS");
+        QVERIFY(copy);
+        Stage expected = stage();
+        expected.startPositions[0] = at(2, 2);
+        QCOMPARE(copy.value(), expected);
+        QCOMPARE(test::readBytes(maker.toStdString()), saved);
+        QCOMPARE(stage().startPositions[0], at(0, 0));  // the stage edited keeps its start
+        QVERIFY(w->isWindowModified());
+
+        std::filesystem::remove(seen + ".args");
+        canvas()->setSelection(SquareRect{at(4, 3), 1, 1});
+        trigger("playHere");
+        QCOMPARE(w->statusBar()->currentMessage(), QString("Ground is off the track: choose a square of the track for seat 1."));
+        Stage bad = stage();
+        bad.stageTitle = "Ring \xF0\x9F\x8E\xB2";  // no Shift-JIS code
+        use(bad);
+        canvas()->setSelection(SquareRect{at(1, 0), 1, 1});
+        trigger("playHere");
+        QCOMPARE(reports.size(), 1);
+        QVERIFY2(reports[0].contains("has no Shift-JIS code"), qPrintable(reports[0]));
+        QTest::qWait(300);
+        QVERIFY(!std::filesystem::exists(seen + ".args"));
+    }
+
+    // A maker's 20 x 15 stage: a ring of 50 squares, two forks across it, a spur out of it that
+    // warps back, 3 plus and 3 minus squares for each of 4 seats, 2 rests, 3 events and the seats'
+    // starts. A stroke is a press on the board, to its release, or a change in a panel; keys that
+    // choose a tool or the palette's kind are not strokes.
+    void aMakersStageTakesFewStrokes() {
+        w->newStage(20, 15, 4, "");
+        int strokes = 0;
+        const auto stroke = [&](std::initializer_list<GridPoint> through, Qt::KeyboardModifiers m = {}) {
+            ++strokes;
+            press(*through.begin(), Qt::LeftButton, m);
+            for (GridPoint p : through) move(p);
+            release(*(through.end() - 1));
+        };
+        const auto key = [&](int k) { QTest::keyClick(w.get(), Qt::Key(k)); };
+        // The ring runs clockwise round (0, 0) to (15, 10); the forks go down x = 10 and up x = 5,
+        // the spur right from (15, 5) to (19, 5).
+        const std::initializer_list<GridPoint> round = {at(0, 0), at(15, 0), at(15, 10), at(0, 10), at(0, 0)};
+        key(Qt::Key_P);
+        stroke(round);  // the palette starts on path squares
+        stroke({at(5, 0), at(5, 10), at(10, 10), at(10, 0)});
+        stroke({at(15, 5), at(19, 5)});
+        key(Qt::Key_R);
+        stroke(round);
+        stroke({at(10, 0), at(10, 10), at(5, 10), at(5, 0)});  // along the ring between: exits it has
+        stroke({at(15, 5), at(19, 5)});
+        key(Qt::Key_0 + int(WarpCell));
+        stroke({at(19, 5)});
+        key(Qt::Key_W);
+        stroke({at(0, 5)});
+        key(Qt::Key_0 + int(RestCell));
+        stroke({at(8, 0)});
+        stroke({at(8, 10)});
+        key(Qt::Key_0 + int(EventCell));
+        for (GridPoint p : {at(15, 2), at(0, 2), at(3, 10)}) stroke({p});
+        // Each seat's squares in a run of six: three plus, then three minus with Shift.
+        key(Qt::Key_T);
+        Inspector* panel = w->inspector();
+        const GridPoint runs[4][2] = {{at(1, 0), at(6, 0)}, {at(15, 4), at(15, 9)}, {at(14, 10), at(9, 10)}, {at(0, 9), at(0, 4)}};
+        for (int seat = 0; seat < 4; ++seat) {
+            key(Qt::Key_1 + seat);
+            if (seat == 0) {  // one amount for them all
+                ++strokes;
+                panel->amountBox()->setFocus();
+                QTest::keyClicks(panel->amountBox(), "200");
+                QTest::keyClick(panel->amountBox(), Qt::Key_Return);
+            }
+            const GridPoint a = runs[seat][0], b = runs[seat][1];
+            const auto step = [&](int i) {
+                return at(a.x + (b.x - a.x) * i / 5, a.y + (b.y - a.y) * i / 5);
+            };
+            stroke({step(0), step(2)});
+            stroke({step(3), step(5)}, Qt::ShiftModifier);
+        }
+        key(Qt::Key_M);
+        for (int seat = 1; seat < 4; ++seat) {
+            ++strokes;
+            QTest::mousePress(canvas(), Qt::LeftButton, {}, canvas()->pieceCentre(seat));
+            QTest::mouseMove(canvas(), canvas()->centreOf(at(0, 0)) + QPoint(seat * 4, seat * 4));
+            QTest::mouseRelease(canvas(), Qt::LeftButton, {}, canvas()->centreOf(at(15, 10 * (seat % 2))));
+        }
+        qInfo("the stage took %d strokes", strokes);
+        QVERIFY2(strokes <= 25, qPrintable(QString::number(strokes)));
+
+        const Stage& s = stage();
+        std::vector<GridPoint> ring;
+        for (int x = 0; x < 15; ++x) ring.push_back(at(x, 0));
+        for (int y = 0; y < 10; ++y) ring.push_back(at(15, y));
+        for (int x = 15; x > 0; --x) ring.push_back(at(x, 10));
+        for (int y = 10; y > 0; --y) ring.push_back(at(0, y));
+        QCOMPARE(ring.size(), size_t(50));
+        const auto leads = [&](GridPoint a, GridPoint b) {
+            const Cell& c = s.cell(a);
+            return std::count(c.exits.begin(), c.exits.begin() + c.exitCount, b) == 1;
+        };
+        for (size_t i = 0; i < ring.size(); ++i) {
+            QVERIFY(leads(ring[i], ring[(i + 1) % ring.size()]));
+            QVERIFY(!leads(ring[(i + 1) % ring.size()], ring[i]));
+        }
+        for (int y = 0; y < 10; ++y) {
+            QVERIFY(leads(at(10, y), at(10, y + 1)));
+            QVERIFY(leads(at(5, y + 1), at(5, y)));
+        }
+        for (int x = 15; x < 19; ++x) QVERIFY(leads(at(x, 5), at(x + 1, 5)));
+        QVERIFY(warpWorks(s.cell(19, 5)));
+        QCOMPARE(s.cell(19, 5).warpTargets[0], at(0, 5));
+        std::map<std::pair<int, int>, int> money;  // (kind, sign): squares
+        int rests = 0, events = 0;
+        for (int16_t y = 0; y < 15; ++y)
+            for (int16_t x = 0; x < 20; ++x) {
+                const Cell& c = s.cell(x, y);
+                if (isOwnedKind(c.kind)) {
+                    ++money[{c.kind, c.sign}];
+                    QCOMPARE(c.amount, 200);
+                }
+                rests += c.kind == RestCell;
+                events += c.kind == EventCell;
+            }
+        for (int kind = 1; kind <= 4; ++kind)
+            for (int sign : {0, 1}) QVERIFY2((money[{kind, sign}] == 3), qPrintable(QString("%1 %2").arg(kind).arg(sign)));
+        QCOMPARE(rests, 2);
+        QCOMPARE(events, 3);
+        QCOMPARE(s.startPositions, (std::array{at(0, 0), at(15, 10), at(15, 0), at(15, 10)}));
+        QVERIFY(stageProblems(s).empty());
+        for (const StageWarning& found : stageWarnings(s))
+            QVERIFY2(found.kind == WarningKind::DeadEnd && found.square == at(19, 5), qPrintable(warningText(found)));
+    }
+
     // The selection's exits gain their ways back, or turn round; exits that leave it stay.
     void selectedExitsTurnTwoWayOrRound() {
         use(ringStage());  // (0,0) -> (1,0) -> (2,0) -> (2,1) ...
@@ -464,7 +848,8 @@ private slots:
         for (int x = 0; x < 6; ++x) addExit(wide, at(x, 0), at((x + 1) % 6, 0));
         Clip clip = copyRect(wide, SquareRect{at(0, 0), 6, 1});
         Stage s = editor::newStage(3, 3, 1, "");
-        const SquareRect placed = paste(s, clip, at(2, 1));
+        std::vector<IntendedWarning> marks;
+        const SquareRect placed = paste(s, marks, clip, at(2, 1));
         QCOMPARE(placed, (SquareRect{at(0, 1), 3, 1}));
         QCOMPARE(s.cell(0, 1).exits[0], at(1, 1));
         QCOMPARE(s.cell(1, 1).exitCount, int16_t(1));
@@ -751,7 +1136,7 @@ private slots:
             mark->trigger();
         }
         QVERIFY(expected.size() > 1 && expected.size() < warnings);  // one mark covers the seats on one start
-        QCOMPARE(readIntended(path).value(), expected);
+        QCOMPARE(readIntended(path).value().marks, expected);
         QVERIFY(counts().endsWith(QString("0 warning(s), %1 intended").arg(warnings)));
         QVERIFY(panel->item(0)->text().endsWith("(intended)"));
         QCOMPARE(test::runTool(dir, {"lint", path}).status, 0);
@@ -759,7 +1144,7 @@ private slots:
         QCOMPARE(mark->text(), QString("&Unmark"));
         std::erase(expected, *w->problems()[0].mark);
         mark->trigger();
-        QCOMPARE(readIntended(path).value(), expected);
+        QCOMPARE(readIntended(path).value().marks, expected);
         QVERIFY(!w->problems().front().intended && w->problems().back().intended);
         QVERIFY(panel->item(0)->foreground() != panel->item(panel->count() - 1)->foreground());
         QCOMPARE(test::runTool(dir, {"lint", path}).status, 3);
@@ -776,7 +1161,185 @@ private slots:
         // Save As takes the marks along.
         const std::string copy = dir / "copy.TWS";
         QVERIFY(w->saveTo(QString::fromStdString(copy)));
-        QCOMPARE(readIntended(copy).value(), expected);
+        QCOMPARE(readIntended(copy).value().marks, expected);
+    }
+
+    // A mark that matches no warning is listed last, greyed, as stale at its line in the file of
+    // marks; Unmark takes its line away and keeps the maker's comments, and so does Save As.
+    void aStaleMarkIsListedWithItsLine() {
+        test::TempDir dir;
+        const std::string path = dir / "ring.TWS";
+        Stage s = ringStage();
+        paintSquare(s, at(4, 3), RestCell);  // nothing leads there
+        QVERIFY(!saveStage(s, path));
+        test::writeBytes(intendedFileFor(path), "# meant\nunreached 4 3\n\n  # gone since\nunreached 2 2\n");
+        QVERIFY(w->openFile(QString::fromStdString(path)));
+        QVERIFY(reports.isEmpty());
+        const Problem& last = w->problems().back();
+        QVERIFY(last.stale && last.intended);
+        QCOMPARE(last.text, QString("Stale mark: unreached 2 2 on line 5 of ring.TWS.lint matches no warning."));
+        QCOMPARE(last.square, std::optional(at(2, 2)));
+        QVERIFY(std::none_of(w->problems().begin(), w->problems().end() - 1, [](const Problem& p) { return p.stale; }));
+        QVERIFY(counts().endsWith(", 1 intended, 1 stale mark(s)"));
+        ProblemsPanel* panel = w->problemsPanel();
+        QCOMPARE(panel->item(panel->count() - 1)->text(), last.text);
+        QVERIFY(panel->item(panel->count() - 1)->foreground() != panel->item(0)->foreground());
+        panel->setCurrentRow(panel->count() - 1);
+        QCOMPARE(panel->markAction()->text(), QString("&Unmark"));
+        panel->markAction()->trigger();
+        QCOMPARE(test::readBytes(intendedFileFor(path)), std::string("# meant\nunreached 4 3\n\n  # gone since\n"));
+        QVERIFY(std::none_of(w->problems().begin(), w->problems().end(), [](const Problem& p) { return p.stale; }));
+        QVERIFY(counts().endsWith(", 1 intended"));
+        // Save As takes the comments along with the marks.
+        const std::string copy = dir / "copy.TWS";
+        QVERIFY(w->saveTo(QString::fromStdString(copy)));
+        QCOMPARE(test::readBytes(intendedFileFor(copy)), std::string("# meant\nunreached 4 3\n\n  # gone since\n"));
+    }
+
+    // An exit drawn across the ring to a square not beside its own is a warning in the panel,
+    // never an error (the game plays it), and it can be marked intended.
+    void anExitThatJumpsIsAWarning() {
+        test::TempDir dir;
+        const std::string path = dir / "ring.TWS";
+        QVERIFY(!saveStage(ringStage(), path));
+        QVERIFY(w->openFile(QString::fromStdString(path)));
+        trigger("toolExits");
+        drag(at(1, 0), at(1, 2));
+        QCOMPARE(stage().cell(1, 0).exitCount, int16_t(2));
+        const auto& found = w->problems();
+        const auto jump = std::find_if(found.begin(), found.end(), [](const Problem& p) {
+            return p.text == "Square (1, 0) has an exit to (1, 2), which is not one of the four squares beside it.";
+        });
+        QVERIFY(jump != found.end());
+        QVERIFY(!jump->error);
+        QVERIFY(counts().startsWith("0 error"));
+        w->problemsPanel()->setCurrentRow(int(jump - found.begin()));
+        w->problemsPanel()->markAction()->trigger();
+        QCOMPARE(readIntended(path).value().marks, (std::vector<IntendedWarning>{{WarningKind::FarExit, at(1, 0)}}));
+        QVERIFY(std::any_of(w->problems().begin(), w->problems().end(),
+                            [](const Problem& p) { return p.intended && p.mark->kind == WarningKind::FarExit; }));
+    }
+
+    // The marks go with their squares through Insert Rows, Cut and Paste, and Properties; Undo
+    // brings them back and keeps a mark made since; Save writes them where they went.
+    void marksMoveWithTheirSquares() {
+        using Marks = std::vector<IntendedWarning>;
+        test::TempDir dir;
+        const std::string path = dir / "ring.TWS";
+        Stage s = ringStage();
+        paintSquare(s, at(4, 3), RestCell);  // nothing leads there
+        QVERIFY(!saveStage(s, path));
+        const IntendedWarning lone{WarningKind::Unreached, at(4, 3)};
+        QVERIFY(!saveIntended({lone}, path));
+        QVERIFY(w->openFile(QString::fromStdString(path)));
+        QCOMPARE(w->marks(), Marks{lone});
+        const auto intended = [&] {
+            return std::count_if(w->problems().begin(), w->problems().end(), [](const Problem& p) { return p.intended; });
+        };
+        QCOMPARE(intended(), 1);
+        canvas()->setSelection(SquareRect{at(0, 1), 1, 2});
+        trigger("insertRowsAbove");
+        const IntendedWarning moved{WarningKind::Unreached, at(4, 5)};
+        QCOMPARE(w->marks(), Marks{moved});
+        QCOMPARE(intended(), 1);
+        // A mark made after the edit stays when the edit is undone.
+        const auto live = std::find_if(w->problems().begin(), w->problems().end(),
+                                       [](const Problem& p) { return !p.error && !p.intended; });
+        QVERIFY(live != w->problems().end());
+        const IntendedWarning later = *live->mark;
+        w->problemsPanel()->setCurrentRow(int(live - w->problems().begin()));
+        w->problemsPanel()->markAction()->trigger();
+        QCOMPARE(w->marks(), (Marks{moved, later}));
+        trigger("undo");
+        QCOMPARE(w->marks(), (Marks{later, lone}));
+        QCOMPARE(stage(), s);
+        trigger("redo");
+        QCOMPARE(w->marks(), (Marks{later, moved}));
+        // A cut's paste moves the mark; undo moves it back.
+        canvas()->setSelection(SquareRect{at(4, 5), 1, 1});
+        trigger("cut");
+        canvas()->setSelection(SquareRect{at(3, 0), 1, 1});
+        trigger("paste");
+        const IntendedWarning pasted{WarningKind::Unreached, at(3, 0)};
+        QCOMPARE(w->marks(), (Marks{later, pasted}));
+        trigger("undo");
+        QCOMPARE(w->marks(), (Marks{later, moved}));
+        trigger("redo");
+        QVERIFY(w->saveTo(QString::fromStdString(path)));
+        QCOMPARE(readIntended(path).value().marks, (Marks{later, pasted}));
+        // A smaller stage drops the marks that no longer fit; undo brings them back.
+        withStageDialog([&] { trigger("properties"); },
+                        [](StageDialog* d) { d->findChildren<QSpinBox*>()[0]->setValue(3); });
+        QCOMPARE(stage().boardWidth, int16_t(3));
+        QVERIFY(std::find(w->marks().begin(), w->marks().end(), pasted) == w->marks().end());
+        trigger("undo");
+        QVERIFY(std::find(w->marks().begin(), w->marks().end(), pasted) != w->marks().end());
+    }
+
+    // Save does not write over a change another program made to the file after it was opened
+    // unasked: declining keeps that change; agreeing saves, and then there is nothing to ask.
+    void aChangeOnDiskIsAskedAbout() {
+        QStringList asks;
+        bool sure = false;
+        w->confirmOverwrite = [&](const QString& text) {
+            asks << text;
+            return sure;
+        };
+        test::TempDir dir;
+        const std::string path = dir / "ring.TWS";
+        const QString file = QString::fromStdString(path);
+        QVERIFY(!saveStage(ringStage(), path));
+        QVERIFY(w->openFile(file));
+        QVERIFY(w->saveTo(file));
+        QVERIFY(asks.isEmpty());
+        Stage theirs = ringStage();
+        paintSquare(theirs, at(4, 3), RestCell);
+        QVERIFY(!saveStage(theirs, path));  // a new file in its place
+        const std::string written = test::readBytes(path);
+        w->setBrush(BlankCell);
+        press(at(3, 3));
+        release(at(3, 3));
+        QVERIFY(!w->saveTo(file));
+        QCOMPARE(asks.size(), 1);
+        QVERIFY2(asks[0].startsWith("ring.TWS was changed on disk"), qPrintable(asks[0]));
+        QCOMPARE(test::readBytes(path), written);
+        QVERIFY(w->document().modified());
+        sure = true;
+        QVERIFY(w->saveTo(file));
+        QCOMPARE(readStage(path).value(), stage());
+        QVERIFY(w->saveTo(file));
+        QCOMPARE(asks.size(), 2);
+        // The same bytes written again in place: only the time tells.
+        test::writeBytes(path, test::readBytes(path));
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(2));
+        sure = false;
+        QVERIFY(!w->saveTo(file));
+        QCOMPARE(asks.size(), 3);
+    }
+
+    // A change on disk by another program brings an offer to read the file again; the editor's
+    // own saves bring none.
+    void aChangeOnDiskOffersAReload() {
+        test::TempDir dir;
+        const std::string path = dir / "ring.TWS";
+        QVERIFY(!saveStage(ringStage(), path));
+        QVERIFY(w->openFile(QString::fromStdString(path)));
+        QSignalSpy changed(&w->document(), &Document::changedElsewhere);
+        QVERIFY(w->saveTo(QString::fromStdString(path)));
+        QVERIFY(!changed.wait(300));
+        Stage theirs = ringStage();
+        paintSquare(theirs, at(4, 3), RestCell);
+        QVERIFY(!saveStage(theirs, path));
+        QVERIFY(changed.wait(5000));
+        auto* bar = w->findChild<QFrame*>("offer");
+        QVERIFY(bar->isVisible());
+        // Watched still, though the file was replaced.
+        paintSquare(theirs, at(3, 3), BlankCell);
+        QVERIFY(!saveStage(theirs, path));
+        QVERIFY(changed.wait(5000));
+        w->findChild<QPushButton*>("offerButton")->click();
+        QCOMPARE(stage(), theirs);
+        QVERIFY(!bar->isVisible());
     }
 
     // Marks that cannot be read are told on opening and never written over.
@@ -794,6 +1357,7 @@ private slots:
         QCOMPARE(test::readBytes(intendedFileFor(path)), std::string("dead-end five 0\n"));
     }
 
+    // The question names the file, or "Untitled" for a stage never saved.
     void anUnsavedChangeAsksFirst() {
         use(ringStage());
         w->setBrush(RestCell);
@@ -803,39 +1367,57 @@ private slots:
         answer = QMessageBox::Cancel;
         QVERIFY(!w->close());
         QCOMPARE(asked, 1);
+        QCOMPARE(question, QString("Untitled has changes that are not saved. Save them?"));
         QVERIFY(w->isVisible());
+        QTemporaryDir dir;
+        QVERIFY(w->saveTo(dir.filePath("my ring.TWS")));
+        press(at(4, 1));
+        release(at(4, 1));
         answer = QMessageBox::Discard;
         QVERIFY(w->close());
         QCOMPARE(asked, 2);
+        QCOMPARE(question, QString("my ring.TWS has changes that are not saved. Save them?"));
     }
 
-    // F1 opens the help file at its chapter on making stages, looked up as the game looks up its
-    // shipped files: in the working directory, then beside the program.
-    void helpOpensAtStages() {
-        const auto writeHelp = [](const QString& path, const std::string& chapter) {
-            test::writeBytes(path.toStdString(), "<html><body><h1>Play</h1><p>...</p><h1><a name=\"stages\"></a>" +
-                                                     chapter + "</h1></body></html>");
+    // F1 opens the help page of the editor's language at its section on the editor, looked up as
+    // the game looks up its shipped files: in the working directory, then beside the program.
+    void helpOpensAtTheEditor() {
+        const auto writeHelp = [](const QString& path, const std::string& section) {
+            test::writeBytes(path.toStdString(), "<html><body><h1><a name=\"stages\"></a>Stages</h1><p>...</p>"
+                                                 "<h3><a name=\"editor\"></a>" + section + "</h3></body></html>");
         };
         QTemporaryDir cwd;
         const QString home = QDir::currentPath();
-        const QString beside = QCoreApplication::applicationDirPath() + "/Tallowin.hlp";
+        const QString beside = QCoreApplication::applicationDirPath() + "/Tallowin_en.hlp";
         const auto restore = qScopeGuard([&] {
             QDir::setCurrent(home);
             QFile::remove(beside);
         });
         QVERIFY(QDir::setCurrent(cwd.path()));
-        writeHelp(beside, "Stages beside");
-        writeHelp(cwd.filePath("Tallowin.hlp"), "Stages here");
-        for (const char* chapter : {"Stages here", "Stages beside"}) {
+        writeHelp(beside, "Editor beside");
+        writeHelp(cwd.filePath("Tallowin_en.hlp"), "Editor here");
+        writeHelp(cwd.filePath("Tallowin.hlp"), "Japanese editor");
+        const auto helpShows = [&](const char* section) {
             QTest::keyClick(w.get(), Qt::Key_F1);
             auto* browser = w->findChild<QTextBrowser*>("helpBrowser");
             QVERIFY(browser);
             QVERIFY(browser->window()->isVisible());
-            QCOMPARE(browser->source().fragment(), QString("stages"));
-            QVERIFY2(browser->toPlainText().contains(chapter), chapter);
-            QFile::remove(cwd.filePath("Tallowin.hlp"));
-        }
+            QCOMPARE(browser->source().fragment(), QString("editor"));
+            QVERIFY2(browser->toPlainText().contains(section), qPrintable(browser->toPlainText()));
+        };
+        helpShows("Editor here");
+        QFile::remove(cwd.filePath("Tallowin_en.hlp"));
+        helpShows("Editor beside");
+        QTranslator japanese;
+        QVERIFY(japanese.load("tallowin-editor_ja", TALLOWIN_EDITOR_QM_DIR));
+        QCoreApplication::installTranslator(&japanese);
+        const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&japanese); });
+        helpShows("Japanese editor");
         QVERIFY(reports.isEmpty());
+        // The anchor is there in the shipped pages.
+        for (const char* page : {"Tallowin.hlp", "Tallowin_en.hlp"})
+            QVERIFY2(test::readBytes(std::string(TALLOWIN_SOURCE_DIR "/assets/help/") + page).find("<a name=\"editor\">") !=
+                         std::string::npos, page);
     }
 
     // Zoom 1x, 2x, 4x and fit from the View menu; the zoom and the layout outlive the window.
@@ -1104,6 +1686,39 @@ private slots:
         QCOMPARE(heat.figureAt(at(1, 0)), view::shortFigure(double(r.endings[plus]) / 40));
     }
 
+    // 87 landings in 40 games are 2.175 a game: one division, shared with the tool's pictures,
+    // shows 2.17 (a product with 1/40 comes out a hair above and showed 2.18).
+    void aFigurePerGameIsOneDivision() {
+        use(ringStage());
+        HeatFigures f{40, 5, std::vector<int64_t>(20, 0), std::vector<int64_t>(20, 0)};
+        f.landings[1] = 87;
+        canvas()->setHeat(f);
+        QVERIFY(sim::perGame(87, 40) == 2.175);
+        QCOMPARE(canvas()->heat().figureAt(at(1, 0)), QString("2.17"));
+        QCOMPARE(view::shortFigure(sim::perGame(87, 40)), QString("2.17"));
+    }
+
+    // Where the heatmap's figures show, the start discs on a square keep to its corners, clear of
+    // its figure, whatever the zoom; with no figure they take their quarters again.
+    void startDiscsLeaveTheFigureClear() {
+        use(ringStage());  // all four seats start on (0, 0)
+        HeatFigures f{40, 5, std::vector<int64_t>(20, 0), std::vector<int64_t>(20, 0)};
+        f.landings[0] = 87;
+        canvas()->setHeat(f);
+        for (const char* zoom : {"zoom1", "zoom2"}) {
+            trigger(zoom);
+            const QRectF figure = canvas()->heat().figureBox(at(0, 0));
+            QVERIFY(!figure.isEmpty() && squareRect(at(0, 0)).contains(figure));
+            for (int seat = 0; seat < 4; ++seat) {
+                QVERIFY2(!canvas()->markerBox(seat).intersects(figure), zoom);
+                QVERIFY(squareRect(at(0, 0)).contains(canvas()->markerBox(seat)));
+            }
+        }
+        const double corner = canvas()->markerBox(0).width();
+        canvas()->setHeat({});
+        QVERIFY(canvas()->markerBox(0).width() > corner);
+    }
+
     // The chart's legend names each seat in play as the palette does.
     void theChartNamesTheSeatsInPlay() {
         for (int16_t seats : {int16_t(2), int16_t(4)}) {
@@ -1288,6 +1903,9 @@ private slots:
         trigger("deleteRows");
         QCOMPARE(asks.size(), 1);
         QVERIFY2(asks[0].startsWith("3 track square") && asks[0].contains("rows"), qPrintable(asks[0]));
+        QVERIFY2(asks[0].endsWith("1 exit(s) or warp target(s) lead into them from squares that stay and cannot be "
+                                  "joined across the gap: those roads will be cut."),
+                 qPrintable(asks[0]));  // (0, 1) up to (0, 0)
         QCOMPARE(stage(), wide);
         sure = true;
         trigger("deleteRows");

@@ -71,9 +71,10 @@ const std::vector<LinesCase> kLinesCases = {
      {{at(2, 0), PathCell, {at(3, 0), at(2, 1)}}, {at(3, 0), PathCell, {at(3, 1)}}, {at(3, 1), WarpCell, {}},
       {at(5, 2), 1, {at(2, 0)}}},
      at(5, 2), at(3, 1), at(5, 2)},
+    // (0, 0) led on to (1, 0): the road is stretched through the new square between.
     {"a column in the middle", true, Lines::Columns, 1, 1, 5, 3,
-     {{at(0, 0), PathCell, {at(2, 0), at(0, 1)}}, {at(2, 0), PathCell, {at(2, 1)}}, {at(2, 1), WarpCell, {}},
-      {at(4, 2), 1, {kMoney00}}},
+     {{at(0, 0), PathCell, {at(1, 0), at(0, 1)}}, {at(1, 0), PathCell, {at(2, 0)}}, {at(2, 0), PathCell, {at(2, 1)}},
+      {at(2, 1), WarpCell, {}}, {at(4, 2), 1, {kMoney00}}},
      at(4, 2), at(2, 1), at(4, 2)},
     {"a row at the bottom edge", true, Lines::Rows, 3, 1, 4, 4,
      {{at(0, 0), PathCell, {at(1, 0), at(0, 1)}}, {at(1, 0), PathCell, {at(1, 1)}}, {at(1, 1), WarpCell, {}},
@@ -101,7 +102,8 @@ class LinesTest : public testing::TestWithParam<LinesCase> {};
 TEST_P(LinesTest, SquaresAndWhatLeadsToThemMoveTogether) {
     const LinesCase& c = GetParam();
     Stage s = fixture();
-    ASSERT_TRUE(c.insert ? insertLines(s, c.which, c.at, c.count) : deleteLines(s, c.which, c.at, c.count));
+    std::vector<IntendedWarning> marks;
+    ASSERT_TRUE(c.insert ? insertLines(s, marks, c.which, c.at, c.count) : deleteLines(s, marks, c.which, c.at, c.count));
     ASSERT_EQ(s.boardWidth, c.width);
     ASSERT_EQ(s.boardHeight, c.height);
     ASSERT_EQ(s.board.size(), size_t(c.width + 1) * size_t(c.height + 1));
@@ -130,7 +132,7 @@ TEST_P(LinesTest, SquaresAndWhatLeadsToThemMoveTogether) {
     for (int16_t x = 0; x <= s.boardWidth; ++x) EXPECT_EQ(s.cell(x, s.boardHeight), Cell{});
     // Taking out what was put in gives the stage back whole.
     if (c.insert) {
-        ASSERT_TRUE(deleteLines(s, c.which, c.at, c.count));
+        ASSERT_TRUE(deleteLines(s, marks, c.which, c.at, c.count));
         EXPECT_EQ(s, fixture());
     }
 }
@@ -142,24 +144,175 @@ INSTANTIATE_TEST_SUITE_P(Cases, LinesTest, testing::ValuesIn(kLinesCases), [](co
     return name;
 });
 
+// Roads through lines put in or taken out, on a 5 x 4 stage of one seat: each road is a run of
+// path squares, each leading to the next (and back, for a two-way road).
+struct RoadCase {
+    const char* name;
+    std::vector<std::vector<GridPoint>> roads, twoWay;
+    std::optional<std::pair<GridPoint, GridPoint>> warp;  // a warp square and its target
+    bool insert;
+    Lines which;
+    int16_t at, count;
+    std::vector<Square> track;  // every square that is not Ground, with its exits in slot order
+    int cut = 0;                // exits and warp targets that a delete cuts
+};
+
+Stage roadStage(const RoadCase& c) {
+    Stage s = editor::newStage(5, 4, 1, "Roads");
+    const auto lay = [&](const std::vector<GridPoint>& road, bool both) {
+        for (GridPoint p : road) paintSquare(s, p, PathCell);
+        for (size_t i = 1; i < road.size(); ++i) {
+            addExit(s, road[i - 1], road[i]);
+            if (both) addExit(s, road[i], road[i - 1]);
+        }
+    };
+    for (const auto& road : c.roads) lay(road, false);
+    for (const auto& road : c.twoWay) lay(road, true);
+    if (c.warp) {
+        paintSquare(s, c.warp->first, WarpCell);
+        setWarpTarget(s, c.warp->first, c.warp->second);
+    }
+    return s;
+}
+
+const std::vector<RoadCase> kRoadCases = {
+    {"a road across two new columns is stretched", {{at(0, 1), at(1, 1), at(2, 1)}}, {}, {}, true, Lines::Columns, 2, 2,
+     {{at(0, 1), PathCell, {at(1, 1)}}, {at(1, 1), PathCell, {at(2, 1)}}, {at(2, 1), PathCell, {at(3, 1)}},
+      {at(3, 1), PathCell, {at(4, 1)}}, {at(4, 1), PathCell, {}}}},
+    {"a two-way road across a new row leads both ways through it", {}, {{at(2, 0), at(2, 1), at(2, 2)}}, {}, true,
+     Lines::Rows, 1, 1,
+     {{at(2, 0), PathCell, {at(2, 1)}}, {at(2, 1), PathCell, {at(2, 2), at(2, 0)}},
+      {at(2, 2), PathCell, {at(2, 1), at(2, 3)}}, {at(2, 3), PathCell, {at(2, 2)}}}},
+    {"a road along the new row moves whole", {{at(0, 1), at(1, 1), at(2, 1)}}, {}, {}, true, Lines::Rows, 1, 1,
+     {{at(0, 2), PathCell, {at(1, 2)}}, {at(1, 2), PathCell, {at(2, 2)}}, {at(2, 2), PathCell, {}}}},
+    {"a road that turns past the new row", {{at(0, 0), at(0, 1), at(1, 1)}}, {}, {}, true, Lines::Rows, 1, 1,
+     {{at(0, 0), PathCell, {at(0, 1)}}, {at(0, 1), PathCell, {at(0, 2)}}, {at(0, 2), PathCell, {at(1, 2)}},
+      {at(1, 2), PathCell, {}}}},
+    // Only a side neighbour's road is stretched: a jump stays a jump, to where its square went.
+    {"a diagonal jump is not stretched", {{at(0, 0), at(1, 1)}}, {}, {}, true, Lines::Rows, 1, 1,
+     {{at(0, 0), PathCell, {at(1, 2)}}, {at(1, 2), PathCell, {}}}},
+    {"a warp target moves with its square", {}, {}, std::pair(at(0, 0), at(3, 2)), true, Lines::Columns, 2, 1,
+     {{at(0, 0), WarpCell, {}}}},
+    {"a road straight across two rows is joined", {{at(1, 0), at(1, 1), at(1, 2), at(1, 3)}}, {}, {}, false,
+     Lines::Rows, 1, 2, {{at(1, 0), PathCell, {at(1, 1)}}, {at(1, 1), PathCell, {}}}},
+    {"a two-way road across a column is joined both ways", {}, {{at(0, 1), at(1, 1), at(2, 1)}}, {}, false,
+     Lines::Columns, 1, 1, {{at(0, 1), PathCell, {at(1, 1)}}, {at(1, 1), PathCell, {at(0, 1)}}}},
+    {"a road that turns in the row is cut", {{at(0, 0), at(0, 1), at(1, 1), at(1, 2)}}, {}, {}, false, Lines::Rows, 1,
+     1, {{at(0, 0), PathCell, {}}, {at(1, 1), PathCell, {}}}, 1},
+    {"a warp into the row is cut", {}, {}, std::pair(at(0, 0), at(2, 1)), false, Lines::Rows, 1, 1,
+     {{at(0, 0), WarpCell, {}}}, 1},
+    // (1, 0) leads to (1, 2) already, past the row: the join adds no second exit there.
+    {"a join where a jump leads already", {{at(1, 0), at(1, 1), at(1, 2)}, {at(1, 0), at(1, 2)}}, {}, {}, false,
+     Lines::Rows, 1, 1, {{at(1, 0), PathCell, {at(1, 1)}}, {at(1, 1), PathCell, {}}}},
+};
+
+void PrintTo(const RoadCase& c, std::ostream* os) { *os << c.name; }
+
+class RoadsTest : public testing::TestWithParam<RoadCase> {};
+
+// A stretched road plays as before, and taking the new lines out again joins it back whole.
+TEST_P(RoadsTest, RoadsAreStretchedOrJoined) {
+    const RoadCase& c = GetParam();
+    const Stage before = roadStage(c);
+    Stage s = before;
+    std::vector<IntendedWarning> marks;
+    if (c.insert) {
+        ASSERT_TRUE(insertLines(s, marks, c.which, c.at, c.count));
+    } else {
+        EXPECT_EQ(deleteLines(s, marks, c.which, c.at, c.count), c.cut);
+    }
+    int track = 0;
+    for (int16_t y = 0; y < s.boardHeight; ++y)
+        for (int16_t x = 0; x < s.boardWidth; ++x) track += s.cell(x, y).kind != Ground ? 1 : 0;
+    EXPECT_EQ(track, int(c.track.size()));
+    for (const Square& sq : c.track) {
+        EXPECT_EQ(s.cell(sq.at).kind, sq.kind) << sq.at.x << "," << sq.at.y;
+        EXPECT_EQ(exitsOf(s.cell(sq.at)), sq.exits) << sq.at.x << "," << sq.at.y;
+    }
+    if (c.warp) {
+        const Cell& warp = s.cell(c.track[0].at);
+        EXPECT_EQ(warpWorks(warp), c.insert);  // the cut leaves the warp no target
+        if (c.insert) {
+            EXPECT_EQ(warp.warpTargets[0], at(4, 2));
+        }
+    }
+    if (c.insert) {
+        ASSERT_TRUE(deleteLines(s, marks, c.which, c.at, c.count));
+        EXPECT_EQ(s, before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoadsTest, testing::ValuesIn(kRoadCases), [](const auto& p) {
+    std::string name = p.param.name;
+    for (char& ch : name)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+});
+
+// The exits a square painted Ground keeps are no road: nothing is stretched or joined for them.
+TEST(GroundExitsTest, AreNoRoad) {
+    Stage s = editor::newStage(3, 3, 1, "");
+    for (GridPoint p : {at(1, 0), at(1, 1), at(1, 2)}) paintSquare(s, p, PathCell);
+    addExit(s, at(1, 0), at(1, 1));
+    addExit(s, at(1, 1), at(1, 2));
+    paintSquare(s, at(1, 0), Ground);
+    std::vector<IntendedWarning> marks;
+    Stage wider = s;
+    ASSERT_TRUE(insertLines(wider, marks, Lines::Rows, 1, 1));
+    EXPECT_EQ(wider.cell(1, 1).kind, Ground);
+    EXPECT_EQ(exitsOf(wider.cell(1, 0)), std::vector<GridPoint>{at(1, 2)});
+    paintSquare(s, at(1, 0), PathCell);
+    paintSquare(s, at(1, 1), Ground);
+    EXPECT_EQ(deleteLines(s, marks, Lines::Rows, 1, 1), 1);
+    EXPECT_EQ(exitsOf(s.cell(1, 0)), std::vector<GridPoint>{});
+}
+
+// The marks of intended warnings go with their squares; one on a square taken away or pasted
+// over is dropped, a copy takes none, and one off the stage (a stale mark) stays as it is.
+TEST(MarksTest, MarksGoWithTheirSquares) {
+    using Marks = std::vector<IntendedWarning>;
+    const IntendedWarning off{WarningKind::FarExit, at(3, -1)};
+    Stage s = fixture();
+    Marks marks{{WarningKind::DeadEnd, at(3, 2)}, {WarningKind::Lopsided, at(1, 1)}, off};
+    ASSERT_TRUE(insertLines(s, marks, Lines::Rows, 1, 2));
+    EXPECT_EQ(marks, (Marks{{WarningKind::DeadEnd, at(3, 4)}, {WarningKind::Lopsided, at(1, 3)}, off}));
+    ASSERT_TRUE(deleteLines(s, marks, Lines::Rows, 3, 1));
+    EXPECT_EQ(marks, (Marks{{WarningKind::DeadEnd, at(3, 3)}, off}));
+    ASSERT_TRUE(insertLines(s, marks, Lines::Columns, 0, 1));
+    EXPECT_EQ(marks, (Marks{{WarningKind::DeadEnd, at(4, 3)}, off}));
+    setHeader(s, marks, 4, 4, 2, "Lines");
+    EXPECT_EQ(marks, (Marks{off}));
+
+    s = fixture();
+    marks = {{WarningKind::DeadEnd, at(3, 2)}, {WarningKind::Unreached, at(0, 0)}, {WarningKind::DeadEnd, at(0, 2)}};
+    Clip clip = copyRect(s, SquareRect{at(2, 2), 2, 1});
+    clip.cut = true;
+    clearRect(s, clip.from);
+    paste(s, marks, clip, at(0, 0));  // over (0, 0) and (1, 0)
+    EXPECT_EQ(marks, (Marks{{WarningKind::DeadEnd, at(1, 0)}, {WarningKind::DeadEnd, at(0, 2)}}));
+    paste(s, marks, clip, at(0, 2));  // a second paste is a copy, over (0, 2)
+    EXPECT_EQ(marks, (Marks{{WarningKind::DeadEnd, at(1, 0)}}));
+}
+
 // A stage holds 1..68 lines each way: an edit past either end changes nothing.
 TEST(SizeLimitTest, AnEditPastEitherEndChangesNothing) {
+    std::vector<IntendedWarning> marks;
     Stage tall = editor::newStage(3, kMaxBoardSide, 1, "");
     const Stage before = tall;
-    EXPECT_FALSE(insertLines(tall, Lines::Rows, 0, 1));
+    EXPECT_FALSE(insertLines(tall, marks, Lines::Rows, 0, 1));
     EXPECT_EQ(tall, before);
-    EXPECT_TRUE(insertLines(tall, Lines::Columns, 3, 2));
+    EXPECT_TRUE(insertLines(tall, marks, Lines::Columns, 3, 2));
 
     Stage wide = editor::newStage(kMaxBoardSide - 1, 2, 1, "");
-    EXPECT_FALSE(insertLines(wide, Lines::Columns, 5, 2));
-    EXPECT_TRUE(insertLines(wide, Lines::Columns, 5, 1));
+    EXPECT_FALSE(insertLines(wide, marks, Lines::Columns, 5, 2));
+    EXPECT_TRUE(insertLines(wide, marks, Lines::Columns, 5, 1));
     EXPECT_EQ(wide.boardWidth, kMaxBoardSide);
 
     Stage s = fixture();
-    EXPECT_FALSE(deleteLines(s, Lines::Rows, 0, 3));
-    EXPECT_FALSE(deleteLines(s, Lines::Columns, 0, 4));
+    EXPECT_FALSE(deleteLines(s, marks, Lines::Rows, 0, 3));
+    EXPECT_FALSE(deleteLines(s, marks, Lines::Columns, 0, 4));
     EXPECT_EQ(s, fixture());
-    EXPECT_TRUE(deleteLines(s, Lines::Columns, 0, 3));
+    EXPECT_TRUE(deleteLines(s, marks, Lines::Columns, 0, 3));
     EXPECT_EQ(s.boardWidth, 1);
 }
 

@@ -210,7 +210,8 @@ TEST(SaveFile, TheOldFilesModeIsKept) {
 }
 
 // The temporary file has a short name that fits beside the longest; one left by a save cut
-// short goes with the next save of that file.
+// short goes with the next save of that file, and none of it ends up in the save (it is made
+// anew, never written over).
 TEST(SaveFile, ALongNameSavesAndALeftoverTemporaryFileGoes) {
     test::TempDir dir;
     std::string japanese;
@@ -218,7 +219,7 @@ TEST(SaveFile, ALongNameSavesAndALeftoverTemporaryFileGoes) {
     for (const std::string& name : {std::string(251, 'n') + ".TWV", japanese + ".TWV"}) {
         const std::string path = dir / name;
         ASSERT_EQ(saveGame(exampleGame(), path), std::nullopt) << name.size();
-        test::writeBytes(tempFileFor(path), "half a save");
+        test::writeBytes(tempFileFor(path), std::string(8192, 'x'));  // longer than the save
         ASSERT_EQ(saveGame(exampleGame(), path), std::nullopt);
         EXPECT_EQ(test::readBytes(path), sjisLines(exampleSaveLines()));
         EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{name});
@@ -229,22 +230,46 @@ TEST(SaveFile, ALongNameSavesAndALeftoverTemporaryFileGoes) {
 }
 
 // Of two saves of one file at once, the second is refused while the first holds the temporary
-// file; no save removes the file that another is writing.
+// file; no save removes the file that another is writing. The lock a save takes is exclusive:
+// not even a shared lock lets it in.
 TEST(SaveFile, ASaveWhileAnotherOfTheSameFileIsUnderWayIsRefused) {
     test::TempDir dir;
     const std::string path = dir / "g.TWV";
+    for (int lock : {LOCK_EX, LOCK_SH}) {
+        test::writeBytes(path, "old");
+        const int other = ::open(tempFileFor(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(other, 0);
+        ASSERT_EQ(::flock(other, lock), 0);
+        std::optional<FileError> e = saveGame(exampleGame(), path);
+        ASSERT_TRUE(e) << lock;
+        EXPECT_EQ(inEnglish(*e), path + ": cannot save: another save of this file is under way");
+        EXPECT_EQ(test::readBytes(path), "old");
+        EXPECT_TRUE(std::filesystem::exists(tempFileFor(path)));
+        ::close(other);
+        ASSERT_EQ(saveGame(exampleGame(), path), std::nullopt);
+        EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"g.TWV"});
+    }
+}
+
+// What stands at the temporary file's name and is no leftover of a save stays, and the message
+// names it, not the folder.
+TEST(SaveFile, WhatStandsWhereTheTemporaryFileGoesIsNamed) {
+    test::TempDir dir;
+    const std::string path = dir / "g.TWV";
+    const std::string temp = tempFileFor(path);
     test::writeBytes(path, "old");
-    const int other = ::open(tempFileFor(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    ASSERT_GE(other, 0);
-    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    std::filesystem::create_directory(temp);
     std::optional<FileError> e = saveGame(exampleGame(), path);
     ASSERT_TRUE(e);
-    EXPECT_EQ(inEnglish(*e), path + ": cannot save: another save of this file is under way");
+    EXPECT_EQ(inEnglish(*e), path + ": cannot save: " + temp + " stands where the temporary file goes");
+    EXPECT_TRUE(std::filesystem::is_directory(temp));
+    std::filesystem::remove(temp);
+    std::filesystem::create_symlink("g.TWV", temp);
+    e = saveGame(exampleGame(), path);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(inEnglish(*e), path + ": cannot save: " + temp + " stands where the temporary file goes");
+    EXPECT_TRUE(std::filesystem::is_symlink(temp));
     EXPECT_EQ(test::readBytes(path), "old");
-    EXPECT_TRUE(std::filesystem::exists(tempFileFor(path)));
-    ::close(other);
-    ASSERT_EQ(saveGame(exampleGame(), path), std::nullopt);
-    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"g.TWV"});
 }
 
 // The example game saved to path by a child process as the user nobody: "saved" or the error.
@@ -320,6 +345,29 @@ TEST(SaveFile, AnotherUsersLinkInASharedStickyFolderIsNotFollowed) {
             EXPECT_FALSE(std::filesystem::exists(target));
         }
     }
+}
+
+// Each user's saves have a temporary file of their own: a leftover of another user in a sticky
+// folder (which this user may not remove) is in no one's way. One that another user left at this
+// user's own name is named, with the reason it cannot be removed.
+TEST(SaveFile, AnotherUsersLeftoverTemporaryFileIsInNoOnesWay) {
+    if (!test::canBeNobody()) GTEST_SKIP() << "only root can act as another user";
+    test::TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 01777), 0);
+    const std::string path = dir / "g.TWV";
+    const std::optional<std::string> nobodys = test::inChild([&] { return tempFileFor(path); }, true);
+    ASSERT_TRUE(nobodys);
+    EXPECT_NE(*nobodys, tempFileFor(path));
+    test::writeBytes(tempFileFor(path), "root's leftover");
+    const std::optional<std::string> got = savedAsNobody(path);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(*got, "saved");
+    EXPECT_EQ(test::readBytes(path), sjisLines(exampleSaveLines()));
+
+    test::writeBytes(*nobodys, "planted");
+    EXPECT_EQ(savedAsNobody(path), path + ": cannot save: " + *nobodys +
+                                       " stands where the temporary file goes and cannot be removed: Operation not permitted");
+    EXPECT_EQ(test::readBytes(*nobodys), "planted");
 }
 
 // A save through a symbolic link replaces the file it points to; the link stays a link.

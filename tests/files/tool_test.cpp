@@ -109,13 +109,16 @@ TEST_F(ToolTest, ControlBytesAreEscapedInWhatTheToolPrints) {
                                                                    "2,2,2,\"" + title + "\",0,0,0,0,0,0,0,0")));
     std::string nul = write("nul.TWS", std::string(8, '\0'));
     const std::string badName = dir / "e\x1b[2J\xFF.TWS";
+    // A no-break space (U+00A0, just past the C1 controls) is text; an encoded surrogate is not UTF-8.
+    const std::string unicodeName = dir / "nb\xC2\xA0sp\xED\xA0\x80.TWS";
     const std::string nulMessage = nul + ":1: boardWidth: " + test::repeated("\\x00", 8) + " is text where a number belongs";
 
-    ToolRun r = tool({"check", stage, nul, badName});
+    ToolRun r = tool({"check", stage, nul, badName, unicodeName});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, stage + ": OK: \"" + shown + "\" 2x2, 2 seats\n" +
                          nulMessage + "\n" +
-                         dir / "e\\x1B[2J\\xFF.TWS" + ": cannot open the file: No such file or directory\n");
+                         dir / "e\\x1B[2J\\xFF.TWS" + ": cannot open the file: No such file or directory\n" +
+                         dir / "nb\xC2\xA0sp\\xED\\xA0\\x80.TWS" + ": cannot open the file: No such file or directory\n");
 
     r = tool({"lint", nul});
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')), nulMessage);

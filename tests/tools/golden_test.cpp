@@ -24,12 +24,14 @@ struct Golden {
 
 // sample.TWS is a copy of the first sample stage, kept here so the stages folder may change.
 // forks.TWS has a fork into a two-way spur with dead ends (one warps out, one has no exits),
-// a join, warps (one into a dead end, one inert with two targets), rest and event squares.
+// a join, warps (one into a dead end, one inert with two targets), rest and event squares;
+// its game with planning seats pins every choice they make.
 const Golden kGames[] = {
     {"tests/tools/data/sample.TWS", {"--games", "3", "--seed", "1"}, 0x010c425debf49e39ull},
     {"tests/tools/data/sample.TWS", {"--games", "3", "--seed", "2", "--fixed"}, 0x00525479a9bd926dull},
     {"tests/tools/data/forks.TWS", {"--games", "5", "--seed", "3"}, 0x877d13a864b9ba86ull},
     {"tests/tools/data/forks.TWS", {"--games", "5", "--seed", "4", "--fixed", "--no-settle", "--money", "500"}, 0xb48f8719e71f574aull},
+    {"tests/tools/data/forks.TWS", {"--games", "5", "--seed", "5", "--cpu", "normal,strong"}, 0x0cda7ce7e7cbaea3ull},
 };
 
 TEST(Golden, SimulatedGamesKeepTheirTraces) {

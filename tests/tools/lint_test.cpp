@@ -97,7 +97,8 @@ TEST(LintTool, IntendedWarningsBesideTheStage) {
     writeBytes(faulty + ".lint", "# the spur is meant\r\n\n  dead-end 4 0\r\nunreached 4 3\n");
     ToolRun r = runTool(dir, {"lint", faulty});
     EXPECT_EQ(r.status, 3);
-    EXPECT_EQ(r.out, restLine + "1 warning, 1 intended, 0 errors in 1 file\n");
+    EXPECT_EQ(r.out, restLine + faulty + ".lint:4: stale mark: unreached 4 3 matches no warning\n" +
+                         "1 warning, 1 intended, 0 errors in 1 file\n");
 
     writeBytes(faulty + ".lint", "dead-end 4 0\nunreached 4 4\n");
     r = runTool(dir, {"lint", faulty});
@@ -111,6 +112,36 @@ TEST(LintTool, IntendedWarningsBesideTheStage) {
               faulty + ".lint:2: not a mark of an intended warning: dead end 4 4 (a kind, then the square's x and y)\n");
     EXPECT_NE(r.out.find(restLine), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\n2 warnings, 1 error in 1 file\n"), std::string::npos) << r.out;
+}
+
+// A mark that covers no warning is reported at its line in the file of marks; it changes no
+// exit status. A line longer than a stage's text may be is an error, not printed back.
+TEST(LintTool, StaleMarksAndLongLines) {
+    TempDir dir;
+    const std::string faulty = dir / "faulty.TWS", good = dir / "good.TWS";
+    writeBytes(faulty, stageBytes(faultyStage(), false));
+    writeBytes(good, stageBytes(soundBoard().s, false));
+    const std::string stale = ".lint:3: stale mark: dead-end 2 0 matches no warning\n";
+
+    writeBytes(faulty + ".lint", "dead-end 4 0\nunreached 4 4\n  dead-end   2 0\n");
+    ToolRun r = runTool(dir, {"lint", faulty});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, faulty + stale + "0 warnings, 2 intended, 0 errors in 1 file\n");
+
+    writeBytes(faulty + ".lint", "dead-end 4 0\n# the rest\ndead-end 2 0\n");
+    r = runTool(dir, {"lint", faulty});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_NE(r.out.find("\n" + faulty + stale + "1 warning, 1 intended, 0 errors in 1 file\n"), std::string::npos) << r.out;
+
+    writeBytes(good + ".lint", "# none is meant any more\n\ndead-end 2 0\n");
+    r = runTool(dir, {"lint", good});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, good + stale + "0 warnings, 0 errors in 1 file\n");
+
+    writeBytes(good + ".lint", "dead-end 2 0 " + std::string(60 << 20, '0') + "\n");
+    r = runTool(dir, {"lint", good});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, good + ".lint:1: the line is too long: 62914573 bytes, at most 1024\n0 warnings, 1 error in 1 file\n");
 }
 
 }  // namespace

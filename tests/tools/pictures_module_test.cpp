@@ -17,11 +17,12 @@ const std::string kStage = TALLOWIN_SOURCE_DIR "/stages/sample.TWS";
 
 class PicturesModuleTest : public testing::Test {
 protected:
-    // The tool copied alone into bin/ of a tree of its own, as an install moved elsewhere.
-    std::string copyTool() {
-        fs::create_directories(dir.path() / "bin");
-        fs::copy_file(TALLOWIN_TOOL, dir.path() / "bin/tallowin-tool");
-        return dir / "bin/tallowin-tool";
+    // The tool copied alone into bin/ (or games/, as the Debian package has it) of a tree of
+    // its own, as an install moved elsewhere.
+    std::string copyTool(const std::string& folder = "bin") {
+        fs::create_directories(dir.path() / folder);
+        fs::copy_file(TALLOWIN_TOOL, dir.path() / folder / "tallowin-tool");
+        return dir / (folder + "/tallowin-tool");
     }
     // The libraries the dynamic loader reports for a run: one "find library" line each.
     ToolRun traced(const std::vector<std::string>& args) { return test::runTool(dir, args, {}, {"LD_DEBUG=libs"}); }
@@ -85,12 +86,15 @@ TEST_F(PicturesModuleTest, WithoutTheModuleOnlyDrawingFails) {
 }
 
 TEST_F(PicturesModuleTest, AnInstalledTreeFindsTheModuleFromItsOwnPlace) {
-    const std::string tool = copyTool();
     fs::create_directories(dir.path() / "lib/tallowin");
     fs::copy_file(TALLOWIN_PICTURES, dir.path() / "lib/tallowin/tallowin-pictures.so");
-    const ToolRun r = test::runTool(dir, {"render", kStage, "--out", dir / "board.png"}, {}, {}, tool);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(test::readBytes(dir / "board.png").substr(1, 3), "PNG");
+    for (const char* folder : {"bin", "games"}) {
+        const std::string tool = copyTool(folder);
+        const ToolRun r = test::runTool(dir, {"render", kStage, "--out", dir / "board.png"}, {}, {}, tool);
+        EXPECT_EQ(r.status, 0) << folder << ": " << r.err;
+        EXPECT_EQ(test::readBytes(dir / "board.png").substr(1, 3), "PNG") << folder;
+        fs::remove(dir / "board.png");
+    }
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 // simulate's pictures and the tool's PNG writer: what the pictures show, and pixels kept exactly.
-#include <QBuffer>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstdio>
 #include <cstdlib>
 #include <numeric>
 
@@ -49,9 +47,8 @@ private slots:
             for (int x = 0; x < picture.width(); ++x)
                 picture.setPixel(x, y, qRgb((x * 7 + y) % colours, ((x * 7 + y) % colours) / 2, 200));
         QCOMPARE(!tool::paletted(picture).isNull(), withPalette);
-        const QString path = dir.filePath("p.png");
-        QVERIFY(!tool::writePng(picture, path.toStdString()));
-        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), picture);
+        const std::string png = tool::pngBytes(picture);
+        QCOMPARE(QImage::fromData(QByteArray::fromStdString(png), "png").convertToFormat(QImage::Format_RGB32), picture);
     }
 
     void roundMoneyAndEndings() {
@@ -90,15 +87,11 @@ private slots:
         sim::SimOptions o;
         o.games = 20;
         o.seed = 5;
-        std::FILE* trace = std::tmpfile();
-        QVERIFY(trace);
-        sim::SimResult r;
-        QVERIFY(!sim::simulate(stage.value(), o, r, trace));
-        std::rewind(trace);
         QByteArray lines;
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, trace)) > 0;) lines.append(buffer, qsizetype(n));
-        std::fclose(trace);
+        sim::SimResult r;
+        QVERIFY(!sim::simulate(stage.value(), o, r, [&](std::string_view text) {
+            lines.append(text.data(), qsizetype(text.size()));
+        }));
         std::vector<int64_t> paid(r.moved.size(), 0);
         const QRegularExpression money(
             R"re("e":"money","seat":(\d),"owner":(\d),"at":\[(\d+),(\d+)\],"amount":(-?\d+))re");

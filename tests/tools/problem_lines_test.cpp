@@ -141,7 +141,11 @@ TEST(ProblemLines, ResaveWordsTheSaveErrors) {
     writeBytes(temp, "");
     const int held = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::filesystem::create_directory(tempFileFor(dir / "blocked.TWV"));
+    const std::string blocker = std::filesystem::path(tempFileFor("blocked.TWV")).filename();
     const std::vector<std::pair<std::string, std::string>> cases{
+        {"in.TWV", "in.TWV: cannot save: the file is in.TWV, which is being read"},
+        {"blocked.TWV", "blocked.TWV: cannot save: " + blocker + " stands where the temporary file goes"},
         {"folder.TWV", "folder.TWV: cannot save: not a regular file"},
         {"file/x.TWV", "file/x.TWV: cannot create a new file in the folder file: Not a directory"},
         {"loop.TWV", "loop.TWV: cannot save: too many levels of symbolic links"},
@@ -204,14 +208,16 @@ TEST(ProblemLines, LintWordsEveryKindOfWarning) {
               "deadEnds.TWS:7: warning: square (4, 0) offers no allowed step to a piece that came from (3, 0), so a walk ends there early\n"
               "deadEnds.TWS:18: warning: warp square (3, 2) sends pieces to (4, 3), where a piece that came from the warp has no allowed step\n"
               "deadEnds.TWS:25: warning: square (4, 3) offers no allowed step to a piece that came from (3, 2), so a walk ends there early\n"
+              "deadEnds.TWS:25: warning: square (4, 3) has an exit to (3, 2), which is not one of the four squares beside it\n"
               "start.TWS:8: warning: square (5, 0) offers no allowed step to a piece that came from (0, 0) (a piece starts here as if it came from (0, 0)), so a walk ends there early\n"
+              "start.TWS:8: warning: square (5, 0) has an exit to (0, 0), which is not one of the four squares beside it\n"
               "step.TWS:18: warning: the step from square (3, 2) to (4, 2) is a one-way join: a piece that takes it stays within 4 squares and can no longer reach (0, 0)\n"
               "warp.TWS:18: warning: the warp from square (3, 2) to (4, 3) is a one-way join: a piece that takes it stays within 4 squares and can no longer reach (0, 0)\n"
               "seats.TWS:4: warning: seat 1 owns 3 plus and 1 minus squares, lopsided by more than 1\n"
               "seats.TWS:4: warning: seat 2 owns no money square (kind 2)\n"
               "leftovers.TWS:6: warning: square (3, 0) is Ground, off the track, but keeps 2 exits\n"
               "leftovers.TWS:15: warning: seat 3 is not in play but owns 1 money square (kind 3)\n"
-              "12 warnings, 0 errors in 7 files\n");
+              "14 warnings, 0 errors in 7 files\n");
 }
 
 }  // namespace

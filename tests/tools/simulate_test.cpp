@@ -235,6 +235,7 @@ TEST_F(SimulateTool, BadStageAndBadUsage) {
     const std::vector<std::vector<std::string>> bad{
         {},
         {sample, "--turns", "0"},
+        {sample, "--games", "0"},
         {sample, "--games", "x"},
         {sample, "--step", "40000"},
         {sample, "--seed"},

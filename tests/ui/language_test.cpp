@@ -29,6 +29,7 @@ private slots:
         QTest::newRow("LANGUAGE's first known entry") << "LANG=de_DE.UTF-8 LANGUAGE=de:fr:en_GB:ja" << true;
         QTest::newRow("LANGUAGE without a known entry") << "LANG=en_US.UTF-8 LANGUAGE=de:fr" << false;
         QTest::newRow("LANGUAGE ignored under C") << "LANG=C LANGUAGE=en" << false;
+        QTest::newRow("LANGUAGE ignored under LC_ALL=C.UTF-8") << "LANG=en_US.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=en:ja" << false;
     }
     void chosenInGettextsOrder() {
         QFETCH(QString, env);
@@ -43,6 +44,20 @@ private slots:
             return it == vars.end() ? nullptr : it->second.c_str();
         };
         QCOMPARE(tw::desktopLanguage(getenv) == Language::English, english);
+    }
+
+    // Setting Qt's locale leaves the environment, which the C library and child processes read,
+    // as it was: set or unset.
+    void localeLeavesTheEnvironment() {
+        for (const char* value : {"C.UTF-8", static_cast<const char*>(nullptr)}) {
+            for (const char* name : {"LC_ALL", "LANGUAGE"})
+                value ? qputenv(name, value) : qunsetenv(name);
+            tw::useLocaleOf(Language::English);
+            for (const char* name : {"LC_ALL", "LANGUAGE"}) {
+                QCOMPARE(qEnvironmentVariableIsSet(name), value != nullptr);
+                if (value) QCOMPARE(qgetenv(name), QByteArray(value));
+            }
+        }
     }
 };
 

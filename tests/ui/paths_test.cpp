@@ -1,8 +1,10 @@
 // The shipped files' lookup: working directory, beside the program, the install prefix found
-// from the program, then the source tree; and the wizard's stage folder found by it.
+// from the program (in bin/ or games/), then the source tree; and the wizard's stage folder
+// found by it.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -50,6 +52,16 @@ private slots:
         QFile::remove(beside);
         QFile::remove(installed);
         QDir().rmpath(QFileInfo(installed).path());  // the folders made above, now empty
+    }
+
+    // The same lookup from games/, where the Debian package puts the programs: this test run
+    // again from a copy there.
+    void fromTheGamesFolder() {
+        QTemporaryDir tree;
+        QVERIFY(QDir(tree.path()).mkdir("games"));
+        const QString copy = tree.filePath("games/ui_paths_test");
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QCOMPARE(QProcess::execute(copy, {"-silent", "firstPlaceThatHasTheFileWins"}), 0);
     }
 
     void sourceTreeLast() {

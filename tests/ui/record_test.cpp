@@ -18,6 +18,7 @@ class RecordTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
+    static constexpr uint64_t kSeed = 1;
 
     static std::string bytesOf(const GameSession& s) { return formatSave(s).value(); }
     static std::string fileText(const QString& path) {
@@ -36,8 +37,9 @@ private slots:
         setup.seats[3].strength = Strength::Strong;
         setup.rules.turnLimit = 3;
         const QString record = dir.filePath("game.TWR");
-        GameWindows w(1, GameWindows::Options{false, 1});  // a game in which seat 1 lands on a prompt
-        QVERIFY(w.recordTo(record));
+        // A fixed seed: with it the game meets every kind of line checked below.
+        GameWindows w(kSeed, GameWindows::Options{false, 1});
+        QVERIFY(!w.recordTo(record));
         w.run([&](Game& g) { g.startGame(setup); });
         ui::MainWindow& main = w.mainWindow();
         main.show();
@@ -96,7 +98,7 @@ private slots:
         const auto has = [&](std::string_view start) {
             return std::any_of(rec.lines.begin(), rec.lines.end(), [&](const RecordLine& l) { return l.text.starts_with(start); });
         };
-        QVERIFY(has("save ") && has("1 rolled") && has("1 answer") && has("1 step ") && has("0 intervals 5 5") && has("4 step "));
+        for (const char* kind : {"save ", "1 rolled", "1 answer", "1 step ", "0 intervals 5 5", "4 step "}) QVERIFY2(has(kind), kind);
         HeadlessGame h{RandomSource(rec.start.random)};
         const std::optional<RecordProblem> failed = replay(rec, h);
         QVERIFY2(!failed, failed ? (std::to_string(failed->line) + ": " + failed->reason).c_str() : "");

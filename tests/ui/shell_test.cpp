@@ -348,6 +348,66 @@ private slots:
         QVERIFY(picture(1) != picture(2));
     }
 
+    // A lit square's tooltip names the key of its box, and only while the box is lit.
+    void theTooltipNamesTheKey() {
+        start("MM");
+        view::BoardArea* field = main().field();
+        QCOMPARE(field->tipAt(GridPoint{1, 0}), QString("道のマス"));
+        walkFromTheFork(2);
+        QCOMPARE(field->tipAt(GridPoint{1, 0}), QString("道のマス\n数字ｷｰ 1 でここへ進めます"));
+        QCOMPARE(field->tipAt(GridPoint{1, 1}), QString("道のマス\n数字ｷｰ 2 でここへ進めます"));
+        QCOMPARE(field->tipAt(GridPoint{0, 0}), QString("道のマス"));
+        QTest::keyClick(&main(), Qt::Key_2);
+        QCOMPARE(field->tipAt(GridPoint{1, 0}), QString("道のマス"));
+        QCOMPARE(field->tipAt(GridPoint{0, 1}), QString("道のマス\n数字ｷｰ 1 でここへ進めます"));
+    }
+
+    // Key 0 takes box 10 on a square with ten exits; key 9 takes box 9.
+    void keyZeroTakesBoxTen_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("toY");
+        QTest::newRow("0") << int(Qt::Key_0) << 1;
+        QTest::newRow("9") << int(Qt::Key_9) << 0;
+    }
+    void keyZeroTakesBoxTen() {
+        QFETCH(int, key);
+        QFETCH(int, toY);
+        start("MM");
+        w->run([](Game& g) {
+            Cell& fork = test::sessionOf(g).cell(0, 0);
+            fork.exitCount = 10;
+            for (size_t i = 0; i < 9; ++i) fork.exits[i] = GridPoint{1, 0};
+            fork.exits[9] = GridPoint{1, 1};
+        });
+        walkFromTheFork(1);
+        QVERIFY(main().field()->targetBox(10)->isVisible());
+        QCOMPARE(main().field()->tipAt(GridPoint{1, 1}), QString("道のマス\n数字ｷｰ 0 でここへ進めます"));
+        QTest::keyClick(&main(), Qt::Key(key));
+        QCOMPARE(session().players[0].pos, (GridPoint{1, int16_t(toY)}));
+    }
+
+    // Paused at "Finish", GO keeps the button face of "Finish" (not the seat's colour) while it
+    // reads "CPU の再開", and "Finish" comes back on GO.
+    void aPausedFinishKeepsTheButtonFace() {
+        start("CM");
+        w->run([](Game& g) {
+            test::stateOf(g).goSeat = 0;
+            test::stateOf(g).goKind = GoKind::Finish;
+            test::stateOf(g).timers.timCPUMain.start();
+        });
+        QWidget* face = main().goButton()->parentWidget();
+        QCOMPARE(main().goButton()->text(), QString("Finish"));
+        const QColor finish = back(face);
+        QVERIFY(finish != QColor(QRgb(seatColour(0))));
+        QTest::keyClick(&main(), Qt::Key_Escape);
+        QCOMPARE(state().goKind, GoKind::Resume);
+        QCOMPARE(main().goButton()->text(), QString("CPU の再開"));
+        QCOMPARE(back(face), finish);
+        QTest::keyClick(&main(), Qt::Key_Return);
+        QCOMPARE(main().goButton()->text(), QString("Finish"));
+        QCOMPARE(back(face), finish);
+    }
+
     // F1 and the menu open the help file at its contents, in a window of its own.
     void helpOpensAtTheContents() {
         start("MM");

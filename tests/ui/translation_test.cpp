@@ -4,11 +4,15 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileSystemModel>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTreeView>
 #include <QtTest>
 
 #include "find_window.h"
@@ -19,6 +23,7 @@
 #include "ui/game_windows.h"
 #include "ui/help.h"
 #include "ui/language.h"
+#include "ui/layout.h"
 #include "ui/main_window.h"
 #include "ui/wizard.h"
 #include "view/board_area.h"
@@ -155,6 +160,46 @@ private slots:
         expectWhole(&wiz);
     }
 
+    // The wizard's boxes stand where the Japanese layout puts them. In English each label keeps a
+    // gap before the box it names, which gives up width on its left only, a column of boxes
+    // stays aligned, and the hint that wraps stays whole inside its frame.
+    void wizardLabelsHaveRoom() {
+        ui::Wizard wiz(*w);
+        const std::pair<const char*, QRect> boxes[] = {
+            {"txtFileName", ui::twipsRect(1500, 660, 3975, 240)}, {"txtTitle", ui::twipsRect(1500, 1500, 3975, 240)},
+            {"txtWidth", ui::twipsRect(1980, 1800, 915, 240)},    {"txtHeight", ui::twipsRect(1980, 2040, 915, 240)},
+            {"txtMax", ui::twipsRect(900, 1080, 735, 270)},       {"txtMin", ui::twipsRect(900, 1380, 735, 270)},
+            {"txtPer", ui::twipsRect(1620, 1740, 735, 270)}};
+        const auto box = [&wiz](const char* name) { return test::find<QWidget>(&wiz, name); };
+        if (!english()) {
+            for (const auto& [name, place] : boxes) QCOMPARE(box(name)->geometry(), place);
+            return;
+        }
+        for (const auto& [name, place] : boxes) QCOMPARE(box(name)->geometry().right(), place.right());
+        const std::pair<const char*, const char*> labels[] = {
+            {"File name", "txtFileName"}, {"Title", "txtTitle"}, {"Cols", "txtWidth"}, {"Rows", "txtHeight"},
+            {"Highest", "txtMax"},        {"Lowest", "txtMin"},  {"Step of amounts", "txtPer"}};
+        for (const auto& [text, name] : labels) {
+            const QList<QLabel*> all = box(name)->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+            const auto it = std::find_if(all.begin(), all.end(), [text](const QLabel* l) {
+                return l->text() == text && l->frameShape() == QFrame::NoFrame;
+            });
+            QVERIFY2(it != all.end(), text);
+            const int end = (*it)->x() + (*it)->fontMetrics().horizontalAdvance((*it)->text());
+            QVERIFY2(end + 4 <= box(name)->x(), qPrintable(QString("%1 ends at %2, its box starts at %3").arg(text).arg(end).arg(box(name)->x())));
+        }
+        for (const auto& [a, b] : {std::pair{"txtFileName", "txtTitle"}, {"txtWidth", "txtHeight"}, {"txtMax", "txtMin"}})
+            QCOMPARE(box(a)->x(), box(b)->x());
+        QLabel* hint = nullptr;
+        for (QLabel* l : box("txtMax")->parentWidget()->findChildren<QLabel*>())
+            if (l->wordWrap()) hint = l;
+        QVERIFY(hint);
+        QVERIFY(hint->parentWidget()->contentsRect().contains(hint->geometry()));
+        QVERIFY(hint->heightForWidth(hint->width()) <= hint->height());
+        QVERIFY(!hint->geometry().intersects(box("txtMax")->geometry()));
+        QVERIFY(!hint->geometry().intersects(box("txtMin")->geometry()));
+    }
+
     void mainWindowAndGo() {
         const bool en = english();
         ui::MainWindow& main = w->mainWindow();
@@ -212,8 +257,52 @@ private slots:
         help.openContents();
         QCOMPARE(help.windowTitle(), en ? "Tallowin Help" : "Tallowin ﾍﾙﾌﾟ");
         const QString page = help.browser()->toPlainText();
-        QVERIFY(page.contains(en ? "\"Game Wizard\"" : "\"ｹﾞｰﾑｳｨｻﾞｰﾄﾞ\""));
+        QVERIFY(page.contains(en ? "\"Game Wizard\"" : "「ｹﾞｰﾑｳｨｻﾞｰﾄﾞ」"));
         QCOMPARE(page.contains("ｹﾞｰﾑｳｨｻﾞｰﾄﾞ"), !en);
+    }
+
+    // The help in the game's language: the Japanese page quotes the windows' texts exactly and has
+    // no paragraph in English; both tell the digit keys and have the editor's section, with its
+    // newer tools.
+    void helpPage() {
+        const bool en = english();
+        ui::HelpViewer help;
+        help.openContents();
+        QTextDocument* doc = help.browser()->document();
+        const QString page = doc->toPlainText();
+        QVERIFY(page.contains(en ? "keys 1 to 9 step to target boxes 1 to 9 and 0 to box 10" : "1～9 のキーで 1～9 番の枠へ、0 のキーで 10 番の枠へ"));
+        QVERIFY(help.browser()->toHtml().contains("name=\"editor\""));
+        // The editor's section tells its tools that the menus alone do not explain.
+        const char* const editorTools[][2] = {{"Stamp (T)", "「スタンプ」(T)"},
+                                              {"Play From Here (Shift+F5)", "「ここからプレイ」(Shift+F5)"},
+                                              {"Ctrl and a click or drag adds another", "Ctrl を押しながらクリックかドラッグすると長方形を増やし"},
+                                              {"a drag with Space", "Space を押しながらドラッグ"}};
+        for (const auto& tool : editorTools) QVERIFY2(page.contains(QString::fromUtf8(tool[en ? 0 : 1])), tool[en ? 0 : 1]);
+        if (en) return;
+        const char* const quoted[] = {
+            "ｹﾞｰﾑｳｨｻﾞｰﾄﾞ", "< 戻る(&B)", "次へ(&N) >", "ｷｬﾝｾﾙ", "はじめから", "続き", "完了(&F)", "ﾌｧｲﾙの読み込み",
+            "ｽﾃｰｼﾞﾌｧｲﾙの選択", "参照", "TallowinStageﾌｧｲﾙ (*.TWS)", "ﾌｧｲﾙ名", "ﾀｲﾄﾙ", "横幅", "縦幅", "人用",
+            "ﾌｧｲﾙを指定して下さい", "各ﾌﾟﾚｲﾔｰの名前", "ﾌﾟﾚｲﾔｰ 1", "ﾌﾟﾚｲﾔｰ 4", "ｹﾞｰﾑ開始時の各ﾌﾟﾚｲﾔｰの所持金", "ﾙｰﾙの設定",
+            "ﾏｽの金額", "ﾗﾝﾀﾞﾑ", "定額制", "金額の定着", "最高額", "最低額", "( 5桁まで )", "金額の変化の割合", "お金の授受",
+            "その場で", "ﾏｽにためる", "ﾀｰﾝの制限", "Tallowin  <四つ辻> 第3ﾀｰﾝ", "あと", "ﾌｧｲﾙ(&F)", "状態の復帰(&L)...",
+            "状態の保存(&S)...", "環境設定(&C)...", "終了(&X)", "ﾍﾙﾌﾟ(&H)", "目次(&C)", "ｱﾊﾞｳﾄ(&A)...", "ｲﾍﾞﾝﾄ", "一回休み",
+            "ｻﾝは一回休みです", "ｻﾝのマスの金額を全て初期化します｡", "ｻﾝのマス(ﾌﾟﾗｽ）の金額を全て初期化します｡",
+            "ｻﾝのマス(ﾏｲﾅｽ）の金額を全て初期化します｡", "全てのマスの金額を初期化します｡", "全てのマス(ﾌﾟﾗｽ）の金額を初期化します｡",
+            "全てのマス(ﾏｲﾅｽ）の金額を初期化します｡", "CPU の一時停止", "報告", "CPU の再開", "Finish", "結果発表", "END",
+            "結果を表示してｹﾞｰﾑを終了する", "終了します", "よろしいですか？", "ﾌｧｲﾙの保存", "Tallowin ｾｰﾌﾞﾌｧｲﾙ (*.TWV)",
+            "ﾏｯﾌﾟ画面", "ﾏｯﾌﾟの自動移動", "ｺﾏの自動移動", "ｲﾝﾀｰﾊﾞﾙ", "ﾐﾘ秒", "(1000ﾐﾘ秒 = 1秒)", "CPU （ESCで一時停止)",
+            "思考速度", "値が小さいほど高速", "ﾎﾞﾀﾝも任せる", "担当", "CPU ふつう", "CPU つよい"};
+        for (const char* text : quoted) QVERIFY2(page.contains(QString::fromUtf8(text)), text);
+        // Outside quotes and code, no run of four English words.
+        const QRegularExpression english("[A-Za-z]+([ ,.'-]+[A-Za-z]+){3}");
+        const QRegularExpression quotes("「[^」]*」");
+        for (QTextBlock b = doc->begin(); b != doc->end(); b = b.next()) {
+            QString prose;
+            for (auto f = b.begin(); !f.atEnd(); ++f)
+                if (!f.fragment().charFormat().fontFamilies().toStringList().contains("monospace")) prose += f.fragment().text();
+            prose.remove(quotes);
+            QVERIFY2(!english.match(prose).hasMatch(), qPrintable(b.text()));
+        }
     }
 
     // Qt's own dialogs speak the game's language: the file dialog's buttons, the quit question.
@@ -230,13 +319,53 @@ private slots:
         question->reject();
     }
 
+    // The file dialog's list: the type of a folder and the dates in the game's language too.
+    void fileDialogsList() {
+        const bool en = english();
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("saves");
+        QFileDialog& files = w->cdFile();
+        files.setDirectory(dir.path());
+        auto* model = files.findChild<QFileSystemModel*>();
+        QVERIFY(model);
+        QModelIndex folder;
+        QTRY_VERIFY((folder = model->index(dir.filePath("saves"))).isValid());
+        const auto column = [&](int c) { return model->index(folder.row(), c, folder.parent()).data().toString(); };
+        QTRY_COMPARE(column(2), en ? "Folder" : "フォルダ");
+        QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), en ? "Date Modified" : "更新日");
+        const QLocale language = en ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(QLocale::Japanese, QLocale::Japan);
+        QCOMPARE(column(3), language.toString(QFileInfo(dir.filePath("saves")).lastModified(), QLocale::ShortFormat));
+        QCOMPARE(QLocale::system().language(), language.language());
+        // The date shows whole, not cut short in the middle.
+        files.show();
+        auto* tree = files.findChild<QTreeView*>("treeView");
+        QVERIFY(tree);
+        const int margins = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+        const int need = tree->fontMetrics().horizontalAdvance(column(3)) + margins;
+        QVERIFY2(tree->header()->sectionSize(3) >= need, qPrintable(QString("%1 < %2").arg(tree->header()->sectionSize(3)).arg(need)));
+        files.hide();
+    }
+
     void squareToolTip() {
         w->run([](Game& g) { test::sessionOf(g).cell(1, 0).amount = 40; });
         QCOMPARE(view::squareToolTip(w->game().session(), GridPoint{1, 0}),
                  english() ? "Money square, plus: the lander receives the amount\nOwner: Player 1\nAmount: 40 Gold"
                            : "お金のマス(ﾌﾟﾗｽ）: 止まった人が金額を受け取ります\n持ち主: ﾌﾟﾚｲﾔｰ 1\n金額: 40 Gold");
+        w->run([](Game& g) {  // seat 1 on the path square before it, one step to go
+            test::sessionOf(g).currentSeat = 0;
+            test::sessionOf(g).movesLeft = 1;
+            g.showMoveTargets();
+        });
+        QCOMPARE(w->mainWindow().field()->tipAt(GridPoint{1, 0}).section('\n', 3),
+                 english() ? "Press 1 to step here" : "数字ｷｰ 1 でここへ進めます");
     }
 };
 
-QTEST_MAIN(TranslationTest)
+// As the game starts: the locale before the application.
+int main(int argc, char** argv) {
+    useLocaleOf(desktopLanguage());
+    QApplication app(argc, argv);
+    TranslationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "translation_test.moc"

@@ -1,4 +1,5 @@
 // The board area: dragging the view, double-clicks and presses handed on by the pieces.
+#include <QPainter>
 #include <QToolTip>
 #include <QtTest>
 
@@ -131,6 +132,44 @@ private slots:
         QCOMPARE(presses.size(), 2);
         QCOMPARE(presses[0].second, (GridPoint{2, 3}));
         QCOMPARE(presses[1].second, (GridPoint{5, 5}));
+    }
+
+    void viewShowsTheBoard_data() {
+        QTest::addColumn<QPoint>("offsetPx");
+        QTest::newRow("home") << QPoint(0, 0);
+        QTest::newRow("scrolled, cutting squares") << QPoint(-45, -70);
+        QTest::newRow("grass on the top and left") << QPoint(37, 21);
+        QTest::newRow("the bottom right corner") << QPoint(400 - 320 - 13, 300 - 320 - 9);
+    }
+    // The area shows the grass and, at the view offset, the board's picture, also after squares
+    // change while the view is moved.
+    void viewShowsTheBoard() {
+        QFETCH(QPoint, offsetPx);
+        for (int i = 0; i < 4; ++i) state.pieces[size_t(i)].visible = false;
+        for (int i = 0; i < 30; ++i) {
+            Cell& c = session.cell(i % 10, i / 3);
+            c.kind = int16_t(1 + i % 4);
+            c.sign = int16_t(i % 2);
+            c.amount = 37 * i;
+        }
+        area->renderer().drawBoard(session);
+        area->showState(session, state);
+        area->drawFieldBackground();
+        const auto expected = [this] {
+            QImage want(area->inner()->size(), QImage::Format_RGB32);
+            QPainter p(&want);
+            view::paintField(p, area->renderer().tiles());
+            p.drawImage(area->surface()->pos(), area->renderer().surface());
+            return want;
+        };
+        area->setViewOffset(TwipsPlace{15.0 * offsetPx.x(), 15.0 * offsetPx.y()});
+        QCOMPARE(area->inner()->grab().toImage().convertToFormat(QImage::Format_RGB32), expected());
+        session.cell(4, 1).amount = 0;
+        area->renderer().redrawCell(session, 4, 1);
+        session.cell(9, 9) = session.cell(1, 0);
+        area->renderer().redrawCell(session, 9, 9);
+        area->setViewOffset(TwipsPlace{15.0 * offsetPx.x() - 15, 15.0 * offsetPx.y() - 30});
+        QCOMPARE(area->inner()->grab().toImage().convertToFormat(QImage::Format_RGB32), expected());
     }
 
     // A drag that starts on a piece moves the view as one on the bare board does.

@@ -52,6 +52,15 @@ QString inkedCells(const QImage& sq) {
     return cells;
 }
 
+// The square with the texts drawn over its box in the surface's font, one after another.
+QImage withTexts(QImage sq, const QFont& font, const QStringList& texts) {
+    QPainter p(&sq);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    for (const QString& text : texts) p.drawText(QPoint(1, 20 + QFontMetrics(font).ascent()), text);
+    return sq;
+}
+
 }  // namespace
 
 class RendererTest : public QObject {
@@ -137,13 +146,7 @@ private slots:
         setCell(s, 0, 0, 1, 0, 0);
         BoardRenderer r;
         r.drawBoard(s);
-        QImage expected = square(r.surface(), 0, 0);
-        {
-            QPainter p(&expected);
-            p.setFont(r.font());
-            p.setPen(Qt::white);
-            p.drawText(QPoint(1, 20 + QFontMetrics(r.font()).ascent()), text);
-        }
+        const QImage expected = withTexts(square(r.surface(), 0, 0), r.font(), {text});
         s.cell(0, 0).amount = amount;
         r.drawCellAmount(s, 0, 0);
         const QImage sq = square(r.surface(), 0, 0);
@@ -214,15 +217,95 @@ private slots:
         QVERIFY(r.surface().isNull());
     }
 
-    // The board area's background repeats the top-left 16 x 16 of the grass tile.
-    void fieldBackgroundRepeatsTheGrass() {
+    // An amount written over another leaves both, as two texts drawn one over the other.
+    void amountsWrittenTwiceBothShow() {
+        GameSession s = board(1, 1);
+        setCell(s, 0, 0, 2, 1, 0);
+        BoardRenderer r;
+        r.drawBoard(s);
+        const QImage expected = withTexts(square(r.surface(), 0, 0), r.font(), {"  345", "-9018"});
+        for (int32_t amount : {345, -9018}) {
+            s.cell(0, 0).amount = amount;
+            r.drawCellAmount(s, 0, 0);
+        }
+        QCOMPARE(square(r.surface(), 0, 0), expected);
+    }
+
+    // The characters' ink stays inside their square: its neighbours keep their tiles.
+    void amountsStayInTheirSquare() {
+        GameSession s = board(3, 3);
+        setCell(s, 1, 1, 1, 0, 0);
+        BoardRenderer r;
+        r.drawBoard(s);
+        for (int32_t amount : {88888, -8888, 12345, 67890, 90123, -1000}) {
+            s.cell(1, 1).amount = amount;
+            r.drawCellAmount(s, 1, 1);
+        }
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 3; ++x)
+                if (x != 1 || y != 1) QCOMPARE(square(r.surface(), x, y), tile(0));
+    }
+
+    // Any rectangle painted alone is that rectangle of the whole picture, also after amounts are
+    // written and squares painted again, and with the whole picture asked for before or after.
+    void pictureOfARectangle_data() {
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QRect>("onBoard");
+        QTest::newRow("whole board") << QRect(0, 0, 160, 128) << QRect(0, 0, 160, 128);
+        QTest::newRow("one square") << QRect(64, 32, 32, 32) << QRect(64, 32, 32, 32);
+        QTest::newRow("cutting squares") << QRect(17, 9, 70, 50) << QRect(17, 9, 70, 50);
+        QTest::newRow("one pixel of a box") << QRect(37, 53, 1, 1) << QRect(37, 53, 1, 1);
+        QTest::newRow("past the right and bottom edges") << QRect(130, 100, 100, 100) << QRect(130, 100, 30, 28);
+        QTest::newRow("past the top left corner") << QRect(-20, -5, 45, 40) << QRect(0, 0, 25, 35);
+        QTest::newRow("off the board") << QRect(160, 0, 10, 10) << QRect();
+    }
+    void pictureOfARectangle() {
+        QFETCH(QRect, rect);
+        QFETCH(QRect, onBoard);
+        GameSession s = board(5, 4);
+        const int16_t kinds[] = {1, 2, 3, 4, 0, 5, 12, -1, 9, 1};
+        for (int i = 0; i < 20; ++i)
+            setCell(s, i % 5, i / 5, kinds[i % 10], int16_t(i % 3), i % 4 == 0 ? 0 : 100 * i + 7);
+        BoardRenderer early, late;
+        early.surface();  // kept from the start
+        for (BoardRenderer* r : {&early, &late}) {
+            r->drawBoard(s);
+            s.cell(1, 1).amount = 4321;
+            r->drawCellAmount(s, 1, 1);
+            s.cell(3, 2).amount = 0;
+            r->redrawCell(s, 3, 2);
+            s.cell(0, 3).amount = 55555;
+            r->redrawCell(s, 0, 3);
+            s.cell(0, 3).amount = 12;
+            r->drawCellAmount(s, 0, 3);
+        }
+        for (BoardRenderer* r : {&early, &late}) {
+            const QImage part = r->picture(rect);
+            if (onBoard.isNull()) {
+                QVERIFY(part.isNull());
+                continue;
+            }
+            QCOMPARE(part, r->surface().copy(onBoard));
+        }
+        QCOMPARE(early.surface(), late.surface());
+    }
+
+    // The board area's background repeats the top-left 16 x 16 of the grass tile over 1616 x 1216
+    // pixels, and paints nothing beyond.
+    void fieldRepeatsTheGrass() {
         const QImage tiles = assets::tileStrip();
-        const QImage field = view::fieldBackground(tiles);
-        QCOMPARE(field.size(), QSize(1616, 1216));
-        const QImage pattern = tiles.copy(0, 0, 16, 16);
+        QImage field(1700, 1300, QImage::Format_RGB32);
+        field.fill(Qt::magenta);
+        {
+            QPainter p(&field);
+            view::paintField(p, tiles);
+        }
+        const QImage pattern = tiles.copy(0, 0, 16, 16).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(field.copy(0, 0, 16, 16), pattern);
         QCOMPARE(field.copy(1600, 1200, 16, 16), pattern);
         QCOMPARE(field.copy(16 * 37, 16 * 51, 16, 16), pattern);
+        QCOMPARE(field.pixel(1616, 0), QColor(Qt::magenta).rgb());
+        QCOMPARE(field.pixel(0, 1216), QColor(Qt::magenta).rgb());
     }
 };
 

@@ -6,23 +6,21 @@
 namespace tw::tool {
 namespace {
 
-std::optional<std::string> board(const Stage& stage, bool fixedAmounts, const std::string& png) {
+std::string board(const Stage& stage, bool fixedAmounts) {
     startGui();
     view::BoardRenderer renderer;
     renderer.drawBoard(stage, fixedAmounts);
-    return writePng(renderer.surface(), png);
+    return pngBytes(renderer.surface());
 }
 
-std::optional<std::string> heatmapPng(const Stage& stage, const sim::SimResult& r, int64_t games,
-                                      const std::string& caption, const std::string& png) {
+std::string heatmapPng(const Stage& stage, const sim::SimResult& r, int64_t games, const std::string& caption) {
     startGui();
-    return writePng(heatmap(stage, r, games, caption), png);
+    return pngBytes(heatmap(stage, r, games, caption));
 }
 
-std::optional<std::string> moneyPlotPng(const sim::SimResult& r, int64_t games, const std::string& caption,
-                                        const std::string& png) {
+std::string moneyPlotPng(const sim::SimResult& r, int64_t games, const std::string& caption) {
     startGui();
-    return writePng(moneyPlot(r, games, caption), png);
+    return pngBytes(moneyPlot(r, games, caption));
 }
 
 const Pictures kPictures{board, heatmapPng, moneyPlotPng};
@@ -30,6 +28,6 @@ const Pictures kPictures{board, heatmapPng, moneyPlotPng};
 }  // namespace
 }  // namespace tw::tool
 
-const tw::tool::Pictures* tallowin_pictures_1() {
+const tw::tool::Pictures* tallowin_pictures_2() {
     return &tw::tool::kPictures;
 }

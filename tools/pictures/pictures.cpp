@@ -1,11 +1,11 @@
 #include "pictures.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -75,16 +75,15 @@ void startGui() {
     new QGuiApplication(argc, argv);  // lives until the program ends
 }
 
-std::optional<std::string> writePng(const QImage& picture, const std::string& path) {
-    QSaveFile target(QString::fromStdString(path));
-    QImageWriter writer(&target, "png");
+std::string pngBytes(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     writer.setQuality(kPngQuality);
     const QImage few = paletted(picture);
-    if (!target.open(QIODevice::WriteOnly) || !writer.write(few.isNull() ? picture : few) || !target.commit()) {
-        const QString why = target.error() != QFileDevice::NoError ? target.errorString() : writer.errorString();
-        return path + ": " + why.toStdString();
-    }
-    return std::nullopt;
+    writer.write(few.isNull() ? picture : few);  // into memory: it cannot fail
+    return bytes.toStdString();
 }
 
 QImage heatmap(const Stage& stage, const sim::SimResult& r, int64_t games, const std::string& caption) {
@@ -112,7 +111,6 @@ QImage heatmap(const Stage& stage, const sim::SimResult& r, int64_t games, const
     p.drawImage(QRect(origin, boardSize), board.convertToFormat(QImage::Format_Grayscale8));
     p.fillRect(QRect(origin, boardSize), QColor(0, 0, 0, 110));
     const int64_t most = r.endings.empty() ? 0 : *std::max_element(r.endings.begin(), r.endings.end());
-    const double perGame = 1.0 / static_cast<double>(std::max<int64_t>(games, 1));
     const bool figures = square >= 48;
     p.setFont(textFont(square / 4, true));
     for (int y = 0; y < stage.boardHeight; ++y) {
@@ -126,7 +124,7 @@ QImage heatmap(const Stage& stage, const sim::SimResult& r, int64_t games, const
             p.fillRect(cell, fill);
             if (!figures) continue;
             p.setPen(c.lightness() > 140 ? kInk : Qt::white);
-            p.drawText(cell, Qt::AlignCenter, view::shortFigure(static_cast<double>(n) * perGame));
+            p.drawText(cell, Qt::AlignCenter, view::shortFigure(sim::perGame(n, games)));
         }
     }
 
@@ -139,7 +137,7 @@ QImage heatmap(const Stage& stage, const sim::SimResult& r, int64_t games, const
     p.setPen(kInk);
     p.drawRect(bar.adjusted(0, 0, -1, -1));
     p.setFont(textFont(12));
-    const double top = static_cast<double>(most) * perGame;
+    const double top = sim::perGame(most, games);
     for (int i = 0; i <= 4; ++i) {
         const int x = bar.left() + (bar.width() - 1) * i / 4;
         p.drawLine(x, bar.bottom() + 1, x, bar.bottom() + 5);
@@ -156,9 +154,8 @@ QImage moneyPlot(const sim::SimResult& r, int64_t games, const std::string& capt
     const int height = 560;
     const QRect area(96, 52, width - 96 - 200, height - 52 - 64);
     const int rounds = static_cast<int>(r.roundMoney.size()) - 1;
-    const double perGame = 1.0 / static_cast<double>(std::max<int64_t>(games, 1));
     const auto mean = [&](int round, int seat) {
-        return static_cast<double>(r.roundMoney[static_cast<size_t>(round)][static_cast<size_t>(seat)]) * perGame;
+        return sim::perGame(r.roundMoney[static_cast<size_t>(round)][static_cast<size_t>(seat)], games);
     };
     double lo = 0;
     double hi = 0;

@@ -3,7 +3,6 @@
 
 #include <QImage>
 
-#include <optional>
 #include <string>
 
 #include "core/session.h"
@@ -14,10 +13,9 @@ namespace tw::tool {
 // Starts the Qt side once, on the offscreen platform unless another is asked for.
 void startGui();
 
-// Writes the picture beside `path` and renames it over, so a failure leaves any old picture
-// whole. Fast rather than small: a picture of 256 colours or fewer is written with a palette
-// (libpng then tries no row filters) and zlib works at level 2. Returns what failed.
-std::optional<std::string> writePng(const QImage& picture, const std::string& path);
+// The picture as a PNG file's bytes. Fast rather than small: a picture of 256 colours or fewer
+// is written with a palette (libpng then tries no row filters) and zlib works at level 2.
+std::string pngBytes(const QImage& picture);
 
 // The same pixels with a palette, or a null image when there are more than 256 colours.
 QImage paletted(const QImage& picture);

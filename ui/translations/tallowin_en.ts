@@ -243,6 +243,73 @@
         <source>%1 は意図した警告の印ではありません</source>
         <translation>%1 is not a mark of an intended warning</translation>
     </message>
+    <message>
+        <source>このﾌｧｲﾙは読んでいる %1 です</source>
+        <translation>This file is %1, which is being read.</translation>
+    </message>
+    <message>
+        <source>一時ﾌｧｲﾙの場所に %1 があります</source>
+        <translation>%1 stands where the temporary file goes.</translation>
+    </message>
+    <message>
+        <source>一時ﾌｧｲﾙの場所に %1 があり、消せません (%2)</source>
+        <translation>%1 stands where the temporary file goes and cannot be removed (%2).</translation>
+    </message>
+    <message>
+        <source>行が長すぎます (%1 ﾊﾞｲﾄ、%2 ﾊﾞｲﾄまで)</source>
+        <translation>The line is too long (%1 bytes, at most %2).</translation>
+    </message>
+    <message>
+        <source>ﾘﾝｸがｽﾃｰｼﾞのﾌｫﾙﾀﾞの外 %1 を指しています</source>
+        <translation>The link leads out of the stage&apos;s folder, to %1.</translation>
+    </message>
+    <message>
+        <source>ﾘﾝｸの先にﾌｧｲﾙがありません</source>
+        <translation>The link leads to no file.</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin</name>
+    <message>
+        <source>tallowin: %1 というｵﾌﾟｼｮﾝはありません</source>
+        <translation>tallowin: unknown option %1</translation>
+    </message>
+    <message>
+        <source>tallowin: ｵﾌﾟｼｮﾝ %1 には値が要ります</source>
+        <translation>tallowin: option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>tallowin: 開けるﾌｧｲﾙは一つだけです (%1)</source>
+        <translation>tallowin: only one file can be opened (%1)</translation>
+    </message>
+    <message>
+        <source>使い方: tallowin [ｵﾌﾟｼｮﾝ] [STAGE.TWS | GAME.TWV]
+        tallowin --replay RECORD.TWR
+</source>
+        <translation>usage: tallowin [OPTION]... [STAGE.TWS | GAME.TWV]
+       tallowin --replay RECORD.TWR
+</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑｳｨｻﾞｰﾄﾞを開きます。ｽﾃｰｼﾞﾌｧｲﾙを渡すと「ｽﾃｰｼﾞﾌｧｲﾙの選択」のﾍﾟｰｼﾞで
+そのｽﾃｰｼﾞを選んで開き、保存したｹﾞｰﾑのﾌｧｲﾙを渡すとそのｹﾞｰﾑの続きを始めます。
+  --record FILE    ｹﾞｰﾑの記録を進むにつれて FILE に書きます
+  --replay RECORD  ｹﾞｰﾑの記録をｹﾞｰﾑのｳｨﾝﾄﾞｳで再生します
+  -h, --help       この説明を表示します
+  --version        ﾊﾞｰｼﾞｮﾝを表示します
+  --               これより後はすべてﾌｧｲﾙ名です (例: -- -x.TWS)
+Qt のｵﾌﾟｼｮﾝ (-platform 名前、-display ﾃﾞｨｽﾌﾟﾚｲ など) も使えます。
+</source>
+        <translation>Opens the game wizard; with a stage file, on its stage page with that stage chosen; with a
+save file, continues that game.
+  --record FILE    write a record of the game to FILE as it goes
+  --replay RECORD  play a game record in the game&apos;s windows
+  -h, --help       show this text
+  --version        show the version
+  --               end the options: what follows is a file (-- -x.TWS)
+Qt&apos;s options (-platform NAME, -display DISPLAY and the others) are taken too.
+</translation>
+    </message>
 </context>
 <context>
     <name>tw::ui::About</name>
@@ -323,6 +390,10 @@
     <message>
         <source>記録を再生できません (%1 行目): %2</source>
         <translation>The record cannot be replayed (line %1): %2</translation>
+    </message>
+    <message>
+        <source>記録を書けません</source>
+        <translation>Cannot write the record</translation>
     </message>
 </context>
 <context>
@@ -496,7 +567,7 @@ Are you sure?</translation>
     </message>
     <message>
         <source>ﾎﾞﾀﾝも任せる</source>
-        <translation>Buttons too</translation>
+        <translation>CPU presses buttons</translation>
     </message>
     <message>
         <source>担当</source>
@@ -651,7 +722,7 @@ Are you sure?</translation>
     </message>
     <message>
         <source>( 5桁まで )</source>
-        <translation>(5 digits)</translation>
+        <translation>(up to 5&#xa0;digits)</translation>
     </message>
     <message>
         <source>金額の変化の割合</source>
@@ -752,6 +823,10 @@ Are you sure?</translation>
     <message>
         <source>持ち主: %1</source>
         <translation>Owner: %1</translation>
+    </message>
+    <message>
+        <source>数字ｷｰ %1 でここへ進めます</source>
+        <translation>Press %1 to step here</translation>
     </message>
 </context>
 </TS>

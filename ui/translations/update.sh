@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
-cp -r ../../ui ../../view "$copy"
+cp -r ../../app ../../ui ../../view "$copy"
 find "$copy" -name '*.h' -o -name '*.cpp' | xargs sed -i -E \
   -e 's#^namespace tw::(ui|view) \{#namespace tw { namespace \1 {#' -e 's#^\}  // namespace tw::(ui|view)$#} }#'
 /usr/lib/qt6/bin/lupdate "$copy" -ts "$PWD/tallowin_en.ts" -source-language ja_JP -target-language en_US \
