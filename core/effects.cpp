@@ -28,7 +28,8 @@ struct EventRule {
     EventRule(int eventKind, int eventSeat)
         : lowKind(eventKind < 3 ? eventSeat : OwnedCell1), highKind(eventKind < 3 ? eventSeat : OwnedCell4),
           sign(eventKind % 3 - 1) {}
-    bool clears(const Cell& c) const { return c.kind >= lowKind && c.kind <= highKind && (sign < 0 || c.sign == sign); }
+    // Without branches: an event looks at every square of the board.
+    bool clears(const Cell& c) const { return (c.kind >= lowKind) & (c.kind <= highKind) & ((sign < 0) | (c.sign == sign)); }
 };
 
 }  // namespace

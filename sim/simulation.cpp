@@ -136,7 +136,8 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
     result.endings.assign(static_cast<size_t>(stage.boardWidth) * static_cast<size_t>(stage.boardHeight), 0);
     result.moved.assign(result.endings.size(), 0);
     result.roundMoney.assign(static_cast<size_t>(opts.turns) + 1, {});
-    const NewGame setup = newGame(opts);
+    NewGame setup = newGame(opts);
+    setup.walks = std::make_shared<const WalkTable>(stage);  // one for all the games
     // Each game takes the stage and gives it back; the amounts it changed are put back as read.
     Stage board = stage;
     RandomSource random(opts.seed);
