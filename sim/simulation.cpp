@@ -140,13 +140,13 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
     setup.walks = std::make_shared<const WalkTable>(stage);  // one for all the games
     // Each game takes the stage and gives it back; the amounts it changed are put back as read.
     Stage board = stage;
-    RandomSource random(opts.seed);
     std::string lines;
     TraceWriter writer(lines);
     std::optional<Game> played;
     for (int64_t game = 1; game <= opts.games; ++game) {
         NewGame next = setup;
         next.stage = std::move(board);
+        const RandomSource random(gameSeed(opts.seed, game));
         Game& g = trace ? played.emplace(writer, random) : played.emplace(random);
         const auto noteMoney = [&](size_t round) {
             std::array<int64_t, 4>& sums = result.roundMoney.at(round);
@@ -222,7 +222,6 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
             st.max = game == 1 ? m : std::max(st.max, m);
             if (richest[static_cast<size_t>(i)]) ++st.richest;
         }
-        random = g.random();
         const bool goOn = !observer || observer->gameEnded(game, result);
         board = g.takeStage();
         for (size_t i : g.changedAmounts()) board.board[i].amount = stage.board[i].amount;
