@@ -32,7 +32,13 @@ struct SimOptions {
     // The strength of each seat; the last one given goes on for the seats after it. None: every
     // seat steps at random.
     std::vector<Strength> strengths;
+    // Games played at once, each on a thread of its own; the figures and the trace are the same
+    // for any number.
+    int jobs = 1;
 };
+
+// The cores this process may run on (its affinity mask), at least 1.
+int availableCores();
 
 struct SeatStats {
     int64_t sum = 0;

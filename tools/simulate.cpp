@@ -24,7 +24,7 @@ const char* kHelp =
     "Usage: tallowin-tool simulate STAGE [--games N] [--seed S] [--turns L] [--money M]\n"
     "                              [--fixed] [--no-settle] [--min A] [--max B] [--step C]\n"
     "                              [--cpu LEVEL[,LEVEL...]] [--trace FILE] [--heatmap PNG]\n"
-    "                              [--plot PNG]\n"
+    "                              [--plot PNG] [--jobs N]\n"
     "\n"
     "Plays N games on the stage file STAGE, every seat of the stage a CPU seat that also presses\n"
     "the buttons, through the game's own turns, timers and prompts. The stage is read once; each\n"
@@ -51,6 +51,8 @@ const char* kHelp =
     "  --heatmap PNG draw the stage as the game does, each square shaded by how many walks ended\n"
     "                there per game, with a legend\n"
     "  --plot PNG    draw each seat's mean money at the start and after every round\n"
+    "  --jobs N      games played at once, 1 or more (default: the cores this process may run\n"
+    "                on); the output is the same for any N\n"
     "\n"
     "The trace and the pictures are written as saves are, whole or not at all (an old FILE stays\n"
     "until the last game is written); never over STAGE.\n"
@@ -100,6 +102,7 @@ int simulateCommand(const Args& args) {
     }
     sim::SimOptions o;
     o.seed = RandomSource::clockSeed();
+    o.jobs = sim::availableCores();
     std::string stagePath, tracePath, heatmapPath, plotPath;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -133,6 +136,8 @@ int simulateCommand(const Args& args) {
             ok = parseNumber<int32_t>(v, o.maxAmount);
         else if (a == "--step")
             ok = parseNumber<int16_t>(v, o.step);
+        else if (a == "--jobs")
+            ok = parseNumber<int>(v, o.jobs, 1);
         else if (a == "--cpu")
             ok = parseLevels(v, o.strengths);
         else if (a == "--trace")
