@@ -28,8 +28,7 @@ struct EventRule {
     EventRule(int eventKind, int eventSeat)
         : lowKind(eventKind < 3 ? eventSeat : OwnedCell1), highKind(eventKind < 3 ? eventSeat : OwnedCell4),
           sign(eventKind % 3 - 1) {}
-    // Without branches: an event looks at every square of the board.
-    bool clears(const Cell& c) const { return (c.kind >= lowKind) & (c.kind <= highKind) & ((sign < 0) | (c.sign == sign)); }
+    bool clears(const Cell& c) const { return c.kind >= lowKind && c.kind <= highKind && (sign < 0 || c.sign == sign); }
 };
 
 }  // namespace
@@ -178,10 +177,13 @@ void Game::confirmEvent() {
     const EventRule rule(prompt.kind, prompt.seat);
     const size_t columns = static_cast<size_t>(session_.boardWidth) + 1;
     const bool listed = fe_ && fe_->tracesCleared;
+    // Unless the squares are listed or painted, one with no amount has nothing to clear: the
+    // one test of most squares.
+    const bool quiet = !listed && !showsWindows();
     std::vector<Cell>& board = session_.board;
     const size_t cells = board.size();
     for (size_t i = 0; i < cells; ++i) {
-        if (!rule.clears(board[i])) continue;
+        if ((quiet && board[i].amount == 0) || !rule.clears(board[i])) continue;
         setAmount(board[i], 0);
         const GridPoint at{static_cast<int16_t>(i % columns), static_cast<int16_t>(i / columns)};
         redrawCell(at.x, at.y);
