@@ -383,8 +383,8 @@ void stretchRoads(const Stage& old, Stage& s, Lines which, int16_t at, int16_t c
 
 // Before lines at..at + count - 1 are taken out: a road that runs straight across them, from a
 // side neighbour before them through each square between to the one after, is joined across
-// the gap in the slot it leaves by, each way it ran. Returns how many exits and warp targets of
-// the squares that stay still lead into the lines: the roads that are cut.
+// the gap in the slot it leaves by, each way it ran. Returns how many exits of the track squares
+// that stay, and targets of the warps, still lead into the lines: the roads that are cut.
 int joinRoads(Stage& s, Lines which, int16_t at, int16_t count) {
     const bool inner = at > 0 && at + count < lineCount(s, which);
     for (int i = 0; inner && i < lineLength(s, which); ++i) {
@@ -409,8 +409,10 @@ int joinRoads(Stage& s, Lines which, int16_t at, int16_t count) {
         for (int16_t x = 0; x < s.boardWidth; ++x) {
             if (gone({x, y})) continue;
             const Cell& c = s.cell(x, y);
-            cut += int(std::count_if(c.exits.begin(), c.exits.begin() + usedSlots(c.exitCount), gone));
-            cut += int(std::count_if(c.warpTargets.begin(), c.warpTargets.begin() + usedSlots(c.warpCount), gone));
+            if (c.kind != Ground)
+                cut += int(std::count_if(c.exits.begin(), c.exits.begin() + usedSlots(c.exitCount), gone));
+            if (c.kind == WarpCell)
+                cut += int(std::count_if(c.warpTargets.begin(), c.warpTargets.begin() + usedSlots(c.warpCount), gone));
         }
     return cut;
 }

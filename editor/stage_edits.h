@@ -107,8 +107,9 @@ bool insertLines(Stage& s, std::vector<IntendedWarning>& marks, Lines which, int
 // Lines at..at + count - 1, which must be on the stage; start squares on them go to the line
 // that takes their place, or the last one. A road that runs straight across them (from a track
 // square before them through each of its column's or row's squares in them, all on the track,
-// to the one after) is joined across the gap, each way it ran. Any other exit or warp target into them is
-// dropped, cutting its road. Returns how many were cut; none when refused.
+// to the one after) is joined across the gap, each way it ran. Any other exit or warp target into
+// them is dropped. Returns how many roads that cuts (the dropped exits of track squares and
+// targets of warps); none when refused.
 std::optional<int> deleteLines(Stage& s, std::vector<IntendedWarning>& marks, Lines which, int16_t at, int16_t count);
 
 }  // namespace tw::editor

@@ -267,6 +267,17 @@ TEST(GroundExitsTest, AreNoRoad) {
     EXPECT_EQ(exitsOf(s.cell(1, 0)), std::vector<GridPoint>{});
 }
 
+// A delete tells only of roads it cuts: leftover exits of Ground and the target a square kept
+// from when it was a warp lead nowhere in play.
+TEST(GroundExitsTest, AreNotCountedAsCut) {
+    Stage s = editor::newStage(3, 3, 1, "");
+    paintSquare(s, at(1, 2), PathCell);
+    addExit(s, at(0, 0), at(0, 1));
+    setWarpTarget(s, at(1, 2), at(2, 1));
+    std::vector<IntendedWarning> marks;
+    EXPECT_EQ(deleteLines(s, marks, Lines::Rows, 1, 1), 0);
+}
+
 // The marks of intended warnings go with their squares; one on a square taken away or pasted
 // over is dropped, a copy takes none, and one off the stage (a stale mark) stays as it is.
 TEST(MarksTest, MarksGoWithTheirSquares) {
