@@ -536,10 +536,11 @@ void EditorWindow::showProblems() {
     const auto count = [&](auto which) { return int(std::count_if(found_.begin(), found_.end(), which)); };
     const int intended = count([](const Problem& p) { return p.intended && !p.stale; });
     const int stale = count([](const Problem& p) { return p.stale; });
-    counts_->setText(tr("%n error(s)", "", count([](const Problem& p) { return p.error; })) + ", " +
-                     tr("%n warning(s)", "", count([](const Problem& p) { return !p.error && !p.intended; })) +
-                     (intended > 0 ? ", " + tr("%n intended", "", intended) : QString()) +
-                     (stale > 0 ? ", " + tr("%n stale mark(s)", "", stale) : QString()));
+    QStringList counts{tr("%n error(s)", "", count([](const Problem& p) { return p.error; })),
+                       tr("%n warning(s)", "", count([](const Problem& p) { return !p.error && !p.intended; }))};
+    if (intended > 0) counts << tr("%n intended", "", intended);
+    if (stale > 0) counts << tr("%n stale mark(s)", "", stale);
+    counts_->setText(counts.join(tr(", ", "between the counts of the status bar")));
 }
 
 void EditorWindow::readMarks() {

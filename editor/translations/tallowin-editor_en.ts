@@ -715,6 +715,11 @@ Makes and changes the stages of Tallowin.</source>
         <source>&amp;Reload</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of the status bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>

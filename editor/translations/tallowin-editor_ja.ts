@@ -718,6 +718,11 @@ Tallowin のステージを作成・編集します。</translation>
         <source>&amp;Reload</source>
         <translation>読み直す(&amp;R)</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of the status bar</comment>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>

@@ -1196,6 +1196,22 @@ private slots:
         QCOMPARE(test::readBytes(intendedFileFor(copy)), std::string("# meant\nunreached 4 3\n\n  # gone since\n"));
     }
 
+    // In Japanese the status bar's counts are joined as a Japanese list is.
+    void theCountsReadAsJapanese() {
+        test::TempDir dir;
+        const std::string path = dir / "ring.TWS";
+        Stage s = ringStage();
+        paintSquare(s, at(4, 3), RestCell);
+        QVERIFY(!saveStage(s, path));
+        test::writeBytes(intendedFileFor(path), "unreached 4 3\nunreached 2 2\n");
+        QTranslator japanese;
+        QVERIFY(japanese.load("tallowin-editor_ja", TALLOWIN_EDITOR_QM_DIR));
+        QCoreApplication::installTranslator(&japanese);
+        const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&japanese); });
+        QVERIFY(w->openFile(QString::fromStdString(path)));
+        QCOMPARE(counts(), QString("エラー 0 件、警告 4 件、意図したもの 1 件、古い印 1 件"));
+    }
+
     // An exit drawn across the ring to a square not beside its own is a warning in the panel,
     // never an error (the game plays it), and it can be marked intended.
     void anExitThatJumpsIsAWarning() {
