@@ -567,6 +567,12 @@ void EditorWindow::markWarning(IntendedWarning m, bool intended) {
         report(tr("No mark is changed until the file of marks is mended:\n%1").arg(marksFault_));
         return;
     }
+    // The file of marks fits the stage as saved: written now, the moved marks would not.
+    if (doc_.marksMoved()) {
+        report(tr("Save the stage first: an edit since it was saved moved squares that carry marks, and the "
+                  "file of marks beside it fits the stage as saved."));
+        return;
+    }
     std::vector<IntendedWarning> marks = doc_.marks();
     std::erase(marks, m);
     if (intended) marks.push_back(m);

@@ -720,6 +720,10 @@ Makes and changes the stages of Tallowin.</source>
         <comment>between the counts of the status bar</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save the stage first: an edit since it was saved moved squares that carry marks, and the file of marks beside it fits the stage as saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>

@@ -723,6 +723,10 @@ Tallowin のステージを作成・編集します。</translation>
         <comment>between the counts of the status bar</comment>
         <translation>、</translation>
     </message>
+    <message>
+        <source>Save the stage first: an edit since it was saved moved squares that carry marks, and the file of marks beside it fits the stage as saved.</source>
+        <translation>先にステージを保存してください。保存した後の編集で印の付いたマスが動いています。ステージの隣の印のファイルは、保存したときのステージに合わせてあります。</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>

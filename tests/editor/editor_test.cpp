@@ -1258,6 +1258,22 @@ private slots:
         const IntendedWarning moved{WarningKind::Unreached, at(4, 5)};
         QCOMPARE(w->marks(), Marks{moved});
         QCOMPARE(intended(), 1);
+        // No mark is written beside the stage on disk while an edit has moved its marks: the
+        // file would no longer fit the stage as saved.
+        const auto firstLive = [&] {
+            return int(std::find_if(w->problems().begin(), w->problems().end(),
+                                    [](const Problem& p) { return !p.error && !p.intended; }) -
+                       w->problems().begin());
+        };
+        reports.clear();
+        w->problemsPanel()->setCurrentRow(firstLive());
+        w->problemsPanel()->markAction()->trigger();
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports[0].startsWith("Save the stage first"));
+        QCOMPARE(w->marks(), Marks{moved});
+        QCOMPARE(readIntended(path).value().marks, Marks{lone});
+        QVERIFY(w->saveTo(QString::fromStdString(path)));
+        QCOMPARE(readIntended(path).value().marks, Marks{moved});
         // A mark made after the edit stays when the edit is undone.
         const auto live = std::find_if(w->problems().begin(), w->problems().end(),
                                        [](const Problem& p) { return !p.error && !p.intended; });
