@@ -883,7 +883,8 @@ void EditorWindow::deleteLinesAt(Lines which) {
     if (*cut > 0)
         told << tr("%n exit(s) or warp target(s) lead into them from squares that stay and cannot be joined across "
                    "the gap: those roads will be cut.", "", *cut);
-    if (!told.isEmpty() && !confirmDelete(told.join(' '))) return;
+    const QString question = told.size() > 1 ? tr("%1 %2", "one sentence after another").arg(told[0], told[1]) : told.value(0);
+    if (!question.isEmpty() && !confirmDelete(question)) return;
     doc_.change(rows ? tr("Delete Rows") : tr("Delete Columns"), s, marks);
     // The lines that took their place are selected, or else the last one.
     SquareRect next = r;

@@ -727,6 +727,11 @@ Tallowin のステージを作成・編集します。</translation>
         <source>Save the stage first: an edit since it was saved moved squares that carry marks, and the file of marks beside it fits the stage as saved.</source>
         <translation>先にステージを保存してください。保存した後の編集で印の付いたマスが動いています。ステージの隣の印のファイルは、保存したときのステージに合わせてあります。</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1%2</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>

@@ -1913,6 +1913,26 @@ private slots:
         QCOMPARE(stage().cell(1, 0).amount, std::numeric_limits<int32_t>::max());
     }
 
+    // In Japanese the two sentences of a delete's question run on with no space between.
+    void aDeletesQuestionReadsAsJapanese() {
+        QStringList asks;
+        w->confirmDelete = [&](const QString& text) {
+            asks << text;
+            return false;
+        };
+        QTranslator japanese;
+        QVERIFY(japanese.load("tallowin-editor_ja", TALLOWIN_EDITOR_QM_DIR));
+        QCoreApplication::installTranslator(&japanese);
+        const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&japanese); });
+        use(ringStage());
+        canvas()->setSelection(SquareRect{at(0, 0), 2, 1});
+        trigger("insertColumnsLeft");
+        canvas()->setSelection(SquareRect{at(4, 0), 1, 1});
+        trigger("deleteRows");
+        QCOMPARE(asks, QStringList{"削除する行にあるコースのマス 3 個が削除されます。残るマスからそこへ入る出口かワープ先が 1 "
+                                   "個あり、すき間をまたいでつなげないため、その道は切れます。"});
+    }
+
     // Rows and columns go in and out at the selection, as many as it spans; a delete that drops
     // track squares asks first, and the stage's size limits are told.
     void rowsAndColumnsGoInAndOutAtTheSelection() {
