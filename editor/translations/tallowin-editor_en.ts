@@ -1241,6 +1241,11 @@ Makes and changes the stages of Tallowin.</source>
         <source>Square %1 has an exit to %2, which is not one of the four squares beside it.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::ProblemsPanel</name>

@@ -1241,6 +1241,11 @@ Tallowin のステージを作成・編集します。</translation>
         <source>Square %1 has an exit to %2, which is not one of the four squares beside it.</source>
         <translation>マス %1 の出口 %2 は、上下左右に隣り合うマスではありません。</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1%2</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::ProblemsPanel</name>

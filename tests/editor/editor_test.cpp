@@ -1913,8 +1913,8 @@ private slots:
         QCOMPARE(stage().cell(1, 0).amount, std::numeric_limits<int32_t>::max());
     }
 
-    // In Japanese the two sentences of a delete's question run on with no space between.
-    void aDeletesQuestionReadsAsJapanese() {
+    // In Japanese two sentences run on with no space between: a delete's question, a warning.
+    void japaneseSentencesRunOn() {
         QStringList asks;
         w->confirmDelete = [&](const QString& text) {
             asks << text;
@@ -1931,6 +1931,9 @@ private slots:
         trigger("deleteRows");
         QCOMPARE(asks, QStringList{"削除する行にあるコースのマス 3 個が削除されます。残るマスからそこへ入る出口かワープ先が 1 "
                                    "個あり、すき間をまたいでつなげないため、その道は切れます。"});
+        use(editor::newStage(3, 3, 1, ""));
+        QCOMPARE(w->problems()[0].text, QString("(0, 0) から来たコマはマス (0, 0) から進めないため、そこで移動が早く終わります。"
+                                                "コマは (0, 0) から来たものとしてここからスタートします。"));
     }
 
     // Rows and columns go in and out at the selection, as many as it spans; a delete that drops
