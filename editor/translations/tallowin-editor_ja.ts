@@ -1215,7 +1215,7 @@ Tallowin のステージを作成・編集します。</translation>
     </message>
     <message>
         <source>the file is %1, which is being read</source>
-        <translation>このファイルは読んでいる %1 です</translation>
+        <translation>このファイルは、読み込み中の %1 と同じです</translation>
     </message>
     <message>
         <source>%1 stands where the temporary file goes</source>
