@@ -278,14 +278,16 @@ private slots:
 
     // A 20 x 15 stage with a ring, two forks and a spur that warps back onto the ring takes fewer
     // than ten strokes of the mouse, and every square of it is reached and every way goes on.
+    // With three plus and three minus squares a seat for four seats, two rests and three events,
+    // laid with the stamp, it takes at most 25.
     void aStageIsLaidInFewStrokes() {
-        w->newStage(20, 15, 2, "");
+        w->newStage(20, 15, 4, "");
         int strokes = 0;
-        const auto stroke = [&](std::initializer_list<GridPoint> through) {
+        const auto stroke = [&](std::initializer_list<GridPoint> through, Qt::KeyboardModifiers m = {}) {
             ++strokes;
-            press(*through.begin());
+            press(*through.begin(), Qt::LeftButton, m);
             for (GridPoint p : through) move(p);
-            release(*(through.end() - 1));
+            release(*(through.end() - 1), m);
         };
         const std::initializer_list<GridPoint> round = {at(0, 0), at(19, 0), at(19, 14), at(0, 14), at(0, 0)};
         trigger("toolPaint");
@@ -304,6 +306,30 @@ private slots:
         trigger("pickWarp");  // for the warp square, chosen by its stroke
         stroke({at(0, 7)});
         QCOMPARE(strokes, 9);
+        trigger("toolStamp");
+        QTest::keyClick(w.get(), Qt::Key_1);  // a money kind, which has an amount to set
+        Inspector* panel = w->inspector();
+        panel->amountBox()->setFocus();
+        panel->amountBox()->selectAll();
+        QTest::keyClicks(panel->amountBox(), "100");
+        QTest::keyClick(panel->amountBox(), Qt::Key_Return);
+        const int16_t sign = int16_t(panel->signBox()->currentIndex());
+        // A run of each seat's plus squares and one of its minus squares (Shift), off the forks.
+        const std::pair<GridPoint, GridPoint> runs[4][2] = {
+            {{at(1, 0), at(3, 0)}, {at(1, 14), at(3, 14)}},
+            {{at(7, 0), at(9, 0)}, {at(7, 14), at(9, 14)}},
+            {{at(13, 0), at(15, 0)}, {at(13, 14), at(15, 14)}},
+            {{at(19, 2), at(19, 4)}, {at(19, 9), at(19, 11)}}};
+        for (int seat = 0; seat < 4; ++seat) {
+            QTest::keyClick(w.get(), Qt::Key(Qt::Key_1 + seat));
+            stroke({runs[seat][0].first, runs[seat][0].second});
+            stroke({runs[seat][1].first, runs[seat][1].second}, Qt::ShiftModifier);
+        }
+        QTest::keyClick(w.get(), Qt::Key(Qt::Key_0 + int(RestCell)));
+        stroke({at(16, 0), at(17, 0)});
+        QTest::keyClick(w.get(), Qt::Key(Qt::Key_0 + int(EventCell)));
+        stroke({at(16, 14), at(18, 14)});
+        QVERIFY2(strokes <= 25, qPrintable(QString::number(strokes)));
 
         const Stage& s = stage();
         std::vector<GridPoint> ring;  // clockwise from the top left corner
@@ -331,10 +357,17 @@ private slots:
         QVERIFY(warpWorks(s.cell(spurEnd)));
         QCOMPARE(s.cell(spurEnd).warpTargets[0], at(0, 7));
         QVERIFY(stageProblems(s).empty());
+        for (int16_t seat = 1; seat <= 4; ++seat)
+            for (const int16_t each : {sign, int16_t(1 - sign)})
+                QCOMPARE(countSquares(s, SquareRect{at(0, 0), 20, 15},
+                                      [&](const Cell& c) { return c.kind == seat && c.sign == each && c.amount == 100; }),
+                         3);
+        const SquareRect all{at(0, 0), 20, 15};
+        QCOMPARE(countSquares(s, all, [](const Cell& c) { return c.kind == RestCell; }), 2);
+        QCOMPARE(countSquares(s, all, [](const Cell& c) { return c.kind == EventCell; }), 3);
         // Nothing is cut off; a walk that reaches the spur's end ends there early, and warps.
         for (const StageWarning& found : stageWarnings(s))
-            QVERIFY2(found.kind == WarningKind::NoMoneySquares || (found.kind == WarningKind::DeadEnd && found.square == spurEnd),
-                     qPrintable(warningText(found)));
+            QVERIFY2(found.kind == WarningKind::DeadEnd && found.square == spurEnd, qPrintable(warningText(found)));
     }
 
     // Clicks with the select tool, as "x,y" squares: a plain one, "ctrl" adding, "shift"
