@@ -823,6 +823,9 @@ void EditorWindow::pasteClip(bool kindsOnly) {
     SquareRect placed;
     if (kindsOnly) edit(tr("Paste Kinds Only"), [&](Stage& s) { placed = pasteKinds(s, clip_, at); });
     else editSquares(tr("Paste"), [&](Stage& s, std::vector<IntendedWarning>& marks) { placed = paste(s, marks, clip_, at); });
+    if (!kindsOnly && clip_.cut)
+        statusBar()->showMessage(tr("The cut squares are not cleared where they were cut any more, so they are pasted "
+                                    "as a copy."), 6000);
     canvas_->setSelection(placed);
 }
 

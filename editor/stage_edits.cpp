@@ -214,7 +214,7 @@ void clearWarp(Stage& s, GridPoint warp) { s.cell(warp).warpCount = 0; }
 void moveStart(Stage& s, int seat, GridPoint to) { s.startPositions.at(size_t(seat)) = to; }
 
 Clip copyRect(const Stage& s, SquareRect r) {
-    Clip clip{r, {}, false};
+    Clip clip{r, {}, false, s.boardWidth, s.boardHeight};
     for (int y = r.topLeft.y; y < r.topLeft.y + r.height; ++y)
         for (int x = r.topLeft.x; x < r.topLeft.x + r.width; ++x) clip.cells.push_back(s.cell(x, y));
     return clip;
@@ -229,7 +229,9 @@ SquareRect paste(Stage& s, std::vector<IntendedWarning>& marks, Clip& clip, Grid
     const SquareRect to = placed(s, clip.from, at);
     const int dx = to.topLeft.x - clip.from.topLeft.x;
     const int dy = to.topLeft.y - clip.from.topLeft.y;
-    const bool moved = clip.cut;
+    const bool moved = clip.cut && s.boardWidth == clip.boardWidth && s.boardHeight == clip.boardHeight &&
+                       countSquares(s, clip.from, [](const Cell& c) { return c == Cell{}; }) ==
+                           clip.from.width * clip.from.height;
     moveMarks(marks, [&](GridPoint p) -> std::optional<GridPoint> {
         if (moved && clip.from.contains(p)) return shifted(p, dx, dy);
         if (to.contains(p)) return std::nullopt;

@@ -66,11 +66,14 @@ void clearWarp(Stage& s, GridPoint warp);
 void moveStart(Stage& s, int seat, GridPoint to);
 
 // A rectangle of squares taken from a stage. From a cut, the first paste moves it: the exits and
-// warps of other squares that led into it, and the start squares on it, follow it.
+// warps of other squares that led into it, and the start squares on it, follow it. That holds
+// while the cut's squares lie cleared on a stage of the size it was cut from; else (an undo
+// brought them back, lines went in or out) the paste is a copy.
 struct Clip {
     SquareRect from;
     std::vector<Cell> cells;  // row by row
     bool cut = false;
+    int16_t boardWidth = 0, boardHeight = 0;  // of the stage it was taken from
 };
 Clip copyRect(const Stage& s, SquareRect r);
 // Puts empty Ground squares in the rectangle.

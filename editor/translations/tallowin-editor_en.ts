@@ -729,6 +729,10 @@ Makes and changes the stages of Tallowin.</source>
         <comment>one sentence after another</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The cut squares are not cleared where they were cut any more, so they are pasted as a copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>

@@ -732,6 +732,10 @@ Tallowin のステージを作成・編集します。</translation>
         <comment>one sentence after another</comment>
         <translation>%1%2</translation>
     </message>
+    <message>
+        <source>The cut squares are not cleared where they were cut any more, so they are pasted as a copy.</source>
+        <translation>切り取った場所が空のままではなくなったので、コピーとして貼り付けました。</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>

@@ -855,6 +855,31 @@ private slots:
         undoRedo(cut, stage());
     }
 
+    // A cut that is undone pastes as a copy: its squares are back, and what leads to them stays.
+    void anUndoneCutPastesAsACopy() {
+        Stage s = editor::newStage(8, 4, 2, "");
+        paintSquare(s, at(0, 0), PathCell);
+        paintSquare(s, at(1, 0), PathCell);
+        addExit(s, at(0, 0), at(1, 0));
+        s.startPositions[1] = at(1, 0);
+        use(s);
+        const Stage before = stage();
+        trigger("toolSelect");
+        press(at(1, 0));
+        release(at(1, 0));
+        trigger("cut");
+        trigger("undo");
+        QCOMPARE(stage(), before);
+        press(at(4, 2));
+        release(at(4, 2));
+        trigger("paste");
+        QCOMPARE(stage().cell(0, 0).exits[0], at(1, 0));
+        QCOMPARE(stage().startPositions[1], at(1, 0));
+        QCOMPARE(stage().cell(1, 0), before.cell(1, 0));
+        QCOMPARE(stage().cell(4, 2).kind, int16_t(PathCell));
+        QVERIFY(w->statusBar()->currentMessage().contains("pasted as a copy"));
+    }
+
     void copyAndPasteKeepsTheOriginal() {
         Stage s = editor::newStage(8, 4, 1, "");
         addExit(s, at(0, 0), at(1, 0));
