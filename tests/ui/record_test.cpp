@@ -7,6 +7,7 @@
 #include "files/stage_file.h"
 #include "new_game.h"
 #include "ui/game_windows.h"
+#include "find_window.h"
 #include "wizard_support.h"
 
 using namespace tw;
@@ -97,7 +98,7 @@ private slots:
         const auto has = [&](std::string_view start) {
             return std::any_of(rec.lines.begin(), rec.lines.end(), [&](const RecordLine& l) { return l.text.starts_with(start); });
         };
-        for (const char* kind : {"save ", "1 rolled", "1 answer", "0 intervals 5 5", "4 step "}) QVERIFY2(has(kind), kind);
+        for (const char* kind : {"save ", "1 rolled", "1 answer", "1 step ", "0 intervals 5 5", "4 step "}) QVERIFY2(has(kind), kind);
         HeadlessGame h{RandomSource(rec.start.random)};
         const std::optional<RecordProblem> failed = replay(rec, h);
         QVERIFY2(!failed, failed ? (std::to_string(failed->line) + ": " + failed->reason).c_str() : "");
@@ -120,7 +121,10 @@ private slots:
         ui::MainWindow& main = w.mainWindow();
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        QVERIFY(!main.goButton()->isEnabled());
+        QVERIFY(!main.goButton()->isEnabled() && !main.die()->isEnabled());
+        for (const char* name : {"chkUnitMove", "txtInterval", "cmbMC1", "Command2"})
+            QVERIFY(!test::findIn<QWidget>(w, "frmConf", name)->isEnabled());
+        QVERIFY(test::findIn<QWidget>(w, "frmConf", "txtCPUInterval")->isEnabled());
         const GameSession before = w.game().session();
         emit main.goPressed();
         QTest::keyClick(&main, Qt::Key_1);
