@@ -32,6 +32,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "assets/assets.h"
 #include "core/game.h"
 #include "core/lint.h"
@@ -543,6 +545,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* e) {
         canvas_->removeEventFilter(this);
         QTimer::singleShot(0, this, [this] {
             if (problemsDue_) showProblems();
+            if (!recentDue_.isEmpty()) addRecent(std::exchange(recentDue_, {}));
         });
     }
     return QMainWindow::eventFilter(watched, e);
@@ -778,6 +781,10 @@ void EditorWindow::propertiesDialog() {
 }
 
 void EditorWindow::addRecent(const QString& path) {
+    if (!painted_) {  // writing the settings waits for the first paint too
+        recentDue_ = path;
+        return;
+    }
     QSettings settings;
     QStringList recent = settings.value("recentFiles").toStringList();
     const QString full = QFileInfo(path).absoluteFilePath();

@@ -145,6 +145,7 @@ private:
     std::vector<Problem> found_;
     bool problemsDue_ = true;  // found_ is not of the stage shown: showProblems() runs next
     bool painted_ = false;     // the board has been painted once; from then on changes are checked at once
+    QString recentDue_;        // opened before that paint: listed as recent after it
     IntendedMarks marksFile_;  // the file of marks as last read: the lines of stale marks
     QString marksFault_;  // why the stage's marks could not be read; none are changed then
     int16_t brush_ = PathCell;  // the palette's kind, which the stamp lays too
