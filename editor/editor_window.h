@@ -76,7 +76,7 @@ private:
     void editSquares(const QString& text, const std::function<void(Stage&, std::vector<IntendedWarning>&)>& f);
     void drawExits(const std::vector<GridPoint>& path, bool both, const QString& text);
     void stageChanged();
-    // The stage or its marks changed: checked at once once the board has been painted, else
+    // The stage or its marks changed: checked now if the board has been painted, else just
     // after its first paint.
     void checkProblems();
     void showProblems();
