@@ -564,10 +564,11 @@ void EditorWindow::showProblems() {
     const auto count = [&](auto which) { return int(std::count_if(found_.begin(), found_.end(), which)); };
     const int intended = count([](const Problem& p) { return p.intended && !p.stale; });
     const int stale = count([](const Problem& p) { return p.stale; });
-    counts_->setText(tr("%n error(s)", "", count([](const Problem& p) { return p.error; })) + ", " +
-                     tr("%n warning(s)", "", count([](const Problem& p) { return !p.error && !p.intended; })) +
-                     (intended > 0 ? ", " + tr("%n intended", "", intended) : QString()) +
-                     (stale > 0 ? ", " + tr("%n stale mark(s)", "", stale) : QString()));
+    QStringList counts{tr("%n error(s)", "", count([](const Problem& p) { return p.error; })),
+                       tr("%n warning(s)", "", count([](const Problem& p) { return !p.error && !p.intended; }))};
+    if (intended > 0) counts << tr("%n intended", "", intended);
+    if (stale > 0) counts << tr("%n stale mark(s)", "", stale);
+    counts_->setText(counts.join(tr(", ", "between the counts of the status bar")));
 }
 
 void EditorWindow::readMarks() {
@@ -592,6 +593,12 @@ void EditorWindow::markWarning(IntendedWarning m, bool intended) {
     }
     if (!marksFault_.isEmpty()) {
         report(tr("No mark is changed until the file of marks is mended:\n%1").arg(marksFault_));
+        return;
+    }
+    // The file of marks fits the stage as saved: written now, the moved marks would not.
+    if (doc_.marksMoved()) {
+        report(tr("Save the stage first: an edit since it was saved moved squares that carry marks, and the "
+                  "file of marks beside it fits the stage as saved."));
         return;
     }
     std::vector<IntendedWarning> marks = doc_.marks();
@@ -848,6 +855,9 @@ void EditorWindow::pasteClip(bool kindsOnly) {
     SquareRect placed;
     if (kindsOnly) edit(tr("Paste Kinds Only"), [&](Stage& s) { placed = pasteKinds(s, clip_, at); });
     else editSquares(tr("Paste"), [&](Stage& s, std::vector<IntendedWarning>& marks) { placed = paste(s, marks, clip_, at); });
+    if (!kindsOnly && clip_.cut)
+        statusBar()->showMessage(tr("The cut squares are not cleared where they were cut any more, so they are pasted "
+                                    "as a copy."), 6000);
     canvas_->setSelection(placed);
 }
 
@@ -908,7 +918,8 @@ void EditorWindow::deleteLinesAt(Lines which) {
     if (*cut > 0)
         told << tr("%n exit(s) or warp target(s) lead into them from squares that stay and cannot be joined across "
                    "the gap: those roads will be cut.", "", *cut);
-    if (!told.isEmpty() && !confirmDelete(told.join(' '))) return;
+    const QString question = told.size() > 1 ? tr("%1 %2", "one sentence after another").arg(told[0], told[1]) : told.value(0);
+    if (!question.isEmpty() && !confirmDelete(question)) return;
     doc_.change(rows ? tr("Delete Rows") : tr("Delete Columns"), s, marks);
     // The lines that took their place are selected, or else the last one.
     SquareRect next = r;
