@@ -83,7 +83,7 @@ void Host::carry(const net::Events& events) {
         case net::Event::Ping: transport_.ping(e.conn); break;
         case net::Event::Snapshot:
             joined_.insert(e.conn);
-            transport_.send(e.conn, snapshot());
+            transport_.send(e.conn, table_->snapshot(gameJson()));
             break;
         case net::Event::Apply: act(e.conn, e.seat, e.text); break;
         case net::Event::Seat: seatChanged(e.seat, e.state); break;
@@ -92,9 +92,9 @@ void Host::carry(const net::Events& events) {
     }
 }
 
-std::string Host::snapshot() const {
-    if (!game_) return table_->snapshot(nlohmann::json::object());
-    return table_->snapshot(net::gameJson(*game_, started_).value_or(nlohmann::json::object()));
+nlohmann::json Host::gameJson() const {
+    if (!game_) return nlohmann::json::object();
+    return net::gameJson(*game_, started_).value_or(nlohmann::json::object());
 }
 
 // The computer stands in at ふつう; the seat's person, back, plays it again.
@@ -200,10 +200,11 @@ void Host::start() {
         game_->startGame(std::move(g));
     }
     changedSeen_ = game_->changedAmounts().size();
-    for (net::ConnId conn : joined_) transport_.send(conn, snapshot());
+    // The pace first, so that the snapshot every connection gets is the game as it waits for GO.
     Action pace = makeAction(0, Verb::Intervals);
     pace.moveMs = pace.cpuMs = setup_.paceMs;
     apply(pace);
+    for (net::ConnId conn : joined_) transport_.send(conn, table_->snapshot(gameJson()));
 }
 
 void Host::sync() {

@@ -51,6 +51,8 @@ public:
     void closed(net::ConnId conn);
 
     const Game* game() const { return game_.get(); }
+    // The snapshot's `game`: {} before the game starts.
+    nlohmann::json gameJson() const;
     const std::string& commit() const { return commit_; }
     const std::string& code() const { return setup_.code; }
     const std::string& record() const { return record_; }
@@ -64,7 +66,6 @@ private:
     void seatChanged(int seat, net::SeatState state);
     void act(net::ConnId conn, int seat, const std::string& action);
     void apply(const Action& a);
-    std::string snapshot() const;
     void maybeStart();
     void start();
     void sync();    // the seat waited on, the QTimers, the computer's own moves
