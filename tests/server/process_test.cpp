@@ -1,0 +1,166 @@
+// tallowin-server as its own process on 127.0.0.1: two players and a watcher play it to the end
+// beside two computer seats, what breaks the rules is refused while the game goes on, a player
+// who vanishes is stood in for and takes the seat back, and the dice and the record check out.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QWebSocket>
+#include <QtTest>
+
+#include <memory>
+
+#include "net/base64.h"
+#include "net/dice.h"
+#include "files/game_record.h"
+#include "tests/server/bot.h"
+
+using namespace tw;
+using nlohmann::json;
+
+namespace {
+
+// A Bot on a WebSocket; its moves go out after `delayMs`, as a person's would.
+class NetBot : public QObject {
+public:
+    test::Bot bot;
+    QWebSocket ws;
+    bool closed = false;
+    int delayMs = 40;
+
+    NetBot() {
+        connect(&ws, &QWebSocket::textMessageReceived, this, [this](const QString& text) {
+            for (const std::string& m : bot.handle(text.toStdString()))
+                QTimer::singleShot(delayMs, this, [this, m] { ws.sendTextMessage(QString::fromStdString(m)); });
+        });
+        connect(&ws, &QWebSocket::disconnected, this, [this] { closed = true; });
+    }
+    void open(const QUrl& url) { ws.open(url); }
+    void say(const std::string& text) { ws.sendTextMessage(QString::fromStdString(text)); }
+};
+
+}  // namespace
+
+class ProcessTest : public QObject {
+    Q_OBJECT
+private slots:
+    void playersWatcherAndFaultsToTheEnd() {
+        QTemporaryDir dir;
+        const QString record = dir.filePath("game.TWR");
+        QProcess host;
+        host.start(TALLOWIN_SERVER, {TALLOWIN_SOURCE_DIR "/stages/crossroads.TWS", "--port", "0", "--bind", "127.0.0.1",
+                                     "--seat", "remote", "--seat", "cpu:normal", "--seat", "remote", "--seat", "cpu",
+                                     "--rounds", "4", "--pace", "20", "--grace", "1", "--wait", "20", "--seed", "42",
+                                     "--record", record});
+        QVERIFY(host.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(host.canReadLine(), 5000);
+        const QString line = QString::fromUtf8(host.readLine()).trimmed();
+        const QRegularExpressionMatch m = QRegularExpression("^listening on ws://127\\.0\\.0\\.1:(\\d+) code ([2-9A-HJ-NP-Z]{6})$").match(line);
+        QVERIFY2(m.hasMatch(), qPrintable(line));
+        const QUrl url("ws://127.0.0.1:" + m.captured(1));
+        const std::string code = m.captured(2).toStdString();
+
+        // A wrong code, then the players and the watcher.
+        NetBot stranger;
+        stranger.bot.name = "よそ";
+        stranger.open(url);
+        QTRY_VERIFY_WITH_TIMEOUT(stranger.ws.state() == QAbstractSocket::ConnectedState, 5000);
+        stranger.say(stranger.bot.hello("ZZZZZZ"));
+        QTRY_COMPARE_WITH_TIMEOUT(stranger.bot.refused, std::vector<std::string>{"code"}, 5000);
+
+        auto a = std::make_unique<NetBot>();
+        NetBot b, watcher;
+        a->bot.name = "あかね";
+        b.bot.name = "はなこ";
+        b.bot.staleOnce = true;
+        watcher.bot.name = "みる";
+        watcher.bot.watch = true;
+        for (NetBot* bot : {a.get(), &b, &watcher}) {
+            bot->open(url);
+            QTRY_VERIFY_WITH_TIMEOUT(bot->ws.state() == QAbstractSocket::ConnectedState, 5000);
+            bot->say(bot->bot.hello(code));
+            QTRY_VERIFY_WITH_TIMEOUT(bot->bot.seat >= 0, 5000);
+        }
+        QCOMPARE(a->bot.seat, 1);
+        QCOMPARE(b.bot.seat, 3);
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.bot.game.contains("stage"), 10000);
+
+        // While a computer seat walks: a step for seat 1, and messages that break the rules.
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.bot.game["current"] == 2 && watcher.bot.game["movesLeft"] > 1, 10000);
+        // (A did on its way makes the seq stale instead: then again, with the newer one.)
+        watcher.say(R"({"t":"chat","text":"x","n":[[[[[1]]]]]})");
+        watcher.say("{not json");
+        for (int tries = 0; tries < 50 && (a->bot.refused.empty() || a->bot.refused.back() != "turn"); ++tries) {
+            const size_t before = a->bot.refused.size();
+            a->say(test::Bot::act(a->bot.seq, "step 1"));
+            QTRY_VERIFY_WITH_TIMEOUT(a->bot.refused.size() > before, 5000);
+            QVERIFY2(a->bot.refused.back() == "turn" || a->bot.refused.back() == "stale", a->bot.refused.back().c_str());
+        }
+        QCOMPARE(a->bot.refused.back(), std::string("turn"));
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.refused, (std::vector<std::string>{"bad", "bad"}), 5000);
+        NetBot big;
+        big.bot.name = "おおきい";
+        big.bot.watch = true;
+        big.open(url);
+        QTRY_VERIFY_WITH_TIMEOUT(big.ws.state() == QAbstractSocket::ConnectedState, 5000);
+        big.say(big.bot.hello(code));
+        QTRY_VERIFY_WITH_TIMEOUT(big.bot.seat == 0, 5000);
+        big.say(json{{"t", "chat"}, {"text", std::string(5 * 1024, 'x')}}.dump());
+        QTRY_VERIFY_WITH_TIMEOUT(big.closed, 5000);
+        QCOMPARE(big.ws.closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
+
+        // Seat 1 vanishes: dropped, then the computer's after the grace; its token brings it back.
+        const int seen = watcher.bot.dids;
+        const std::string token = a->bot.token, nonce = a->bot.nonce;
+        a->ws.abort();
+        a.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("dropped"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("computer"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.bot.dids > seen + 5, 5000);  // the game went on
+        NetBot back;
+        back.bot.name = "あかね";
+        back.bot.token = token;
+        back.bot.nonce = nonce;  // sent once, at the start
+        back.open(url);
+        QTRY_VERIFY_WITH_TIMEOUT(back.ws.state() == QAbstractSocket::ConnectedState, 5000);
+        back.say(back.bot.hello(code));
+        QTRY_COMPARE_WITH_TIMEOUT(back.bot.seat, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("connected"), 5000);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!watcher.bot.end.is_null(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(host.state(), QProcess::NotRunning, 10000);  // exits by itself
+        QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(host.exitCode(), 0);
+        QCOMPARE(b.bot.refused, std::vector<std::string>{"stale"});
+        QVERIFY(!back.bot.end.is_null() && !b.bot.end.is_null());
+        QCOMPARE(back.bot.money(), watcher.bot.money());
+
+        // The dice: as committed, from the nonces; the record replays to the money everyone saw.
+        const json& end = watcher.bot.end;
+        const uint64_t seed = std::stoull(end["seed"].get<std::string>());
+        QCOMPARE(seed, uint64_t(42));
+        QCOMPARE(net::commitText(seed, end["salt"].get<std::string>()), watcher.bot.commit);
+        const std::vector<std::string> nonces = end["nonces"];
+        QCOMPARE(nonces, (std::vector<std::string>{nonce, "", b.bot.nonce, ""}));
+        const std::string sent = net::base64Decode(end["record"].get<std::string>()).value();
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().toStdString(), sent);
+        auto parsed = parseRecord(sent);
+        QVERIFY(std::holds_alternative<GameRecord>(parsed));
+        QCOMPARE(std::get<GameRecord>(parsed).start.random, net::gameSeed(seed, nonces));
+        QVERIFY(sent.find("0 controller 1 cpu normal") != std::string::npos);
+        QVERIFY(sent.find("0 controller 1 man") != std::string::npos);
+
+        QProcess tool;
+        tool.start(TALLOWIN_TOOL, {"replay", record});
+        QVERIFY(tool.waitForFinished(10000));
+        QCOMPARE(tool.exitCode(), 0);
+        QString expected;
+        const std::vector<int> money = watcher.bot.money();
+        for (size_t i = 0; i < money.size(); ++i) expected += QString("seat %1: %2\n").arg(i + 1).arg(money[i]);
+        QVERIFY2(QString::fromUtf8(tool.readAllStandardOutput()).endsWith(expected), qPrintable(expected));
+    }
+};
+
+QTEST_GUILESS_MAIN(ProcessTest)
+#include "process_test.moc"
