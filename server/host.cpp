@@ -123,7 +123,7 @@ void Host::act(net::ConnId conn, int seat, const std::string& action) {
     const Action* a = std::get_if<Action>(&parsed);
     const Refusal r = !game_ || ended_ || !a ? Refusal::NotPending : game_->apply(*a);
     if (r == Refusal::None) return sync();
-    transport_.send(conn, net::encodeRefused(r == Refusal::WrongSeat ? net::Why::Turn : net::Why::Bad));
+    transport_.send(conn, net::encodeRefused(net::Why::Bad));  // the table has checked the turn
 }
 
 void Host::apply(const Action& a) {

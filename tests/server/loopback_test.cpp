@@ -25,10 +25,19 @@ struct Loopback : server::Transport {
     std::deque<std::pair<net::ConnId, std::string>> outbox;  // to the host, delivered later
     std::set<net::ConnId> closedConns;
     int mismatches = 0, checked = 0;
+    net::ConnId quitsAtPrompt = 0;  // this client's link drops when its first prompt opens
 
     void send(net::ConnId conn, const std::string& text) override {
         test::Bot& bot = bots.at(conn);
+        if (closedConns.count(conn)) return;
         for (std::string& reply : bot.handle(text)) outbox.emplace_back(conn, std::move(reply));
+        if (conn == quitsAtPrompt && bot.game.contains("prompt") && !bot.game["prompt"].is_null() &&
+            bot.game["current"] == bot.seat) {
+            quitsAtPrompt = 0;
+            closedConns.insert(conn);
+            std::erase_if(outbox, [&](const auto& m) { return m.first == conn; });
+            QTimer::singleShot(0, [this, conn] { host->closed(conn); });
+        }
         // The pace, set as the game starts, comes before the game's snapshot.
         if (json::parse(text)["t"] != "did" || !bot.game.contains("stage")) return;
         ++checked;
@@ -44,14 +53,33 @@ struct Loopback : server::Transport {
             outbox.pop_front();
             host->received(conn, text);
         }
-        return std::all_of(bots.begin(), bots.end(), [](const auto& b) { return !b.second.end.is_null(); });
+        return std::all_of(bots.begin(), bots.end(),
+                           [&](const auto& b) { return closedConns.count(b.first) || !b.second.end.is_null(); });
     }
 };
 
-Stage crossroads() {
+server::HostSetup crossroads(std::vector<net::Owner> owners) {
     Result<Stage> s = readStage(TALLOWIN_SOURCE_DIR "/stages/crossroads.TWS");
     if (!s) qFatal("no stage");
-    return s.value();
+    server::HostSetup setup;
+    setup.game = kWizardDefaults;
+    setup.game.stage = s.value();
+    setup.game.rules.turnLimit = 3;
+    setup.owners = std::move(owners);
+    setup.code = kCode;
+    setup.seed = 12345678901234567890u;
+    setup.paceMs = 1;
+    return setup;
+}
+
+// The record replays to the host's game.
+bool replaysToHost(const server::Host& host) {
+    auto parsed = parseRecord(host.record());
+    if (!std::holds_alternative<GameRecord>(parsed)) return false;
+    const GameRecord& rec = std::get<GameRecord>(parsed);
+    HeadlessGame replayed{RandomSource(rec.start.random)};
+    return !replay(rec, replayed) &&
+           formatSave(replayed.game.session()).value() == formatSave(host.game()->session()).value();
 }
 
 }  // namespace
@@ -60,15 +88,8 @@ class LoopbackTest : public QObject {
     Q_OBJECT
 private slots:
     void clientsFollowTheHostAndTheRecordReplays() {
-        server::HostSetup setup;
-        setup.game = kWizardDefaults;
-        setup.game.stage = crossroads();
-        setup.game.rules.turnLimit = 3;
-        setup.owners = {net::Owner::Remote, net::Owner::Cpu, net::Owner::Remote, net::Owner::Cpu};
+        server::HostSetup setup = crossroads({net::Owner::Remote, net::Owner::Cpu, net::Owner::Remote, net::Owner::Cpu});
         setup.strengths = {Strength::Random, Strength::Normal, Strength::Random, Strength::Strong};
-        setup.code = kCode;
-        setup.seed = 12345678901234567890u;
-        setup.paceMs = 1;
         Loopback link;
         server::Host host(setup, link);
         link.host = &host;
@@ -81,6 +102,7 @@ private slots:
             link.outbox.emplace_back(id, link.bots[id].hello(kCode));
         }
         QTRY_VERIFY_WITH_TIMEOUT(link.pump(), 20000);
+        if (!host.ended()) qWarning("%s", host.gameJson().dump().c_str());
         QVERIFY(host.ended());
         QCOMPARE(link.mismatches, 0);
         QVERIFY(link.checked > 30);
@@ -102,11 +124,74 @@ private slots:
         QVERIFY(std::holds_alternative<GameRecord>(parsed));
         const GameRecord& rec = std::get<GameRecord>(parsed);
         QCOMPARE(rec.start.random, net::gameSeed(seed, nonces));
-
-        HeadlessGame replayed{RandomSource(rec.start.random)};
-        QVERIFY(!replay(rec, replayed));
-        QCOMPARE(formatSave(replayed.game.session()).value(), formatSave(host.game()->session()).value());
+        QVERIFY(replaysToHost(host));
         QCOMPARE(link.bots[1].money(), link.bots[3].money());
+    }
+
+    // A seat nobody takes within the wait, and one whose link drops while its prompt waits: the
+    // computer plays both, answering that prompt too, and the game ends.
+    void theComputerStandsIn() {
+        server::HostSetup setup = crossroads({net::Owner::Remote, net::Owner::Remote, net::Owner::Cpu, net::Owner::Cpu});
+        setup.waitS = 1;
+        setup.graceS = 0;
+        Loopback link;
+        server::Host host(setup, link);
+        link.host = &host;
+        link.quitsAtPrompt = 1;
+        for (net::ConnId id = 1; id <= 2; ++id) {
+            link.bots[id].name = id == 1 ? "あかね" : "みる";
+            link.bots[id].watch = id == 2;
+            host.opened(id, "127.0.0.1");
+            link.outbox.emplace_back(id, link.bots[id].hello(kCode));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(link.pump(), 20000);
+        QVERIFY(host.ended());
+        QCOMPARE(link.mismatches, 0);
+        const test::Bot& watcher = link.bots[2];
+        QCOMPARE(watcher.states.at(1), std::string("computer"));
+        QCOMPARE(watcher.states.at(2), std::string("computer"));
+        QVERIFY(link.closedConns.count(1));
+        QVERIFY(host.record().find("seat 2 cpu normal") != std::string::npos);  // from the start
+        QVERIFY(host.record().find("0 controller 1 cpu normal") != std::string::npos);
+        QVERIFY(replaysToHost(host));
+    }
+
+    // What a seat may not do changes nothing: the game's refusals come back as `bad` or `turn`.
+    void refusedActionsChangeNothing() {
+        server::HostSetup setup = crossroads({net::Owner::Remote, net::Owner::Remote, net::Owner::Cpu, net::Owner::Cpu});
+        Loopback link;
+        server::Host host(setup, link);
+        link.host = &host;
+        for (net::ConnId id = 1; id <= 2; ++id) {
+            link.bots[id].name = id == 1 ? "あかね" : "はなこ";
+            host.opened(id, "127.0.0.1");
+            host.received(id, link.bots[id].hello(kCode));
+        }
+        for (auto& [id, bot] : link.bots) bot.seat = 0;  // watches its copy, plays nothing
+        link.pump();  // the nonces
+        QTRY_VERIFY_WITH_TIMEOUT(host.game() && link.bots[1].game.contains("stage"), 10000);
+        const json before = host.gameJson();
+        const int64_t seq = link.bots[1].seq;
+        const struct {
+            net::ConnId conn;
+            const char* action;
+            const char* why;
+        } cases[] = {
+            {1, "close", "bad"},         // no rest prompt, and no walk yet
+            {1, "answer money", "bad"},  // no prompt
+            {1, "step 1", "bad"},        // GO first
+            {2, "go", "turn"},           // seat 1's GO
+        };
+        for (const auto& c : cases) {
+            const size_t refusals = link.bots[c.conn].refused.size();
+            host.received(c.conn, test::Bot::act(seq, c.action));
+            QCOMPARE(link.bots[c.conn].refused.size(), refusals + 1);
+            QCOMPARE(QString::fromStdString(link.bots[c.conn].refused.back()), QString(c.why));
+            QCOMPARE(host.gameJson(), before);
+            QCOMPARE(link.bots[1].seq, seq);
+        }
+        host.received(1, test::Bot::act(seq, "go"));
+        QCOMPARE(link.bots[1].seq, seq + 1);
     }
 };
 
