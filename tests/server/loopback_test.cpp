@@ -90,6 +90,8 @@ private slots:
     void clientsFollowTheHostAndTheRecordReplays() {
         server::HostSetup setup = crossroads({net::Owner::Remote, net::Owner::Cpu, net::Owner::Remote, net::Owner::Cpu});
         setup.strengths = {Strength::Random, Strength::Normal, Strength::Random, Strength::Strong};
+        // Two rounds: a seat's moves stay within the burst of the rate limit, however fast it runs.
+        setup.game.rules.turnLimit = 2;
         Loopback link;
         server::Host host(setup, link);
         link.host = &host;
@@ -102,7 +104,6 @@ private slots:
             link.outbox.emplace_back(id, link.bots[id].hello(kCode));
         }
         QTRY_VERIFY_WITH_TIMEOUT(link.pump(), 20000);
-        if (!host.ended()) qWarning("%s", host.gameJson().dump().c_str());
         QVERIFY(host.ended());
         QCOMPARE(link.mismatches, 0);
         QVERIFY(link.checked > 30);
@@ -110,6 +111,7 @@ private slots:
         QCOMPARE(link.bots[2].seat, 3);
         QCOMPARE(link.bots[3].seat, 0);
         QCOMPARE(QString::fromStdString(json(link.bots[1].refused).dump()), QStringLiteral("[\"stale\"]"));
+        QVERIFY(link.bots[2].refused.empty());
 
         // The dice: the commit holds the seed, and the game's seed comes from it and the nonces.
         const json& end = link.bots[3].end;
