@@ -7,6 +7,7 @@
 #include <QWebSocket>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "net/base64.h"
@@ -26,11 +27,13 @@ public:
     QWebSocket ws;
     bool closed = false;
     int delayMs = 40;
+    std::function<void()> afterEach;  // after each message handled
 
     NetBot() {
         connect(&ws, &QWebSocket::textMessageReceived, this, [this](const QString& text) {
             for (const std::string& m : bot.handle(text.toStdString()))
                 QTimer::singleShot(delayMs, this, [this, m] { ws.sendTextMessage(QString::fromStdString(m)); });
+            if (afterEach) afterEach();
         });
         connect(&ws, &QWebSocket::disconnected, this, [this] { closed = true; });
     }
@@ -49,7 +52,7 @@ private slots:
         QProcess host;
         host.start(TALLOWIN_SERVER, {TALLOWIN_SOURCE_DIR "/stages/crossroads.TWS", "--port", "0", "--bind", "127.0.0.1",
                                      "--seat", "remote", "--seat", "cpu:normal", "--seat", "remote", "--seat", "cpu",
-                                     "--rounds", "4", "--pace", "20", "--grace", "1", "--wait", "20", "--seed", "42",
+                                     "--rounds", "8", "--pace", "20", "--grace", "1", "--wait", "20", "--seed", "42",
                                      "--record", record});
         QVERIFY(host.waitForStarted(5000));
         QTRY_VERIFY_WITH_TIMEOUT(host.canReadLine(), 5000);
@@ -84,18 +87,23 @@ private slots:
         QCOMPARE(b.bot.seat, 3);
         QTRY_VERIFY_WITH_TIMEOUT(watcher.bot.game.contains("stage"), 10000);
 
-        // While a computer seat walks: a step for seat 1, and messages that break the rules.
-        QTRY_VERIFY_WITH_TIMEOUT(watcher.bot.game["current"] == 2 && watcher.bot.game["movesLeft"] > 1, 10000);
-        // (A did on its way makes the seq stale instead: then again, with the newer one.)
+        // While a computer seat walks, sent as soon as a did tells: a step for seat 1 (a did on
+        // its way makes the seq stale instead: then again, at the next), and messages that break
+        // the rules.
+        int wrongSteps = 0;
+        a->afterEach = [&] {
+            const json& g = a->bot.game;
+            const bool turnSeen = !a->bot.refused.empty() && a->bot.refused.back() == "turn";
+            if (!turnSeen && wrongSteps < 50 && g.contains("stage") && g["current"] == 2 && g["movesLeft"] > 1) {
+                ++wrongSteps;
+                a->say(test::Bot::act(a->bot.seq, "step 1"));
+            }
+        };
         watcher.say(R"({"t":"chat","text":"x","n":[[[[[1]]]]]})");
         watcher.say("{not json");
-        for (int tries = 0; tries < 50 && (a->bot.refused.empty() || a->bot.refused.back() != "turn"); ++tries) {
-            const size_t before = a->bot.refused.size();
-            a->say(test::Bot::act(a->bot.seq, "step 1"));
-            QTRY_VERIFY_WITH_TIMEOUT(a->bot.refused.size() > before, 5000);
-            QVERIFY2(a->bot.refused.back() == "turn" || a->bot.refused.back() == "stale", a->bot.refused.back().c_str());
-        }
-        QCOMPARE(a->bot.refused.back(), std::string("turn"));
+        QTRY_VERIFY_WITH_TIMEOUT(!a->bot.refused.empty() && a->bot.refused.back() == "turn", 20000);
+        a->afterEach = nullptr;
+        for (const std::string& why : a->bot.refused) QVERIFY2(why == "turn" || why == "stale", why.c_str());
         QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.refused, (std::vector<std::string>{"bad", "bad"}), 5000);
         NetBot big;
         big.bot.name = "おおきい";
