@@ -3,12 +3,12 @@
 #include <QNetworkInterface>
 #include <QTimer>
 
-#include <charconv>
 #include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "files/number_text.h"
 #include "files/save_file.h"
 #include "files/stage_file.h"
 #include "net/limits.h"
@@ -58,17 +58,6 @@ int usage(const std::string& problem) {
     return 2;
 }
 
-template <class T>
-bool number(const std::string& text, T& out, T lowest = std::numeric_limits<T>::min(),
-            T highest = std::numeric_limits<T>::max()) {
-    T v{};
-    const char* end = text.data() + text.size();
-    const auto [p, ec] = std::from_chars(text.data(), end, v);
-    if (ec != std::errc() || p != end || v < lowest || v > highest) return false;
-    out = v;
-    return true;
-}
-
 bool validCode(std::string& code) {
     for (char& c : code) c = char(std::toupper(static_cast<unsigned char>(c)));
     return code.size() == net::kCodeLength && code.find_first_not_of(net::kCodeAlphabet) == std::string::npos;
@@ -109,7 +98,7 @@ int main(int argc, char** argv) {
         if (i + 1 >= args.size()) return usage(a + " needs a value");
         const std::string& v = args[++i];
         bool ok = true;
-        if (a == "--port") ok = number<uint16_t>(v, port);
+        if (a == "--port") ok = parseNumber<uint16_t>(v, port);
         else if (a == "--bind") ok = !QHostAddress(QString::fromStdString(v)).isNull(), bind = v;
         else if (a == "--seat") {
             const std::pair<std::string, std::pair<net::Owner, Strength>> kinds[] = {
@@ -119,15 +108,15 @@ int main(int argc, char** argv) {
             ok = kind != std::end(kinds) && seats.size() < size_t(net::kMaxSeats);
             if (ok) seats.push_back(kind->second);
         } else if (a == "--code") ok = validCode(code = v);
-        else if (a == "--grace") ok = number<int>(v, setup.graceS, 0, 86400);
-        else if (a == "--wait") ok = number<int>(v, setup.waitS, 0, 86400);
-        else if (a == "--pace") ok = number<int>(v, setup.paceMs, 1, 60000);
-        else if (a == "--rounds") ok = number<int16_t>(v, r.turnLimit, 1);
-        else if (a == "--money") ok = number<int32_t>(v, money);
-        else if (a == "--min") ok = number<int32_t>(v, r.minAmount);
-        else if (a == "--max") ok = number<int32_t>(v, r.maxAmount);
-        else if (a == "--step") ok = number<int16_t>(v, r.amountStep);
-        else if (a == "--seed") ok = seeded = number<uint64_t>(v, setup.seed);
+        else if (a == "--grace") ok = parseNumber<int>(v, setup.graceS, 0, 86400);
+        else if (a == "--wait") ok = parseNumber<int>(v, setup.waitS, 0, 86400);
+        else if (a == "--pace") ok = parseNumber<int>(v, setup.paceMs, 1, 60000);
+        else if (a == "--rounds") ok = parseNumber<int16_t>(v, r.turnLimit, 1);
+        else if (a == "--money") ok = parseNumber<int32_t>(v, money);
+        else if (a == "--min") ok = parseNumber<int32_t>(v, r.minAmount);
+        else if (a == "--max") ok = parseNumber<int32_t>(v, r.maxAmount);
+        else if (a == "--step") ok = parseNumber<int16_t>(v, r.amountStep);
+        else if (a == "--seed") ok = seeded = parseNumber<uint64_t>(v, setup.seed);
         else if (a == "--record") setup.recordPath = v;
         else return usage("unknown option " + a);
         if (!ok) return usage("bad value for " + a + ": " + v);

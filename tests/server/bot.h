@@ -19,6 +19,7 @@ struct Bot {
     bool watch = false;
     std::string token;  // to take a seat back
     bool staleOnce = false;  // its first move goes first with a passed seq
+    bool plays = true;       // else it only keeps its copy
 
     int seat = -1;  // from the welcome
     std::string commit, nonce;
@@ -79,7 +80,7 @@ struct Bot {
 
     // What its seat would do now, or "".
     std::string nextMove() const {
-        if (seat <= 0 || !game.contains("seats") || !end.is_null()) return "";
+        if (!plays || seat <= 0 || !game.contains("seats") || !end.is_null()) return "";
         const json& prompt = game["prompt"];
         const bool mine = game["current"] == seat;
         if (!prompt.is_null()) return mine ? "answer " + prompt["kind"].get<std::string>() : "";

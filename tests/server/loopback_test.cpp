@@ -46,6 +46,16 @@ struct Loopback : server::Transport {
     void close(net::ConnId conn) override { closedConns.insert(conn); }
     void ping(net::ConnId) override {}
 
+    // A client connects and says hello.
+    test::Bot& join(net::ConnId id, const char* name, bool watch = false) {
+        test::Bot& bot = bots[id];
+        bot.name = name;
+        bot.watch = watch;
+        host->opened(id, "127.0.0.1");
+        outbox.emplace_back(id, bot.hello(kCode));
+        return bot;
+    }
+
     // Hands the clients' messages to the host; true once every client has the end.
     bool pump() {
         while (!outbox.empty()) {
@@ -95,14 +105,9 @@ private slots:
         Loopback link;
         server::Host host(setup, link);
         link.host = &host;
-        const char* names[] = {"あかね", "はなこ", "みる"};
-        for (net::ConnId id = 1; id <= 3; ++id) {
-            link.bots[id].name = names[id - 1];
-            link.bots[id].watch = id == 3;
-            link.bots[id].staleOnce = id == 1;
-            host.opened(id, "127.0.0.1");
-            link.outbox.emplace_back(id, link.bots[id].hello(kCode));
-        }
+        link.join(1, "あかね").staleOnce = true;
+        link.join(2, "はなこ");
+        link.join(3, "みる", true);
         QTRY_VERIFY_WITH_TIMEOUT(link.pump(), 20000);
         QVERIFY(host.ended());
         QCOMPARE(link.mismatches, 0);
@@ -140,12 +145,8 @@ private slots:
         server::Host host(setup, link);
         link.host = &host;
         link.quitsAtPrompt = 1;
-        for (net::ConnId id = 1; id <= 2; ++id) {
-            link.bots[id].name = id == 1 ? "あかね" : "みる";
-            link.bots[id].watch = id == 2;
-            host.opened(id, "127.0.0.1");
-            link.outbox.emplace_back(id, link.bots[id].hello(kCode));
-        }
+        link.join(1, "あかね");
+        link.join(2, "みる", true);
         QTRY_VERIFY_WITH_TIMEOUT(link.pump(), 20000);
         QVERIFY(host.ended());
         QCOMPARE(link.mismatches, 0);
@@ -164,13 +165,9 @@ private slots:
         Loopback link;
         server::Host host(setup, link);
         link.host = &host;
-        for (net::ConnId id = 1; id <= 2; ++id) {
-            link.bots[id].name = id == 1 ? "あかね" : "はなこ";
-            host.opened(id, "127.0.0.1");
-            host.received(id, link.bots[id].hello(kCode));
-        }
-        for (auto& [id, bot] : link.bots) bot.seat = 0;  // watches its copy, plays nothing
-        link.pump();  // the nonces
+        link.join(1, "あかね").plays = false;
+        link.join(2, "はなこ").plays = false;
+        link.pump();  // hello, then the nonces
         QTRY_VERIFY_WITH_TIMEOUT(host.game() && link.bots[1].game.contains("stage"), 10000);
         const json before = host.gameJson();
         const int64_t seq = link.bots[1].seq;
