@@ -99,7 +99,10 @@ int main(int argc, char** argv) {
         const std::string& v = args[++i];
         bool ok = true;
         if (a == "--port") ok = parseNumber<uint16_t>(v, port);
-        else if (a == "--bind") ok = !QHostAddress(QString::fromStdString(v)).isNull(), bind = v;
+        else if (a == "--bind") {
+            bind = v;
+            ok = !QHostAddress(QString::fromStdString(v)).isNull();
+        }
         else if (a == "--seat") {
             const std::pair<std::string, std::pair<net::Owner, Strength>> kinds[] = {
                 {"remote", {net::Owner::Remote, Strength::Random}}, {"cpu", {net::Owner::Cpu, Strength::Random}},
@@ -123,7 +126,7 @@ int main(int argc, char** argv) {
     }
     if (path.empty()) return usage("no STAGE.TWS or SAVE.TWV given");
 
-    const bool isSave = path.size() > 4 && (path.ends_with(".TWV") || path.ends_with(".twv"));
+    const bool isSave = QString::fromStdString(path).endsWith(".TWV", Qt::CaseInsensitive);
     int stageSeats = 0;
     if (isSave) {
         Result<GameSession> save = readSave(path);

@@ -26,6 +26,7 @@ struct Bot {
     int64_t seq = -1, actedAt = -1;
     json game = json::object();
     std::vector<std::string> refused;
+    std::vector<std::string> chats;  // "FROM: TEXT"
     std::map<int, std::string> states;  // each seat's last `seat` state
     int dids = 0;
     json end;
@@ -62,6 +63,8 @@ struct Bot {
             states[m["seat"]] = m["state"];
         } else if (t == "refused") {
             refused.push_back(m["why"]);
+        } else if (t == "chat") {
+            chats.push_back(m["from"].get<std::string>() + ": " + m["text"].get<std::string>());
         } else if (t == "end") {
             end = m;
         }

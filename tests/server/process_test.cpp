@@ -46,6 +46,35 @@ public:
 class ProcessTest : public QObject {
     Q_OBJECT
 private slots:
+    // A command line the host cannot run with: status 2 before it listens.
+    void usageErrors() {
+        const QString stage = TALLOWIN_SOURCE_DIR "/stages/duo.TWS";
+        const QStringList lines[] = {
+            {},
+            {stage, "--port"},
+            {stage, "--port", "70000"},
+            {stage, "--seat", "human"},
+            {stage, "--seat", "cpu", "--seat", "cpu", "--seat", "cpu"},  // duo has two seats
+            {stage, "--code", "ABC10O"},
+            {stage, "--pace", "0"},
+            {stage, "--bind", "here"},
+            {stage, "--colour", "red"},
+            {stage, stage},
+        };
+        for (const QStringList& args : lines) {
+            QProcess p;
+            p.start(TALLOWIN_SERVER, args);
+            QVERIFY(p.waitForFinished(5000));
+            QVERIFY2(p.exitCode() == 2, qPrintable(args.join(' ')));
+            QVERIFY(p.readAllStandardOutput().isEmpty());
+        }
+        QProcess help;
+        help.start(TALLOWIN_SERVER, {"--help"});
+        QVERIFY(help.waitForFinished(5000));
+        QCOMPARE(help.exitCode(), 0);
+        QVERIFY(help.readAllStandardOutput().startsWith("Usage: tallowin-server"));
+    }
+
     void playersWatcherAndFaultsToTheEnd() {
         QTemporaryDir dir;
         const QString record = dir.filePath("game.TWR");
@@ -99,12 +128,14 @@ private slots:
                 a->say(test::Bot::act(a->bot.seq, "step 1"));
             }
         };
+        watcher.say(R"({"t":"chat","text":"よろしく"})");
         watcher.say(R"({"t":"chat","text":"x","n":[[[[[1]]]]]})");
         watcher.say("{not json");
         QTRY_VERIFY_WITH_TIMEOUT(!a->bot.refused.empty() && a->bot.refused.back() == "turn", 20000);
         a->afterEach = nullptr;
         for (const std::string& why : a->bot.refused) QVERIFY2(why == "turn" || why == "stale", why.c_str());
         QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.refused, (std::vector<std::string>{"bad", "bad"}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(b.bot.chats, std::vector<std::string>{"みる: よろしく"}, 5000);
         NetBot big;
         big.bot.name = "おおきい";
         big.bot.watch = true;
