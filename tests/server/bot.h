@@ -28,6 +28,7 @@ struct Bot {
     std::vector<std::string> refused;
     std::vector<std::string> chats;  // "FROM: TEXT"
     std::map<int, std::string> states;  // each seat's last `seat` state
+    std::map<int, std::vector<std::string>> stateLog;  // and all it went through
     int dids = 0;
     json end;
 
@@ -61,6 +62,7 @@ struct Bot {
             ++dids;
         } else if (t == "seat") {
             states[m["seat"]] = m["state"];
+            stateLog[m["seat"]].push_back(m["state"]);
         } else if (t == "refused") {
             refused.push_back(m["why"]);
         } else if (t == "chat") {

@@ -14,6 +14,7 @@
 #include "net/dice.h"
 #include "files/game_record.h"
 #include "tests/server/bot.h"
+#include "tests/server/proxy.h"
 
 using namespace tw;
 using nlohmann::json;
@@ -41,11 +42,104 @@ public:
     void say(const std::string& text) { ws.sendTextMessage(QString::fromStdString(text)); }
 };
 
+// Starts tallowin-server on 127.0.0.1 and reads its first line: the URL and the join code.
+bool startHost(QProcess& host, const QStringList& options, QUrl& url, std::string& code) {
+    host.start(TALLOWIN_SERVER, QStringList{TALLOWIN_SOURCE_DIR "/stages/crossroads.TWS", "--port", "0", "--bind", "127.0.0.1"} + options);
+    if (!host.waitForStarted(5000) || !host.waitForReadyRead(5000)) return false;
+    const QString line = QString::fromUtf8(host.readLine()).trimmed();
+    const QRegularExpressionMatch m =
+        QRegularExpression("^listening on ws://127\\.0\\.0\\.1:(\\d+) code ([2-9A-HJ-NP-Z]{6})$").match(line);
+    if (!m.hasMatch()) return false;
+    url = QUrl("ws://127.0.0.1:" + m.captured(1));
+    code = m.captured(2).toStdString();
+    return true;
+}
+
+// Connects and says hello; false if no welcome comes.
+bool join(NetBot& bot, const QUrl& url, const std::string& code) {
+    bot.open(url);
+    if (!QTest::qWaitFor([&] { return bot.ws.state() == QAbstractSocket::ConnectedState; }, 5000)) return false;
+    bot.say(bot.bot.hello(code));
+    return QTest::qWaitFor([&] { return bot.bot.seat >= 0; }, 5000);
+}
+
 }  // namespace
 
 class ProcessTest : public QObject {
     Q_OBJECT
 private slots:
+    // A player behind a slow link that splits every frame into pieces: its link drops mid-walk
+    // and it is back before the grace, then drops during a prompt and is back after it.
+    void faultyLink() {
+        QProcess host;
+        QUrl url;
+        std::string code;
+        QVERIFY(startHost(host, {"--seat", "remote", "--seat", "cpu", "--seat", "remote", "--seat", "cpu", "--rounds", "6",
+                                 "--pace", "20", "--grace", "2"}, url, code));
+        test::Proxy proxy(quint16(url.port()));
+        proxy.delayMs = 15;
+        proxy.pieceBytes = 7;
+        QUrl viaProxy = url;
+        viaProxy.setPort(proxy.port());
+        auto a = std::make_unique<NetBot>();
+        NetBot b, watcher;
+        a->bot.name = "あかね";
+        b.bot.name = "はなこ";
+        watcher.bot.name = "みる";
+        watcher.bot.watch = true;
+        QVERIFY(join(watcher, url, code));
+        QVERIFY(join(*a, viaProxy, code));
+        QVERIFY(join(b, url, code));
+        const std::string token = a->bot.token, nonce = a->bot.nonce;
+
+        const auto backAgain = [&](bool& dropped) {
+            auto bot = std::make_unique<NetBot>();
+            bot->bot.name = "あかね";
+            bot->bot.token = token;
+            bot->bot.nonce = nonce;
+            dropped = false;
+            return bot;
+        };
+        // Mid-walk: back at once.
+        bool dropped = false;
+        a->afterEach = [&] {
+            const json& g = a->bot.game;
+            if (!dropped && g.contains("stage") && g["current"] == 1 && g["phase"] == "moving" && g["movesLeft"] > 0 && g["prompt"].is_null()) {
+                dropped = true;
+                proxy.drop();
+            }
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(dropped, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("dropped"), 5000);
+        a = backAgain(dropped);
+        QVERIFY(join(*a, viaProxy, code));
+        QCOMPARE(a->bot.seat, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("connected"), 5000);
+        QCOMPARE(watcher.bot.stateLog[1], (std::vector<std::string>{"connected", "dropped", "connected"}));
+
+        // During its prompt: the computer answers it after the grace; back after that.
+        a->afterEach = [&] {
+            const json& g = a->bot.game;
+            if (!dropped && g.contains("stage") && g["current"] == 1 && !g["prompt"].is_null()) {
+                dropped = true;
+                proxy.drop();
+            }
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(dropped, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("computer"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.bot.game["current"] != 1, 5000);  // its prompt was answered
+        a = backAgain(dropped);
+        QVERIFY(join(*a, viaProxy, code));
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("connected"), 5000);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!watcher.bot.end.is_null() && !a->bot.end.is_null(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(host.state(), QProcess::NotRunning, 10000);
+        QCOMPARE(host.exitCode(), 0);
+        QCOMPARE(a->bot.money(), watcher.bot.money());
+        QCOMPARE(b.bot.money(), watcher.bot.money());
+        QVERIFY(a->bot.refused.empty());
+    }
+
     // A command line the host cannot run with: status 2 before it listens.
     void usageErrors() {
         const QString stage = TALLOWIN_SOURCE_DIR "/stages/duo.TWS";
@@ -79,17 +173,11 @@ private slots:
         QTemporaryDir dir;
         const QString record = dir.filePath("game.TWR");
         QProcess host;
-        host.start(TALLOWIN_SERVER, {TALLOWIN_SOURCE_DIR "/stages/crossroads.TWS", "--port", "0", "--bind", "127.0.0.1",
-                                     "--seat", "remote", "--seat", "cpu:normal", "--seat", "remote", "--seat", "cpu",
-                                     "--rounds", "8", "--pace", "20", "--grace", "1", "--wait", "20", "--seed", "42",
-                                     "--record", record});
-        QVERIFY(host.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(host.canReadLine(), 5000);
-        const QString line = QString::fromUtf8(host.readLine()).trimmed();
-        const QRegularExpressionMatch m = QRegularExpression("^listening on ws://127\\.0\\.0\\.1:(\\d+) code ([2-9A-HJ-NP-Z]{6})$").match(line);
-        QVERIFY2(m.hasMatch(), qPrintable(line));
-        const QUrl url("ws://127.0.0.1:" + m.captured(1));
-        const std::string code = m.captured(2).toStdString();
+        QUrl url;
+        std::string code;
+        QVERIFY(startHost(host, {"--seat", "remote", "--seat", "cpu:normal", "--seat", "remote", "--seat", "cpu",
+                                 "--rounds", "8", "--pace", "20", "--grace", "1", "--wait", "20", "--seed", "42",
+                                 "--record", record}, url, code));
 
         // A wrong code, then the players and the watcher.
         NetBot stranger;
@@ -106,12 +194,7 @@ private slots:
         b.bot.staleOnce = true;
         watcher.bot.name = "みる";
         watcher.bot.watch = true;
-        for (NetBot* bot : {a.get(), &b, &watcher}) {
-            bot->open(url);
-            QTRY_VERIFY_WITH_TIMEOUT(bot->ws.state() == QAbstractSocket::ConnectedState, 5000);
-            bot->say(bot->bot.hello(code));
-            QTRY_VERIFY_WITH_TIMEOUT(bot->bot.seat >= 0, 5000);
-        }
+        for (NetBot* bot : {a.get(), &b, &watcher}) QVERIFY(join(*bot, url, code));
         QCOMPARE(a->bot.seat, 1);
         QCOMPARE(b.bot.seat, 3);
         QTRY_VERIFY_WITH_TIMEOUT(watcher.bot.game.contains("stage"), 10000);
