@@ -159,6 +159,30 @@ private slots:
         QVERIFY(replaysToHost(host));
     }
 
+    // A saved game goes on, hosted: the remote seat's player plays it from where it was saved.
+    void aSaveIsHosted() {
+        server::HostSetup setup = crossroads({net::Owner::Cpu, net::Owner::Remote, net::Owner::Cpu, net::Owner::Cpu});
+        HeadlessGame before(3);
+        NewGame g = setup.game;
+        for (SeatSetup& seat : g.seats) seat.controller = Controller::Cpu;
+        before.game.startGame(g);
+        for (int n = 0; n < 300 && before.game.state().round < 2; ++n) before.fireNextTimer();
+        before.answerPrompt();
+        QCOMPARE(before.game.state().round, int16_t(2));
+        setup.save = before.game.session();
+        Loopback link;
+        server::Host host(setup, link);
+        link.host = &host;
+        link.join(1, "あかね");
+        QTRY_VERIFY_WITH_TIMEOUT(link.pump(), 20000);
+        QVERIFY(host.ended());
+        QCOMPARE(link.mismatches, 0);
+        QCOMPARE(link.bots[1].seat, 2);
+        QCOMPARE(host.game()->session().players[1].name, std::string("あかね"));
+        QVERIFY(host.record().find("\nsave ") != std::string::npos);
+        QVERIFY(replaysToHost(host));
+    }
+
     // What a seat may not do changes nothing: the game's refusals come back as `bad` or `turn`.
     void refusedActionsChangeNothing() {
         server::HostSetup setup = crossroads({net::Owner::Remote, net::Owner::Remote, net::Owner::Cpu, net::Owner::Cpu});
