@@ -46,14 +46,16 @@ Host::Host(HostSetup setup, Transport& transport)
             if (!game_ || ended_) return;
             // A person's seat steps and presses GO by its person alone, even while the computer's
             // timer runs on from a stand-in.
-            if (i < 2 && actsFor(*game_) >= 0 &&
+            const Timer& timer = kTimerSlots[i].timer(game_->state());
+            const bool walks = &timer == &game_->state().timers.timCPUMain || &timer == &game_->state().timers.timMove;
+            if (walks && actsFor(*game_) >= 0 &&
                 game_->session().players[size_t(actsFor(*game_))].controller == Controller::Man)
                 return;
             (game_.get()->*kTimerSlots[i].tick)();
             sync();
         });
     }
-    if (!setup_.recordPath.empty()) recordFile_.open(setup_.recordPath);
+    if (!setup_.recordPath.empty()) recordError_ = recordFile_.open(setup_.recordPath);
 }
 
 Host::~Host() = default;

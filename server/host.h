@@ -57,6 +57,8 @@ public:
     const std::string& code() const { return setup_.code; }
     const std::string& record() const { return record_; }
     bool ended() const { return ended_; }
+    // Why the record file could not be made, if it could not.
+    const std::optional<FileError>& recordError() const { return recordError_; }
 
 signals:
     void finished();  // `end` has gone out
@@ -88,6 +90,7 @@ private:
     size_t changedSeen_ = 0;
     std::string record_;
     RecordWriter recordFile_;
+    std::optional<FileError> recordError_;
     std::vector<std::string> nonces_;
     std::set<net::ConnId> joined_;  // said hello
     bool ended_ = false, resultsShown_ = false;

@@ -159,12 +159,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tallowin-server: cannot listen on %s port %u\n", bind.empty() ? "every address" : bind.c_str(), port);
         return 1;
     }
-    if (!setup.recordPath.empty()) {
-        RecordWriter probe;  // refused before anyone joins
-        if (const std::optional<FileError> e = probe.open(setup.recordPath))
-            return std::fprintf(stderr, "tallowin-server: %s: cannot be written\n", setup.recordPath.c_str()), 1;
-    }
+    const std::string recordPath = setup.recordPath;
     server::Host host(std::move(setup), listener);
+    if (host.recordError())  // refused before anyone joins
+        return std::fprintf(stderr, "tallowin-server: %s: cannot be written\n", recordPath.c_str()), 1;
     listener.setHost(&host);
     const std::string shown = bind.empty() ? "0.0.0.0" : bind;
     std::printf("listening on ws://%s:%u code %s\n", shown.c_str(), listener.port(), host.code().c_str());

@@ -162,6 +162,15 @@ private slots:
             QVERIFY2(p.exitCode() == 2, qPrintable(args.join(' ')));
             QVERIFY(p.readAllStandardOutput().isEmpty());
         }
+        // Files that do not read or cannot be written: status 1, before it listens.
+        const QStringList bad[] = {{TALLOWIN_SOURCE_DIR "/stages/none.TWS"}, {stage, "--record", "/nonexistent/x.TWR"}};
+        for (const QStringList& args : bad) {
+            QProcess p;
+            p.start(TALLOWIN_SERVER, args + QStringList{"--port", "0", "--bind", "127.0.0.1"});
+            QVERIFY(p.waitForFinished(5000));
+            QVERIFY2(p.exitCode() == 1, qPrintable(args.join(' ')));
+            QVERIFY(p.readAllStandardOutput().isEmpty());
+        }
         QProcess help;
         help.start(TALLOWIN_SERVER, {"--help"});
         QVERIFY(help.waitForFinished(5000));
