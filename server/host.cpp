@@ -74,7 +74,10 @@ void Host::closed(net::ConnId conn) {
     carry(table_->closed(conn, now()));
 }
 
+// A snapshot goes out after the rest: after the stand-in's or the player's controller change that
+// the same message brought, so that it shows the game as the client may act on it.
 void Host::carry(const net::Events& events) {
+    std::vector<net::ConnId> snapshots;
     for (const net::Event& e : events) {
         switch (e.kind) {
         case net::Event::Send: transport_.send(e.conn, e.text); break;
@@ -85,13 +88,15 @@ void Host::carry(const net::Events& events) {
         case net::Event::Ping: transport_.ping(e.conn); break;
         case net::Event::Snapshot:
             joined_.insert(e.conn);
-            transport_.send(e.conn, table_->snapshot(gameJson()));
+            snapshots.push_back(e.conn);
             break;
         case net::Event::Apply: act(e.conn, e.seat, e.text); break;
         case net::Event::Seat: seatChanged(e.seat, e.state); break;
         case net::Event::Chat: break;  // no window here to show it
         }
     }
+    for (net::ConnId conn : snapshots)
+        if (joined_.count(conn)) transport_.send(conn, table_->snapshot(gameJson()));
 }
 
 nlohmann::json Host::gameJson() const {

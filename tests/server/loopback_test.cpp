@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <deque>
+#include <functional>
 
 #include "files/game_record.h"
 #include "files/save_file.h"
@@ -26,19 +27,23 @@ struct Loopback : server::Transport {
     std::set<net::ConnId> closedConns;
     int mismatches = 0, checked = 0;
     net::ConnId quitsAtPrompt = 0;  // this client's link drops when its first prompt opens
+    std::function<void()> afterEach;  // after each message to a client
+    QObject context;  // of the deliveries still to come
 
     void send(net::ConnId conn, const std::string& text) override {
         test::Bot& bot = bots.at(conn);
         if (closedConns.count(conn)) return;
         for (std::string& reply : bot.handle(text)) outbox.emplace_back(conn, std::move(reply));
+        if (!outbox.empty()) QTimer::singleShot(0, &context, [this] { pump(); });  // as soon as the host is done
         if (conn == quitsAtPrompt && bot.game.contains("prompt") && !bot.game["prompt"].is_null() &&
             bot.game["current"] == bot.seat) {
             quitsAtPrompt = 0;
             closedConns.insert(conn);
             std::erase_if(outbox, [&](const auto& m) { return m.first == conn; });
-            QTimer::singleShot(0, [this, conn] { host->closed(conn); });
+            QTimer::singleShot(0, &context, [this, conn] { host->closed(conn); });
         }
         // The pace, set as the game starts, comes before the game's snapshot.
+        if (afterEach) afterEach();
         if (json::parse(text)["t"] != "did" || !bot.game.contains("stage")) return;
         ++checked;
         if (bot.game != host->gameJson()) ++mismatches;
@@ -156,6 +161,44 @@ private slots:
         QVERIFY(link.closedConns.count(1));
         QVERIFY(host.record().find("seat 2 cpu normal") != std::string::npos);  // from the start
         QVERIFY(host.record().find("0 controller 1 cpu normal") != std::string::npos);
+        QVERIFY(replaysToHost(host));
+    }
+
+    // A player back while the computer walks its seat takes the walk over at once: the computer's
+    // timer steps no more, so none of the player's steps is stale.
+    void backMidWalk() {
+        server::HostSetup setup = crossroads({net::Owner::Remote, net::Owner::Cpu, net::Owner::Cpu, net::Owner::Cpu});
+        setup.graceS = 0;
+        setup.paceMs = 5;
+        Loopback link;
+        server::Host host(setup, link);
+        link.host = &host;
+        link.join(1, "あかね").plays = false;
+        link.join(2, "みる", true);
+        QTRY_VERIFY_WITH_TIMEOUT((link.pump(), host.game() != nullptr), 10000);
+        link.closedConns.insert(1);
+        host.closed(1);
+        const test::Bot& watcher = link.bots[2];
+        bool back = false;
+        link.afterEach = [&] {
+            const json& g = watcher.game;
+            if (back || watcher.states.at(1) != "computer" || g["current"] != 1 || g["phase"] != "moving" || g["movesLeft"] < 2)
+                return;
+            back = true;
+            QTimer::singleShot(0, &link.context, [&] {
+                test::Bot& again = link.bots[3];
+                again.name = "あかね";
+                again.token = link.bots[1].token;
+                again.nonce = link.bots[1].nonce;  // sent once, at the start
+                host.opened(3, "127.0.0.1");
+                link.outbox.emplace_back(3, again.hello(kCode));
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(link.pump(), 20000);
+        QVERIFY(back);
+        QCOMPARE(link.bots[3].seat, 1);
+        QCOMPARE(QString::fromStdString(json(link.bots[3].refused).dump()), QStringLiteral("[]"));
+        QVERIFY(host.record().find("0 controller 1 man") != std::string::npos);
         QVERIFY(replaysToHost(host));
     }
 
