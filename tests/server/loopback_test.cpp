@@ -165,11 +165,11 @@ private slots:
     }
 
     // A player back while the computer walks its seat takes the walk over at once: the computer's
-    // timer steps no more, so none of the player's steps is stale.
+    // timer steps it no more.
     void backMidWalk() {
         server::HostSetup setup = crossroads({net::Owner::Remote, net::Owner::Cpu, net::Owner::Cpu, net::Owner::Cpu});
         setup.graceS = 0;
-        setup.paceMs = 5;
+        setup.paceMs = 20;
         Loopback link;
         server::Host host(setup, link);
         link.host = &host;
@@ -179,25 +179,33 @@ private slots:
         link.closedConns.insert(1);
         host.closed(1);
         const test::Bot& watcher = link.bots[2];
+        test::Bot& again = link.bots[3];
         bool back = false;
         link.afterEach = [&] {
             const json& g = watcher.game;
-            if (back || watcher.states.at(1) != "computer" || g["current"] != 1 || g["phase"] != "moving" || g["movesLeft"] < 2)
+            if (back || watcher.states.at(1) != "computer" || g["current"] != 1 || g["phase"] != "moving" || g["movesLeft"] < 3)
                 return;
             back = true;
             QTimer::singleShot(0, &link.context, [&] {
-                test::Bot& again = link.bots[3];
                 again.name = "あかね";
                 again.token = link.bots[1].token;
                 again.nonce = link.bots[1].nonce;  // sent once, at the start
+                again.plays = false;
                 host.opened(3, "127.0.0.1");
                 link.outbox.emplace_back(3, again.hello(kCode));
+                link.pump();
             });
         };
+        QTRY_VERIFY_WITH_TIMEOUT(again.seat == 1, 20000);
+        const json at = host.gameJson();
+        QCOMPARE(at["current"], json(1));
+        QVERIFY(at["movesLeft"] > 0);
+        QTest::qWait(10 * setup.paceMs);
+        QCOMPARE(host.gameJson(), at);  // the walk waits for its player
+        again.plays = true;
+        link.outbox.emplace_back(3, test::Bot::act(again.seq, again.nextMove()));
         QTRY_VERIFY_WITH_TIMEOUT(link.pump(), 20000);
-        QVERIFY(back);
-        QCOMPARE(link.bots[3].seat, 1);
-        QCOMPARE(QString::fromStdString(json(link.bots[3].refused).dump()), QStringLiteral("[]"));
+        QCOMPARE(QString::fromStdString(json(again.refused).dump()), QStringLiteral("[]"));
         QVERIFY(host.record().find("0 controller 1 man") != std::string::npos);
         QVERIFY(replaysToHost(host));
     }
