@@ -118,11 +118,13 @@ void Host::seatChanged(int seat, net::SeatState state) {
         return;
     }
     apply(a);
-    if (state == net::SeatState::Computer) {  // starts the computer's timer if the seat is on turn
-        Action pace = makeAction(0, Verb::Intervals);
-        pace.moveMs = pace.cpuMs = setup_.paceMs;
-        apply(pace);
-    }
+    if (state == net::SeatState::Computer) applyPace();  // starts the computer's timer if the seat is on turn
+}
+
+void Host::applyPace() {
+    Action pace = makeAction(0, Verb::Intervals);
+    pace.moveMs = pace.cpuMs = setup_.paceMs;
+    apply(pace);
 }
 
 void Host::act(net::ConnId conn, int seat, const std::string& action) {
@@ -207,10 +209,7 @@ void Host::start() {
         game_->startGame(std::move(g));
     }
     changedSeen_ = game_->changedAmounts().size();
-    // The pace first, so that the snapshot every connection gets is the game as it waits for GO.
-    Action pace = makeAction(0, Verb::Intervals);
-    pace.moveMs = pace.cpuMs = setup_.paceMs;
-    apply(pace);
+    applyPace();  // first, so that the snapshot every connection gets is the game as it waits for GO
     for (net::ConnId conn : joined_) transport_.send(conn, table_->snapshot(gameJson()));
 }
 

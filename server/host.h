@@ -53,7 +53,6 @@ public:
     const Game* game() const { return game_.get(); }
     // The snapshot's `game`: {} before the game starts.
     nlohmann::json gameJson() const;
-    const std::string& commit() const { return commit_; }
     const std::string& code() const { return setup_.code; }
     const std::string& record() const { return record_; }
     bool ended() const { return ended_; }
@@ -68,6 +67,7 @@ private:
     void seatChanged(int seat, net::SeatState state);
     void act(net::ConnId conn, int seat, const std::string& action);
     void apply(const Action& a);
+    void applyPace();  // the computer's pace, as the settings dialog's intervals
     void maybeStart();
     void start();
     void sync();    // the seat waited on, the QTimers, the computer's own moves
