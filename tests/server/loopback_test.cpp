@@ -73,6 +73,13 @@ struct Loopback : server::Transport {
     }
 };
 
+// A host and the clients it talks to.
+struct Hosted {
+    Loopback link;
+    server::Host host;
+    explicit Hosted(const server::HostSetup& setup) : host(setup, link) { link.host = &host; }
+};
+
 server::HostSetup crossroads(std::vector<net::Owner> owners) {
     Result<Stage> s = readStage(TALLOWIN_SOURCE_DIR "/stages/crossroads.TWS");
     if (!s) qFatal("no stage");
@@ -107,9 +114,8 @@ private slots:
         setup.strengths = {Strength::Random, Strength::Normal, Strength::Random, Strength::Strong};
         // Two rounds: a seat's moves stay within the burst of the rate limit, however fast it runs.
         setup.game.rules.turnLimit = 2;
-        Loopback link;
-        server::Host host(setup, link);
-        link.host = &host;
+        Hosted hosted(setup);
+        auto& [link, host] = hosted;
         link.join(1, "あかね").staleOnce = true;
         link.join(2, "はなこ");
         link.join(3, "みる", true);
@@ -146,9 +152,8 @@ private slots:
         server::HostSetup setup = crossroads({net::Owner::Remote, net::Owner::Remote, net::Owner::Cpu, net::Owner::Cpu});
         setup.waitS = 1;
         setup.graceS = 0;
-        Loopback link;
-        server::Host host(setup, link);
-        link.host = &host;
+        Hosted hosted(setup);
+        auto& [link, host] = hosted;
         link.quitsAtPrompt = 1;
         link.join(1, "あかね");
         link.join(2, "みる", true);
@@ -170,9 +175,8 @@ private slots:
         server::HostSetup setup = crossroads({net::Owner::Remote, net::Owner::Cpu, net::Owner::Cpu, net::Owner::Cpu});
         setup.graceS = 0;
         setup.paceMs = 20;
-        Loopback link;
-        server::Host host(setup, link);
-        link.host = &host;
+        Hosted hosted(setup);
+        auto& [link, host] = hosted;
         link.join(1, "あかね").plays = false;
         link.join(2, "みる", true);
         QTRY_VERIFY_WITH_TIMEOUT((link.pump(), host.game() != nullptr), 10000);
@@ -221,9 +225,8 @@ private slots:
         before.answerPrompt();
         QCOMPARE(before.game.state().round, int16_t(2));
         setup.save = before.game.session();
-        Loopback link;
-        server::Host host(setup, link);
-        link.host = &host;
+        Hosted hosted(setup);
+        auto& [link, host] = hosted;
         link.join(1, "あかね");
         QTRY_VERIFY_WITH_TIMEOUT(link.pump(), 20000);
         QVERIFY(host.ended());
@@ -237,9 +240,8 @@ private slots:
     // What a seat may not do changes nothing: the game's refusals come back as `bad` or `turn`.
     void refusedActionsChangeNothing() {
         server::HostSetup setup = crossroads({net::Owner::Remote, net::Owner::Remote, net::Owner::Cpu, net::Owner::Cpu});
-        Loopback link;
-        server::Host host(setup, link);
-        link.host = &host;
+        Hosted hosted(setup);
+        auto& [link, host] = hosted;
         link.join(1, "あかね").plays = false;
         link.join(2, "はなこ").plays = false;
         link.pump();  // hello, then the nonces
