@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "files/replace_file.h"
 #include "files/save_file.h"
 #include "files/stage_file.h"
 #include "net/dice.h"
@@ -146,6 +147,26 @@ void Host::acted(const Action& a) {
     const nlohmann::json view = net::viewJson(*game_, a, changedSeen_);
     changedSeen_ = game_->changedAmounts().size();
     carry(table_->announce(a.seat, std::string_view(line).substr(line.find(' ') + 1), view));
+    autosave();
+}
+
+// Once a turn is handed over and its GO waits: the game as a save, a seat the computer stands in
+// for as MAN, and beside it the remote seats ("remote 1 3").
+void Host::autosave() {
+    const GameState& st = game_->state();
+    if (setup_.autosavePath.empty() || game_->session().phase != Phase::Waiting || st.goKind != GoKind::Turn ||
+        !std::holds_alternative<std::monostate>(st.pending) || autosaved_ == std::pair(int(st.round), st.goSeat))
+        return;
+    autosaved_ = {st.round, st.goSeat};
+    GameSession save = game_->session();
+    std::string remote = "remote";
+    for (size_t i = 0; i < setup_.owners.size(); ++i)
+        if (setup_.owners[i] == net::Owner::Remote) {
+            save.players[i].controller = Controller::Man;
+            remote += ' ' + std::to_string(i + 1);
+        }
+    Result<std::string> bytes = formatSave(save);
+    if (bytes && !replaceFile(setup_.autosavePath, bytes.value())) replaceFile(setup_.autosavePath + ".remote", remote + '\n');
 }
 
 void Host::showResults() {

@@ -36,6 +36,7 @@ struct HostSetup {
     uint64_t seed = 0;                    // the host's share of the dice
     int graceS = 60, waitS = 60, paceMs = 500;
     std::string recordPath;  // empty: none
+    std::string autosavePath;  // saved at each hand-over, and beside it which seats are remote; empty: none
 };
 
 class Host : public QObject, private BaseFrontend {
@@ -74,6 +75,7 @@ private:
     void nudge();   // what no timer does: "Finish", a stood-in seat's open prompt
     void tick();    // once a second: the table's timeouts
     void writeRecord(const std::string& lines);
+    void autosave();
     void end();
     net::Instant now() const { return net::Clock::now(); }
 
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<Game> game_;
     Stage started_;
     size_t changedSeen_ = 0;
+    std::pair<int, int> autosaved_{-1, -1};  // the round and the seat whose GO the autosave waits for
     std::string record_;
     RecordWriter recordFile_;
     std::optional<FileError> recordError_;

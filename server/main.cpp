@@ -1,6 +1,8 @@
 // tallowin-server: hosts a game for players at other machines, with no windows.
 #include <QCoreApplication>
+#include <QDir>
 #include <QNetworkInterface>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -159,6 +161,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tallowin-server: cannot listen on %s port %u\n", bind.empty() ? "every address" : bind.c_str(), port);
         return 1;
     }
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/tallowin";
+    if (QDir().mkpath(data)) setup.autosavePath = QFile::encodeName(data + "/server-autosave.TWV").toStdString();
     const std::string recordPath = setup.recordPath;
     server::Host host(std::move(setup), listener);
     if (host.recordError())  // refused before anyone joins

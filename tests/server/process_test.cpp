@@ -13,6 +13,7 @@
 #include "net/base64.h"
 #include "net/dice.h"
 #include "files/game_record.h"
+#include "files/save_file.h"
 #include "tests/server/bot.h"
 #include "tests/server/proxy.h"
 
@@ -42,8 +43,12 @@ public:
     void say(const std::string& text) { ws.sendTextMessage(QString::fromStdString(text)); }
 };
 
-// Starts tallowin-server on 127.0.0.1 and reads its first line: the URL and the join code.
-bool startHost(QProcess& host, const QStringList& options, QUrl& url, std::string& code) {
+// Starts tallowin-server on 127.0.0.1, its data folder in `data`, and reads its first line: the
+// URL and the join code.
+bool startHost(QProcess& host, const QString& data, const QStringList& options, QUrl& url, std::string& code) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", data);
+    host.setProcessEnvironment(env);
     host.start(TALLOWIN_SERVER, QStringList{TALLOWIN_SOURCE_DIR "/stages/crossroads.TWS", "--port", "0", "--bind", "127.0.0.1"} + options);
     if (!host.waitForStarted(5000) || !host.waitForReadyRead(5000)) return false;
     const QString line = QString::fromUtf8(host.readLine()).trimmed();
@@ -74,7 +79,8 @@ private slots:
         QProcess host;
         QUrl url;
         std::string code;
-        QVERIFY(startHost(host, {"--seat", "remote", "--seat", "cpu", "--seat", "remote", "--seat", "cpu", "--rounds", "6",
+        QTemporaryDir dir;
+        QVERIFY(startHost(host, dir.path(), {"--seat", "remote", "--seat", "cpu", "--seat", "remote", "--seat", "cpu", "--rounds", "6",
                                  "--pace", "20", "--grace", "2"}, url, code));
         test::Proxy proxy(quint16(url.port()));
         proxy.delayMs = 15;
@@ -164,8 +170,12 @@ private slots:
         }
         // Files that do not read or cannot be written: status 1, before it listens.
         const QStringList bad[] = {{TALLOWIN_SOURCE_DIR "/stages/none.TWS"}, {stage, "--record", "/nonexistent/x.TWR"}};
+        QTemporaryDir data;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", data.path());
         for (const QStringList& args : bad) {
             QProcess p;
+            p.setProcessEnvironment(env);
             p.start(TALLOWIN_SERVER, args + QStringList{"--port", "0", "--bind", "127.0.0.1"});
             QVERIFY(p.waitForFinished(5000));
             QVERIFY2(p.exitCode() == 1, qPrintable(args.join(' ')));
@@ -184,7 +194,7 @@ private slots:
         QProcess host;
         QUrl url;
         std::string code;
-        QVERIFY(startHost(host, {"--seat", "remote", "--seat", "cpu:normal", "--seat", "remote", "--seat", "cpu",
+        QVERIFY(startHost(host, dir.path(), {"--seat", "remote", "--seat", "cpu:normal", "--seat", "remote", "--seat", "cpu",
                                  "--rounds", "8", "--pace", "20", "--grace", "1", "--wait", "20", "--seed", "42",
                                  "--record", record}, url, code));
 
@@ -280,6 +290,15 @@ private slots:
         QVERIFY(std::holds_alternative<GameRecord>(parsed));
         QCOMPARE(std::get<GameRecord>(parsed).start.random, net::gameSeed(seed, nonces));
         QVERIFY(sent.find("0 controller 1 cpu normal") != std::string::npos);
+
+        // The autosave of the last hand-over: the remote seats as MAN, and which they are.
+        Result<GameSession> autosave = readSave(QFile::encodeName(dir.filePath("tallowin/server-autosave.TWV")).toStdString());
+        QVERIFY(autosave);
+        const std::array<Controller, 4> controllers{Controller::Man, Controller::Cpu, Controller::Man, Controller::Cpu};
+        for (size_t i = 0; i < 4; ++i) QCOMPARE(autosave.value().players[i].controller, controllers[i]);
+        QFile remote(dir.filePath("tallowin/server-autosave.TWV.remote"));
+        QVERIFY(remote.open(QIODevice::ReadOnly));
+        QCOMPARE(remote.readAll(), QByteArray("remote 1 3\n"));
         QVERIFY(sent.find("0 controller 1 man") != std::string::npos);
 
         QProcess tool;
