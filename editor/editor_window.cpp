@@ -26,10 +26,13 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "assets/assets.h"
 #include "core/game.h"
@@ -68,7 +71,7 @@ QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, QKeySequence fal
 
 }  // namespace
 
-EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
+EditorWindow::EditorWindow(const QString& file, QWidget* parent) : QMainWindow(parent) {
     setWindowIcon(assets::windowIcon());
     view::mendFileDialogs();
     ask = [this](const QString& question) {
@@ -241,7 +244,8 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         if (simCurrent_) simPanel_->ended(cancelled, sim_.figures().games);
     });
 
-    newStage(16, 12, 4, "");
+    canvas_->installEventFilter(this);
+    if (file.isEmpty() || !openFile(file)) newStage(16, 12, 4, "");
     QSettings settings;
     resize(1100, 800);
     restoreGeometry(settings.value("window/geometry").toByteArray());
@@ -524,22 +528,47 @@ void EditorWindow::stageChanged() {
     canvas_->setHeat({});
     canvas_->setStage(&doc_.stage());
     if (fit_) applyZoom(zoom_, true);
-    showProblems();
+    checkProblems();
     showChosen();
     showOffer();
 }
 
+void EditorWindow::checkProblems() {
+    problemsDue_ = true;
+    if (painted_) showProblems();
+}
+
+// The first check waits for the board's first paint, so the stage shows before it runs.
+bool EditorWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == canvas_ && e->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        canvas_->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            if (problemsDue_) showProblems();
+            if (!recentDue_.isEmpty()) addRecent(std::exchange(recentDue_, {}));
+        });
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+const std::vector<Problem>& EditorWindow::problems() {
+    if (problemsDue_) showProblems();
+    return found_;
+}
+
 void EditorWindow::showProblems() {
     const std::string marksPath = intendedFileFor(QFile::encodeName(doc_.path()).toStdString());
+    problemsDue_ = false;
     found_ = findProblems(doc_.stage(), doc_.marks(), marksFile_, QFileInfo(QFile::decodeName(marksPath.c_str())).fileName());
     problems_->show(found_);
     const auto count = [&](auto which) { return int(std::count_if(found_.begin(), found_.end(), which)); };
     const int intended = count([](const Problem& p) { return p.intended && !p.stale; });
     const int stale = count([](const Problem& p) { return p.stale; });
-    counts_->setText(tr("%n error(s)", "", count([](const Problem& p) { return p.error; })) + ", " +
-                     tr("%n warning(s)", "", count([](const Problem& p) { return !p.error && !p.intended; })) +
-                     (intended > 0 ? ", " + tr("%n intended", "", intended) : QString()) +
-                     (stale > 0 ? ", " + tr("%n stale mark(s)", "", stale) : QString()));
+    QStringList counts{tr("%n error(s)", "", count([](const Problem& p) { return p.error; })),
+                       tr("%n warning(s)", "", count([](const Problem& p) { return !p.error && !p.intended; }))};
+    if (intended > 0) counts << tr("%n intended", "", intended);
+    if (stale > 0) counts << tr("%n stale mark(s)", "", stale);
+    counts_->setText(counts.join(tr(", ", "between the counts of the status bar")));
 }
 
 void EditorWindow::readMarks() {
@@ -551,7 +580,7 @@ void EditorWindow::readMarks() {
         else marksFault_ = fileErrorText(read.error());
     }
     doc_.setMarks(marksFile_.marks);
-    showProblems();
+    checkProblems();
     if (!marksFault_.isEmpty())
         report(tr("The warnings marked intended cannot be read, so they are listed as warnings and "
                   "no mark can be changed until the file is mended:\n%1").arg(marksFault_));
@@ -564,6 +593,12 @@ void EditorWindow::markWarning(IntendedWarning m, bool intended) {
     }
     if (!marksFault_.isEmpty()) {
         report(tr("No mark is changed until the file of marks is mended:\n%1").arg(marksFault_));
+        return;
+    }
+    // The file of marks fits the stage as saved: written now, the moved marks would not.
+    if (doc_.marksMoved()) {
+        report(tr("Save the stage first: an edit since it was saved moved squares that carry marks, and the "
+                  "file of marks beside it fits the stage as saved."));
         return;
     }
     std::vector<IntendedWarning> marks = doc_.marks();
@@ -671,7 +706,7 @@ bool EditorWindow::openFile(const QString& path) {
 // A stage the game's reader would refuse is not written: the file would not open again, in
 // the game or here. The panel names what to mend.
 bool EditorWindow::saveTo(const QString& path) {
-    if (const Problem* error = firstError(found_)) {
+    if (const Problem* error = firstError(problems())) {
         report((error->title ? tr("The stage is not saved: a stage file cannot hold its title. Mend it in "
                                   "Stage > Properties.\n\n%1")
                              : tr("The stage is not saved: the game could not load it. Mend the errors in the "
@@ -753,6 +788,10 @@ void EditorWindow::propertiesDialog() {
 }
 
 void EditorWindow::addRecent(const QString& path) {
+    if (!painted_) {  // writing the settings waits for the first paint too
+        recentDue_ = path;
+        return;
+    }
     QSettings settings;
     QStringList recent = settings.value("recentFiles").toStringList();
     const QString full = QFileInfo(path).absoluteFilePath();
@@ -816,6 +855,9 @@ void EditorWindow::pasteClip(bool kindsOnly) {
     SquareRect placed;
     if (kindsOnly) edit(tr("Paste Kinds Only"), [&](Stage& s) { placed = pasteKinds(s, clip_, at); });
     else editSquares(tr("Paste"), [&](Stage& s, std::vector<IntendedWarning>& marks) { placed = paste(s, marks, clip_, at); });
+    if (!kindsOnly && clip_.cut)
+        statusBar()->showMessage(tr("The cut squares are not cleared where they were cut any more, so they are pasted "
+                                    "as a copy."), 6000);
     canvas_->setSelection(placed);
 }
 
@@ -876,7 +918,8 @@ void EditorWindow::deleteLinesAt(Lines which) {
     if (*cut > 0)
         told << tr("%n exit(s) or warp target(s) lead into them from squares that stay and cannot be joined across "
                    "the gap: those roads will be cut.", "", *cut);
-    if (!told.isEmpty() && !confirmDelete(told.join(' '))) return;
+    const QString question = told.size() > 1 ? tr("%1 %2", "one sentence after another").arg(told[0], told[1]) : told.value(0);
+    if (!question.isEmpty() && !confirmDelete(question)) return;
     doc_.change(rows ? tr("Delete Rows") : tr("Delete Columns"), s, marks);
     // The lines that took their place are selected, or else the last one.
     SquareRect next = r;
@@ -944,7 +987,7 @@ void EditorWindow::simulateDialog() {
 
 void EditorWindow::startSimulation(const sim::SimOptions& o) {
     if (sim_.running()) return;
-    if (firstError(found_)) {
+    if (firstError(problems())) {
         report(tr("The game could not load this stage; mend the errors in the Problems panel first."));
         return;
     }

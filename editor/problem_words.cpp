@@ -150,7 +150,8 @@ public:
                 list = (k + 1 == w.cameFrom.size() ? tr("%1 or %2") : tr("%1, %2")).arg(list, point(w.cameFrom[k]));
             QString text = tr("Square %1 offers no allowed step to a piece that came from %2, so a walk ends there "
                               "early.").arg(square, list);
-            if (w.startsHere) text += " " + tr("A piece starts here as if it came from (0, 0).");
+            if (w.startsHere)
+                text = tr("%1 %2", "one sentence after another").arg(text, tr("A piece starts here as if it came from (0, 0)."));
             return text;
         }
         case WarningKind::DeadWarp:

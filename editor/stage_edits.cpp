@@ -214,7 +214,7 @@ void clearWarp(Stage& s, GridPoint warp) { s.cell(warp).warpCount = 0; }
 void moveStart(Stage& s, int seat, GridPoint to) { s.startPositions.at(size_t(seat)) = to; }
 
 Clip copyRect(const Stage& s, SquareRect r) {
-    Clip clip{r, {}, false};
+    Clip clip{r, {}, false, s.boardWidth, s.boardHeight};
     for (int y = r.topLeft.y; y < r.topLeft.y + r.height; ++y)
         for (int x = r.topLeft.x; x < r.topLeft.x + r.width; ++x) clip.cells.push_back(s.cell(x, y));
     return clip;
@@ -229,7 +229,9 @@ SquareRect paste(Stage& s, std::vector<IntendedWarning>& marks, Clip& clip, Grid
     const SquareRect to = placed(s, clip.from, at);
     const int dx = to.topLeft.x - clip.from.topLeft.x;
     const int dy = to.topLeft.y - clip.from.topLeft.y;
-    const bool moved = clip.cut;
+    const bool moved = clip.cut && s.boardWidth == clip.boardWidth && s.boardHeight == clip.boardHeight &&
+                       countSquares(s, clip.from, [](const Cell& c) { return c == Cell{}; }) ==
+                           clip.from.width * clip.from.height;
     moveMarks(marks, [&](GridPoint p) -> std::optional<GridPoint> {
         if (moved && clip.from.contains(p)) return shifted(p, dx, dy);
         if (to.contains(p)) return std::nullopt;
@@ -383,8 +385,8 @@ void stretchRoads(const Stage& old, Stage& s, Lines which, int16_t at, int16_t c
 
 // Before lines at..at + count - 1 are taken out: a road that runs straight across them, from a
 // side neighbour before them through each square between to the one after, is joined across
-// the gap in the slot it leaves by, each way it ran. Returns how many exits and warp targets of
-// the squares that stay still lead into the lines: the roads that are cut.
+// the gap in the slot it leaves by, each way it ran. Returns how many exits of the track squares
+// that stay, and targets of the warps, still lead into the lines: the roads that are cut.
 int joinRoads(Stage& s, Lines which, int16_t at, int16_t count) {
     const bool inner = at > 0 && at + count < lineCount(s, which);
     for (int i = 0; inner && i < lineLength(s, which); ++i) {
@@ -409,8 +411,10 @@ int joinRoads(Stage& s, Lines which, int16_t at, int16_t count) {
         for (int16_t x = 0; x < s.boardWidth; ++x) {
             if (gone({x, y})) continue;
             const Cell& c = s.cell(x, y);
-            cut += int(std::count_if(c.exits.begin(), c.exits.begin() + usedSlots(c.exitCount), gone));
-            cut += int(std::count_if(c.warpTargets.begin(), c.warpTargets.begin() + usedSlots(c.warpCount), gone));
+            if (c.kind != Ground)
+                cut += int(std::count_if(c.exits.begin(), c.exits.begin() + usedSlots(c.exitCount), gone));
+            if (c.kind == WarpCell)
+                cut += int(std::count_if(c.warpTargets.begin(), c.warpTargets.begin() + usedSlots(c.warpCount), gone));
         }
     return cut;
 }

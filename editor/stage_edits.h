@@ -66,11 +66,14 @@ void clearWarp(Stage& s, GridPoint warp);
 void moveStart(Stage& s, int seat, GridPoint to);
 
 // A rectangle of squares taken from a stage. From a cut, the first paste moves it: the exits and
-// warps of other squares that led into it, and the start squares on it, follow it.
+// warps of other squares that led into it, and the start squares on it, follow it. That holds
+// while the cut's squares lie cleared on a stage of the size it was cut from; else (an undo
+// brought them back, lines went in or out) the paste is a copy.
 struct Clip {
     SquareRect from;
     std::vector<Cell> cells;  // row by row
     bool cut = false;
+    int16_t boardWidth = 0, boardHeight = 0;  // of the stage it was taken from
 };
 Clip copyRect(const Stage& s, SquareRect r);
 // Puts empty Ground squares in the rectangle.
@@ -107,8 +110,9 @@ bool insertLines(Stage& s, std::vector<IntendedWarning>& marks, Lines which, int
 // Lines at..at + count - 1, which must be on the stage; start squares on them go to the line
 // that takes their place, or the last one. A road that runs straight across them (from a track
 // square before them through each of its column's or row's squares in them, all on the track,
-// to the one after) is joined across the gap, each way it ran. Any other exit or warp target into them is
-// dropped, cutting its road. Returns how many were cut; none when refused.
+// to the one after) is joined across the gap, each way it ran. Any other exit or warp target into
+// them is dropped. Returns how many roads that cuts (the dropped exits of track squares and
+// targets of warps); none when refused.
 std::optional<int> deleteLines(Stage& s, std::vector<IntendedWarning>& marks, Lines which, int16_t at, int16_t count);
 
 }  // namespace tw::editor

@@ -32,6 +32,9 @@ if [ -n "$unjustified" ]; then
   exit 1
 fi
 
+# The host's WebSockets library is among what the package depends on.
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6websockets6' || { echo "the package does not depend on libqt6websockets6" >&2; exit 1; }
+
 # The programs find the picture module and the stages from usr/games.
 "$work/root/usr/games/tallowin-tool" render "$work/root/usr/share/tallowin/stages/sample.TWS" --out "$work/board.png"
 [ "$(head -c 4 "$work/board.png" | tail -c 3)" = PNG ]
@@ -54,9 +57,10 @@ done
 documents tallowin-tool "$tool_help"
 documents tallowin "$("$games/tallowin" --help)"
 documents tallowin-editor "$("$games/tallowin-editor" --help)"
+documents tallowin-server "$("$games/tallowin-server" --help)"
 
 "${CMAKE:-cmake}" --install "$build" --prefix "$work/prefix" >/dev/null
-for page in tallowin tallowin-tool tallowin-editor; do
+for page in tallowin tallowin-tool tallowin-editor tallowin-server; do
   MANWIDTH=80 man -M "$work/prefix/share/man" 6 "$page" 2>&1 | grep -q "^NAME" ||
     { echo "man shows no page $page after cmake --install" >&2; exit 1; }
 done

@@ -11,7 +11,7 @@ packages=(
   libsdl2-mixer-dev libasound2-dev libssl-dev
   qt6-l10n-tools qt6-tools-dev
   fonts-ipafont-gothic qt6-translations-l10n
-  nlohmann-json3-dev libssl-dev
+  nlohmann-json3-dev libssl-dev qt6-websockets-dev
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(

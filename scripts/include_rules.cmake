@@ -16,6 +16,7 @@ set(allowed_tools core files sim)
 set(allowed_tools/pictures core files sim view assets tools/picture_module.h)
 set(allowed_editor core files sim view assets ui/paths.h ui/display.h ui/command_line.h ui/startup_probe.h)
 set(allowed_app core files view ui)
+set(allowed_server core files net)
 set(qt_free core files sim net tools)
 
 # Each include is judged by the file it reaches, as the compiler finds it: a quoted name beside
@@ -25,7 +26,7 @@ set(qt_free core files sim net tools)
 # the tree does not hold is judged by its spelling when it names a layer's folder; outside the
 # tree, a Qt header is one that starts with Q or is found in Qt's include folders (<qstring.h>).
 file(GLOB qt_dirs LIST_DIRECTORIES true /usr/include/qt6 /usr/include/qt6/Qt* /usr/include/*/qt6 /usr/include/*/qt6/Qt*)
-set(layers core files sim sound assets view ui tools editor app)
+set(layers core files sim sound assets view ui tools editor app server)
 
 function(layer_of relative out)
   if(relative MATCHES "^tools/pictures/")
@@ -38,7 +39,7 @@ function(layer_of relative out)
 endfunction()
 
 set(broken "")
-foreach(layer core files sim net sound assets view ui tools tools/pictures editor app)
+foreach(layer core files sim net sound assets view ui tools tools/pictures editor app server)
   file(GLOB_RECURSE sources "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
   if(layer STREQUAL "tools")
     list(FILTER sources EXCLUDE REGEX "/tools/pictures/")  # the module, a layer of its own

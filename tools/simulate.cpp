@@ -11,6 +11,7 @@
 #include "command.h"
 #include "words.h"
 #include "core/random_source.h"
+#include "files/number_text.h"
 #include "files/replace_file.h"
 #include "files/stage_file.h"
 #include "files/stream_writer.h"
@@ -64,17 +65,6 @@ const char* kHelp =
 
 const char* const kKindNames[10] = {"Ground", "OwnedCell 1", "OwnedCell 2", "OwnedCell 3", "OwnedCell 4",
                                     "PathCell", "WarpCell", "RestCell", "EventCell", "BlankCell"};
-
-template <class T>
-bool parseNumber(const std::string& text, T& out, T lowest = std::numeric_limits<T>::min(),
-                 T highest = std::numeric_limits<T>::max()) {
-    T v{};
-    const char* end = text.data() + text.size();
-    const auto [p, ec] = std::from_chars(text.data(), end, v);
-    if (ec != std::errc() || p != end || v < lowest || v > highest) return false;
-    out = v;
-    return true;
-}
 
 // "strong,random": one level a seat, none left empty.
 bool parseLevels(const std::string& text, std::vector<Strength>& out) {

@@ -715,6 +715,24 @@ Makes and changes the stages of Tallowin.</source>
         <source>&amp;Reload</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of the status bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the stage first: an edit since it was saved moved squares that carry marks, and the file of marks beside it fits the stage as saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cut squares are not cleared where they were cut any more, so they are pasted as a copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>
@@ -1225,6 +1243,11 @@ Makes and changes the stages of Tallowin.</source>
     </message>
     <message>
         <source>Square %1 has an exit to %2, which is not one of the four squares beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -718,6 +718,24 @@ Tallowin のステージを作成・編集します。</translation>
         <source>&amp;Reload</source>
         <translation>読み直す(&amp;R)</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of the status bar</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Save the stage first: an edit since it was saved moved squares that carry marks, and the file of marks beside it fits the stage as saved.</source>
+        <translation>先にステージを保存してください。保存した後の編集で印の付いたマスが動いています。ステージの隣の印のファイルは、保存したときのステージに合わせてあります。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>The cut squares are not cleared where they were cut any more, so they are pasted as a copy.</source>
+        <translation>切り取った場所が空のままではなくなったので、コピーとして貼り付けました。</translation>
+    </message>
 </context>
 <context>
     <name>tw::editor::HeatLayer</name>
@@ -1201,7 +1219,7 @@ Tallowin のステージを作成・編集します。</translation>
     </message>
     <message>
         <source>the file is %1, which is being read</source>
-        <translation>このファイルは読んでいる %1 です</translation>
+        <translation>このファイルは、読み込み中の %1 と同じです</translation>
     </message>
     <message>
         <source>%1 stands where the temporary file goes</source>
@@ -1226,6 +1244,11 @@ Tallowin のステージを作成・編集します。</translation>
     <message>
         <source>Square %1 has an exit to %2, which is not one of the four squares beside it.</source>
         <translation>マス %1 の出口 %2 は、上下左右に隣り合うマスではありません。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1%2</translation>
     </message>
 </context>
 <context>

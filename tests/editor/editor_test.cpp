@@ -32,6 +32,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "core/headless.h"
 #include "editor/board_canvas.h"
@@ -88,6 +89,19 @@ sim::SimOptions rules(int64_t games, int16_t rounds, uint64_t seed = 1) {
     o.seed = seed;
     return o;
 }
+
+// Runs f at the first paint of a widget, before it paints.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget* w, std::function<void()> f) : f_(std::move(f)) { w->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint && f_) std::exchange(f_, nullptr)();
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> f_;
+};
 
 }  // namespace
 
@@ -278,14 +292,16 @@ private slots:
 
     // A 20 x 15 stage with a ring, two forks and a spur that warps back onto the ring takes fewer
     // than ten strokes of the mouse, and every square of it is reached and every way goes on.
+    // With three plus and three minus squares a seat for four seats, two rests and three events,
+    // laid with the stamp, it takes at most 25.
     void aStageIsLaidInFewStrokes() {
-        w->newStage(20, 15, 2, "");
+        w->newStage(20, 15, 4, "");
         int strokes = 0;
-        const auto stroke = [&](std::initializer_list<GridPoint> through) {
+        const auto stroke = [&](std::initializer_list<GridPoint> through, Qt::KeyboardModifiers m = {}) {
             ++strokes;
-            press(*through.begin());
+            press(*through.begin(), Qt::LeftButton, m);
             for (GridPoint p : through) move(p);
-            release(*(through.end() - 1));
+            release(*(through.end() - 1), m);
         };
         const std::initializer_list<GridPoint> round = {at(0, 0), at(19, 0), at(19, 14), at(0, 14), at(0, 0)};
         trigger("toolPaint");
@@ -304,6 +320,30 @@ private slots:
         trigger("pickWarp");  // for the warp square, chosen by its stroke
         stroke({at(0, 7)});
         QCOMPARE(strokes, 9);
+        trigger("toolStamp");
+        QTest::keyClick(w.get(), Qt::Key_1);  // a money kind, which has an amount to set
+        Inspector* panel = w->inspector();
+        panel->amountBox()->setFocus();
+        panel->amountBox()->selectAll();
+        QTest::keyClicks(panel->amountBox(), "100");
+        QTest::keyClick(panel->amountBox(), Qt::Key_Return);
+        const int16_t sign = int16_t(panel->signBox()->currentIndex());
+        // A run of each seat's plus squares and one of its minus squares (Shift), off the forks.
+        const std::pair<GridPoint, GridPoint> runs[4][2] = {
+            {{at(1, 0), at(3, 0)}, {at(1, 14), at(3, 14)}},
+            {{at(7, 0), at(9, 0)}, {at(7, 14), at(9, 14)}},
+            {{at(13, 0), at(15, 0)}, {at(13, 14), at(15, 14)}},
+            {{at(19, 2), at(19, 4)}, {at(19, 9), at(19, 11)}}};
+        for (int seat = 0; seat < 4; ++seat) {
+            QTest::keyClick(w.get(), Qt::Key(Qt::Key_1 + seat));
+            stroke({runs[seat][0].first, runs[seat][0].second});
+            stroke({runs[seat][1].first, runs[seat][1].second}, Qt::ShiftModifier);
+        }
+        QTest::keyClick(w.get(), Qt::Key(Qt::Key_0 + int(RestCell)));
+        stroke({at(16, 0), at(17, 0)});
+        QTest::keyClick(w.get(), Qt::Key(Qt::Key_0 + int(EventCell)));
+        stroke({at(16, 14), at(18, 14)});
+        QVERIFY2(strokes <= 25, qPrintable(QString::number(strokes)));
 
         const Stage& s = stage();
         std::vector<GridPoint> ring;  // clockwise from the top left corner
@@ -331,10 +371,17 @@ private slots:
         QVERIFY(warpWorks(s.cell(spurEnd)));
         QCOMPARE(s.cell(spurEnd).warpTargets[0], at(0, 7));
         QVERIFY(stageProblems(s).empty());
+        for (int16_t seat = 1; seat <= 4; ++seat)
+            for (const int16_t each : {sign, int16_t(1 - sign)})
+                QCOMPARE(countSquares(s, SquareRect{at(0, 0), 20, 15},
+                                      [&](const Cell& c) { return c.kind == seat && c.sign == each && c.amount == 100; }),
+                         3);
+        const SquareRect all{at(0, 0), 20, 15};
+        QCOMPARE(countSquares(s, all, [](const Cell& c) { return c.kind == RestCell; }), 2);
+        QCOMPARE(countSquares(s, all, [](const Cell& c) { return c.kind == EventCell; }), 3);
         // Nothing is cut off; a walk that reaches the spur's end ends there early, and warps.
         for (const StageWarning& found : stageWarnings(s))
-            QVERIFY2(found.kind == WarningKind::NoMoneySquares || (found.kind == WarningKind::DeadEnd && found.square == spurEnd),
-                     qPrintable(warningText(found)));
+            QVERIFY2(found.kind == WarningKind::DeadEnd && found.square == spurEnd, qPrintable(warningText(found)));
     }
 
     // Clicks with the select tool, as "x,y" squares: a plain one, "ctrl" adding, "shift"
@@ -822,6 +869,31 @@ private slots:
         undoRedo(cut, stage());
     }
 
+    // A cut that is undone pastes as a copy: its squares are back, and what leads to them stays.
+    void anUndoneCutPastesAsACopy() {
+        Stage s = editor::newStage(8, 4, 2, "");
+        paintSquare(s, at(0, 0), PathCell);
+        paintSquare(s, at(1, 0), PathCell);
+        addExit(s, at(0, 0), at(1, 0));
+        s.startPositions[1] = at(1, 0);
+        use(s);
+        const Stage before = stage();
+        trigger("toolSelect");
+        press(at(1, 0));
+        release(at(1, 0));
+        trigger("cut");
+        trigger("undo");
+        QCOMPARE(stage(), before);
+        press(at(4, 2));
+        release(at(4, 2));
+        trigger("paste");
+        QCOMPARE(stage().cell(0, 0).exits[0], at(1, 0));
+        QCOMPARE(stage().startPositions[1], at(1, 0));
+        QCOMPARE(stage().cell(1, 0), before.cell(1, 0));
+        QCOMPARE(stage().cell(4, 2).kind, int16_t(PathCell));
+        QVERIFY(w->statusBar()->currentMessage().contains("pasted as a copy"));
+    }
+
     void copyAndPasteKeepsTheOriginal() {
         Stage s = editor::newStage(8, 4, 1, "");
         addExit(s, at(0, 0), at(1, 0));
@@ -1196,6 +1268,22 @@ private slots:
         QCOMPARE(test::readBytes(intendedFileFor(copy)), std::string("# meant\nunreached 4 3\n\n  # gone since\n"));
     }
 
+    // In Japanese the status bar's counts are joined as a Japanese list is.
+    void theCountsReadAsJapanese() {
+        test::TempDir dir;
+        const std::string path = dir / "ring.TWS";
+        Stage s = ringStage();
+        paintSquare(s, at(4, 3), RestCell);
+        QVERIFY(!saveStage(s, path));
+        test::writeBytes(intendedFileFor(path), "unreached 4 3\nunreached 2 2\n");
+        QTranslator japanese;
+        QVERIFY(japanese.load("tallowin-editor_ja", TALLOWIN_EDITOR_QM_DIR));
+        QCoreApplication::installTranslator(&japanese);
+        const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&japanese); });
+        QVERIFY(w->openFile(QString::fromStdString(path)));
+        QCOMPARE(counts(), QString("エラー 0 件、警告 4 件、意図したもの 1 件、古い印 1 件"));
+    }
+
     // An exit drawn across the ring to a square not beside its own is a warning in the panel,
     // never an error (the game plays it), and it can be marked intended.
     void anExitThatJumpsIsAWarning() {
@@ -1242,6 +1330,22 @@ private slots:
         const IntendedWarning moved{WarningKind::Unreached, at(4, 5)};
         QCOMPARE(w->marks(), Marks{moved});
         QCOMPARE(intended(), 1);
+        // No mark is written beside the stage on disk while an edit has moved its marks: the
+        // file would no longer fit the stage as saved.
+        const auto firstLive = [&] {
+            return int(std::find_if(w->problems().begin(), w->problems().end(),
+                                    [](const Problem& p) { return !p.error && !p.intended; }) -
+                       w->problems().begin());
+        };
+        reports.clear();
+        w->problemsPanel()->setCurrentRow(firstLive());
+        w->problemsPanel()->markAction()->trigger();
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports[0].startsWith("Save the stage first"));
+        QCOMPARE(w->marks(), Marks{moved});
+        QCOMPARE(readIntended(path).value().marks, Marks{lone});
+        QVERIFY(w->saveTo(QString::fromStdString(path)));
+        QCOMPARE(readIntended(path).value().marks, Marks{moved});
         // A mark made after the edit stays when the edit is undone.
         const auto live = std::find_if(w->problems().begin(), w->problems().end(),
                                        [](const Problem& p) { return !p.error && !p.intended; });
@@ -1881,6 +1985,29 @@ private slots:
         QCOMPARE(stage().cell(1, 0).amount, std::numeric_limits<int32_t>::max());
     }
 
+    // In Japanese two sentences run on with no space between: a delete's question, a warning.
+    void japaneseSentencesRunOn() {
+        QStringList asks;
+        w->confirmDelete = [&](const QString& text) {
+            asks << text;
+            return false;
+        };
+        QTranslator japanese;
+        QVERIFY(japanese.load("tallowin-editor_ja", TALLOWIN_EDITOR_QM_DIR));
+        QCoreApplication::installTranslator(&japanese);
+        const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&japanese); });
+        use(ringStage());
+        canvas()->setSelection(SquareRect{at(0, 0), 2, 1});
+        trigger("insertColumnsLeft");
+        canvas()->setSelection(SquareRect{at(4, 0), 1, 1});
+        trigger("deleteRows");
+        QCOMPARE(asks, QStringList{"削除する行にあるコースのマス 3 個が削除されます。残るマスからそこへ入る出口かワープ先が 1 "
+                                   "個あり、すき間をまたいでつなげないため、その道は切れます。"});
+        use(editor::newStage(3, 3, 1, ""));
+        QCOMPARE(w->problems()[0].text, QString("(0, 0) から来たコマはマス (0, 0) から進めないため、そこで移動が早く終わります。"
+                                                "コマは (0, 0) から来たものとしてここからスタートします。"));
+    }
+
     // Rows and columns go in and out at the selection, as many as it spans; a delete that drops
     // track squares asks first, and the stage's size limits are told.
     void rowsAndColumnsGoInAndOutAtTheSelection() {
@@ -2199,6 +2326,87 @@ private slots:
         QCOMPARE(stage(), drawn);
         choose(1);
         QCOMPARE(stage(), painted);
+    }
+
+    // A window made with a file opens it before anything is drawn and paints it; the check and
+    // the list of recent files come after that first paint.
+    void theStageShowsBeforeItsCheck() {
+        test::TempDir dir;
+        Stage s = ringStage();
+        paintSquare(s, at(4, 3), RestCell);  // nothing leads there: a warning
+        const QString path = QString::fromStdString(dir / "ring.TWS");
+        QVERIFY(!saveStage(s, dir / "ring.TWS"));
+        EditorWindow opened(path);
+        QCOMPARE(opened.document().stage(), s);
+        QCOMPARE(opened.document().path(), path);
+        QCOMPARE(opened.windowTitle(), QString("ring.TWS[*] - Tallowin Stage Editor"));
+        int listed = -1;
+        const FirstPaint spy(opened.canvas(), [&] { listed = opened.problemsPanel()->count(); });
+        opened.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&opened));
+        QTRY_VERIFY(listed >= 0);
+        QCOMPARE(listed, 0);
+        QTRY_VERIFY(opened.problemsPanel()->count() > 0);
+        QCOMPARE(opened.problemsPanel()->count(), int(findProblems(s, {}).size()));
+        QCOMPARE(opened.statusBar()->findChild<QLabel*>("counts")->text(),
+                 QString("0 error(s), %1 warning(s)").arg(opened.problemsPanel()->count()));
+        QCOMPARE(QSettings().value("recentFiles").toStringList(), QStringList{QFileInfo(path).absoluteFilePath()});
+        // From then on an edit is checked at once.
+        const int before = opened.problemsPanel()->count();
+        opened.setBrush(Ground);
+        QTest::mouseClick(opened.canvas(), Qt::LeftButton, {}, opened.canvas()->centreOf(at(4, 3)));
+        QCOMPARE(opened.problemsPanel()->count(), before - 1);
+    }
+
+    // A file that does not open is said, and the window starts a new stage instead.
+    void aWindowWhoseFileFailsStartsANewStage() {
+        test::TempDir dir;
+        test::writeBytes(dir / "bad.TWS", "70,2,1,\"x\"\r\n");
+        QString told;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            told = box->text();
+            box->close();
+        });
+        EditorWindow opened(QString::fromStdString(dir / "bad.TWS"));
+        QCOMPARE(told, QString::fromStdString("Could not open the stage:\n" + dir / "bad.TWS" +
+                                              ", line 1:\nstage width: 70 is outside 1..68"));
+        QCOMPARE(opened.document().stage(), editor::newStage(16, 12, 4, ""));
+        QVERIFY(opened.document().path().isEmpty());
+        QVERIFY(QSettings().value("recentFiles").toStringList().isEmpty());
+    }
+
+    // Before its first check, a window still refuses at once to save, play or simulate a stage
+    // the game could not load.
+    void aBrokenStageIsRefusedBeforeItsCheck_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("save") << "save" << "The stage is not saved: the game could not load it.";
+        QTest::newRow("play") << "play" << "The stage is not saved: the game could not load it.";
+        QTest::newRow("simulate") << "simulate" << "The game could not load this stage;";
+    }
+    void aBrokenStageIsRefusedBeforeItsCheck() {
+        QFETCH(QString, action);
+        QFETCH(QString, said);
+        test::TempDir dir;
+        QVERIFY(!saveStage(ringStage(), dir / "ring.TWS"));
+        const std::string saved = test::readBytes(dir / "ring.TWS");
+        EditorWindow opened(QString::fromStdString(dir / "ring.TWS"));
+        QStringList told;
+        opened.report = [&](const QString& text) { told << text; };
+        Stage broken = ringStage();
+        broken.cell(3, 2).exitCount = 1;
+        broken.cell(3, 2).exits[0] = at(9, 2);  // off the 5x4 stage
+        opened.document().change("Break", broken);
+        QCOMPARE(opened.problemsPanel()->count(), 0);  // not painted: not checked yet
+        if (action == "simulate") opened.startSimulation(rules(10, 5));
+        else opened.action(action)->trigger();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].startsWith(said), qPrintable(told[0]));
+        QVERIFY(!opened.simulation().running());
+        QCOMPARE(test::readBytes(dir / "ring.TWS"), saved);
+        QVERIFY(opened.problems()[0].error);
     }
 
     // A stage file dropped on the window opens, once unsaved changes are settled; other files

@@ -1,8 +1,10 @@
 // The editor's painting and row and column edits, on stages alone, without windows.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "editor/stage_edits.h"
@@ -267,6 +269,17 @@ TEST(GroundExitsTest, AreNoRoad) {
     EXPECT_EQ(exitsOf(s.cell(1, 0)), std::vector<GridPoint>{});
 }
 
+// A delete tells only of roads it cuts: leftover exits of Ground and the target a square kept
+// from when it was a warp lead nowhere in play.
+TEST(GroundExitsTest, AreNotCountedAsCut) {
+    Stage s = editor::newStage(3, 3, 1, "");
+    paintSquare(s, at(1, 2), PathCell);
+    addExit(s, at(0, 0), at(0, 1));
+    setWarpTarget(s, at(1, 2), at(2, 1));
+    std::vector<IntendedWarning> marks;
+    EXPECT_EQ(deleteLines(s, marks, Lines::Rows, 1, 1), 0);
+}
+
 // The marks of intended warnings go with their squares; one on a square taken away or pasted
 // over is dropped, a copy takes none, and one off the stage (a stale mark) stays as it is.
 TEST(MarksTest, MarksGoWithTheirSquares) {
@@ -292,6 +305,30 @@ TEST(MarksTest, MarksGoWithTheirSquares) {
     EXPECT_EQ(marks, (Marks{{WarningKind::DeadEnd, at(1, 0)}, {WarningKind::DeadEnd, at(0, 2)}}));
     paste(s, marks, clip, at(0, 2));  // a second paste is a copy, over (0, 2)
     EXPECT_EQ(marks, (Marks{{WarningKind::DeadEnd, at(1, 0)}}));
+}
+
+// A cut's paste moves it while its squares lie cleared on a stage of the size it was cut from;
+// else it is a copy, and what led into the cut squares stays where it led.
+TEST(ClipTest, ACutMovesOnlyWhileItsSquaresLieCleared) {
+    const std::vector<std::pair<const char*, std::function<void(Stage&, const Clip&)>>> cases = {
+        {"as cut", [](Stage&, const Clip&) {}},
+        {"the squares are back", [](Stage& s, const Clip& c) { s.cell(1, 0) = c.cells[0]; }},
+        {"a row went in", [](Stage& s, const Clip&) {
+             std::vector<IntendedWarning> none;
+             insertLines(s, none, Lines::Rows, 3, 1);
+         }}};
+    for (const auto& [name, between] : cases) {
+        Stage s = fixture();  // (0, 0) leads to (1, 0)
+        std::vector<IntendedWarning> marks;
+        Clip clip = copyRect(s, SquareRect{at(1, 0), 1, 1});
+        clip.cut = true;
+        clearRect(s, clip.from);
+        between(s, clip);
+        paste(s, marks, clip, at(2, 0));
+        const bool moves = std::string(name) == "as cut";
+        EXPECT_EQ(exitsOf(s.cell(0, 0)), (std::vector<GridPoint>{moves ? at(2, 0) : at(1, 0), at(0, 1)})) << name;
+        EXPECT_EQ(clip.cut, !moves) << name;
+    }
 }
 
 // A stage holds 1..68 lines each way: an edit past either end changes nothing.

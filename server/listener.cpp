@@ -1,0 +1,65 @@
+#include "server/listener.h"
+
+#include <QWebSocket>
+
+#include "net/limits.h"
+
+namespace tw::server {
+
+Listener::Listener() : server_(QStringLiteral("tallowin-server"), QWebSocketServer::NonSecureMode) {
+    server_.setHandshakeTimeout(std::chrono::milliseconds(net::kHelloWithin));
+    connect(&server_, &QWebSocketServer::newConnection, this, &Listener::accept);
+}
+
+bool Listener::listen(const QHostAddress& address, quint16 port) { return server_.listen(address, port); }
+
+void Listener::accept() {
+    while (QWebSocket* socket = server_.nextPendingConnection()) {
+        const net::ConnId id = next_++;
+        // A longer frame or message closes the connection (close code 1009).
+        socket->setMaxAllowedIncomingFrameSize(net::kMaxClientBytes);
+        socket->setMaxAllowedIncomingMessageSize(net::kMaxClientBytes);
+        socket->setParent(this);
+        sockets_[id] = socket;
+        connect(socket, &QWebSocket::textMessageReceived, this, [this, id](const QString& text) {
+            if (host_) host_->received(id, text.toStdString());
+        });
+        connect(socket, &QWebSocket::binaryMessageReceived, this, [this, id](const QByteArray& bytes) {
+            if (host_) host_->received(id, bytes.toStdString());  // no message is binary: refused
+        });
+        connect(socket, &QWebSocket::pong, this, [this, id] {
+            if (host_) host_->heard(id);
+        });
+        connect(socket, &QWebSocket::disconnected, this, [this, id, socket] {
+            socket->deleteLater();
+            if (sockets_.erase(id) && host_) host_->closed(id);
+            if (sockets_.empty()) emit allClosed();
+        });
+        if (host_) host_->opened(id, socket->peerAddress().toString().toStdString());
+    }
+}
+
+void Listener::send(net::ConnId conn, const std::string& text) {
+    if (auto it = sockets_.find(conn); it != sockets_.end()) it->second->sendTextMessage(QString::fromStdString(text));
+}
+
+// The table has forgotten the connection already: its disconnection tells the host nothing.
+void Listener::close(net::ConnId conn) {
+    auto it = sockets_.find(conn);
+    if (it == sockets_.end()) return;
+    QWebSocket* socket = it->second;
+    sockets_.erase(it);
+    socket->flush();
+    socket->close();
+    if (sockets_.empty()) emit allClosed();
+}
+
+void Listener::ping(net::ConnId conn) {
+    if (auto it = sockets_.find(conn); it != sockets_.end()) it->second->ping();
+}
+
+void Listener::closeAll() {
+    while (!sockets_.empty()) close(sockets_.begin()->first);
+}
+
+}  // namespace tw::server

@@ -1,0 +1,316 @@
+// tallowin-server as its own process on 127.0.0.1: two players and a watcher play it to the end
+// beside two computer seats, what breaks the rules is refused while the game goes on, a player
+// who vanishes is stood in for and takes the seat back, and the dice and the record check out.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QWebSocket>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "net/base64.h"
+#include "net/dice.h"
+#include "files/game_record.h"
+#include "files/save_file.h"
+#include "tests/server/bot.h"
+#include "tests/server/proxy.h"
+
+using namespace tw;
+using nlohmann::json;
+
+namespace {
+
+// A Bot on a WebSocket; its moves go out after `delayMs`, as a person's would.
+class NetBot : public QObject {
+public:
+    test::Bot bot;
+    QWebSocket ws;
+    bool closed = false;
+    int delayMs = 40;
+    std::function<void()> afterEach;  // after each message handled
+
+    NetBot() {
+        connect(&ws, &QWebSocket::textMessageReceived, this, [this](const QString& text) {
+            for (const std::string& m : bot.handle(text.toStdString()))
+                QTimer::singleShot(delayMs, this, [this, m] { ws.sendTextMessage(QString::fromStdString(m)); });
+            if (afterEach) afterEach();
+        });
+        connect(&ws, &QWebSocket::disconnected, this, [this] { closed = true; });
+    }
+    void open(const QUrl& url) { ws.open(url); }
+    void say(const std::string& text) { ws.sendTextMessage(QString::fromStdString(text)); }
+};
+
+// Starts tallowin-server on 127.0.0.1, its data folder in `data`, and reads its first line: the
+// URL and the join code.
+bool startHost(QProcess& host, const QString& data, const QStringList& options, QUrl& url, std::string& code) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", data);
+    host.setProcessEnvironment(env);
+    host.start(TALLOWIN_SERVER, QStringList{TALLOWIN_SOURCE_DIR "/stages/crossroads.TWS", "--port", "0", "--bind", "127.0.0.1"} + options);
+    if (!host.waitForStarted(5000) || !host.waitForReadyRead(5000)) return false;
+    const QString line = QString::fromUtf8(host.readLine()).trimmed();
+    const QRegularExpressionMatch m =
+        QRegularExpression("^listening on ws://127\\.0\\.0\\.1:(\\d+) code ([2-9A-HJ-NP-Z]{6})$").match(line);
+    if (!m.hasMatch()) return false;
+    url = QUrl("ws://127.0.0.1:" + m.captured(1));
+    code = m.captured(2).toStdString();
+    return true;
+}
+
+// Connects and says hello; false if no welcome comes.
+bool join(NetBot& bot, const QUrl& url, const std::string& code) {
+    bot.open(url);
+    if (!QTest::qWaitFor([&] { return bot.ws.state() == QAbstractSocket::ConnectedState; }, 5000)) return false;
+    bot.say(bot.bot.hello(code));
+    return QTest::qWaitFor([&] { return bot.bot.seat >= 0; }, 5000);
+}
+
+}  // namespace
+
+class ProcessTest : public QObject {
+    Q_OBJECT
+private slots:
+    // A player behind a slow link that splits every frame into pieces: its link drops mid-walk
+    // and it is back before the grace, then drops during a prompt and is back after it.
+    void faultyLink() {
+        QProcess host;
+        QUrl url;
+        std::string code;
+        QTemporaryDir dir;
+        QVERIFY(startHost(host, dir.path(), {"--seat", "remote", "--seat", "cpu", "--seat", "remote", "--seat", "cpu", "--rounds", "6",
+                                 "--pace", "20", "--grace", "2"}, url, code));
+        test::Proxy proxy(quint16(url.port()));
+        proxy.delayMs = 15;
+        proxy.pieceBytes = 7;
+        QUrl viaProxy = url;
+        viaProxy.setPort(proxy.port());
+        auto a = std::make_unique<NetBot>();
+        NetBot b, watcher;
+        a->bot.name = "あかね";
+        b.bot.name = "はなこ";
+        watcher.bot.name = "みる";
+        watcher.bot.watch = true;
+        QVERIFY(join(watcher, url, code));
+        QVERIFY(join(*a, viaProxy, code));
+        QVERIFY(join(b, url, code));
+        const std::string token = a->bot.token, nonce = a->bot.nonce;
+
+        const auto backAgain = [&](bool& dropped) {
+            auto bot = std::make_unique<NetBot>();
+            bot->bot.name = "あかね";
+            bot->bot.token = token;
+            bot->bot.nonce = nonce;
+            dropped = false;
+            return bot;
+        };
+        // Mid-walk: back at once.
+        bool dropped = false;
+        a->afterEach = [&] {
+            const json& g = a->bot.game;
+            if (!dropped && g.contains("stage") && g["current"] == 1 && g["phase"] == "moving" && g["movesLeft"] > 0 && g["prompt"].is_null()) {
+                dropped = true;
+                proxy.drop();
+            }
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(dropped, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("dropped"), 5000);
+        a = backAgain(dropped);
+        QVERIFY(join(*a, viaProxy, code));
+        QCOMPARE(a->bot.seat, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("connected"), 5000);
+        QCOMPARE(watcher.bot.stateLog[1], (std::vector<std::string>{"connected", "dropped", "connected"}));
+
+        // During its prompt: the computer answers it after the grace; back after that.
+        a->afterEach = [&] {
+            const json& g = a->bot.game;
+            if (!dropped && g.contains("stage") && g["current"] == 1 && !g["prompt"].is_null()) {
+                dropped = true;
+                proxy.drop();
+            }
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(dropped, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("computer"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.bot.game["current"] != 1, 5000);  // its prompt was answered
+        a = backAgain(dropped);
+        QVERIFY(join(*a, viaProxy, code));
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("connected"), 5000);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!watcher.bot.end.is_null() && !a->bot.end.is_null(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(host.state(), QProcess::NotRunning, 10000);
+        QCOMPARE(host.exitCode(), 0);
+        QCOMPARE(a->bot.money(), watcher.bot.money());
+        QCOMPARE(b.bot.money(), watcher.bot.money());
+        QVERIFY(a->bot.refused.empty());
+    }
+
+    // A command line the host cannot run with: status 2 before it listens.
+    void usageErrors() {
+        const QString stage = TALLOWIN_SOURCE_DIR "/stages/duo.TWS";
+        const QStringList lines[] = {
+            {},
+            {stage, "--port"},
+            {stage, "--port", "70000"},
+            {stage, "--seat", "human"},
+            {stage, "--seat", "cpu", "--seat", "cpu", "--seat", "cpu"},  // duo has two seats
+            {stage, "--code", "ABC10O"},
+            {stage, "--pace", "0"},
+            {stage, "--bind", "here"},
+            {stage, "--colour", "red"},
+            {stage, stage},
+        };
+        for (const QStringList& args : lines) {
+            QProcess p;
+            p.start(TALLOWIN_SERVER, args);
+            QVERIFY(p.waitForFinished(5000));
+            QVERIFY2(p.exitCode() == 2, qPrintable(args.join(' ')));
+            QVERIFY(p.readAllStandardOutput().isEmpty());
+        }
+        // Files that do not read or cannot be written: status 1, before it listens.
+        const QStringList bad[] = {{TALLOWIN_SOURCE_DIR "/stages/none.TWS"}, {stage, "--record", "/nonexistent/x.TWR"}};
+        QTemporaryDir data;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", data.path());
+        for (const QStringList& args : bad) {
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.start(TALLOWIN_SERVER, args + QStringList{"--port", "0", "--bind", "127.0.0.1"});
+            QVERIFY(p.waitForFinished(5000));
+            QVERIFY2(p.exitCode() == 1, qPrintable(args.join(' ')));
+            QVERIFY(p.readAllStandardOutput().isEmpty());
+        }
+        QProcess help;
+        help.start(TALLOWIN_SERVER, {"--help"});
+        QVERIFY(help.waitForFinished(5000));
+        QCOMPARE(help.exitCode(), 0);
+        QVERIFY(help.readAllStandardOutput().startsWith("Usage: tallowin-server"));
+    }
+
+    void playersWatcherAndFaultsToTheEnd() {
+        QTemporaryDir dir;
+        const QString record = dir.filePath("game.TWR");
+        QProcess host;
+        QUrl url;
+        std::string code;
+        QVERIFY(startHost(host, dir.path(), {"--seat", "remote", "--seat", "cpu:normal", "--seat", "remote", "--seat", "cpu",
+                                 "--rounds", "8", "--pace", "20", "--grace", "1", "--wait", "20", "--seed", "42",
+                                 "--record", record}, url, code));
+
+        // A wrong code, then the players and the watcher.
+        NetBot stranger;
+        stranger.bot.name = "よそ";
+        stranger.open(url);
+        QTRY_VERIFY_WITH_TIMEOUT(stranger.ws.state() == QAbstractSocket::ConnectedState, 5000);
+        stranger.say(stranger.bot.hello("ZZZZZZ"));
+        QTRY_COMPARE_WITH_TIMEOUT(stranger.bot.refused, std::vector<std::string>{"code"}, 5000);
+
+        auto a = std::make_unique<NetBot>();
+        NetBot b, watcher;
+        a->bot.name = "あかね";
+        b.bot.name = "はなこ";
+        b.bot.staleOnce = true;
+        watcher.bot.name = "みる";
+        watcher.bot.watch = true;
+        for (NetBot* bot : {a.get(), &b, &watcher}) QVERIFY(join(*bot, url, code));
+        QCOMPARE(a->bot.seat, 1);
+        QCOMPARE(b.bot.seat, 3);
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.bot.game.contains("stage"), 10000);
+
+        // While a computer seat walks, sent as soon as a did tells: a step for seat 1 (a did on
+        // its way makes the seq stale instead: then again, at the next), and messages that break
+        // the rules.
+        int wrongSteps = 0;
+        a->afterEach = [&] {
+            const json& g = a->bot.game;
+            const bool turnSeen = !a->bot.refused.empty() && a->bot.refused.back() == "turn";
+            if (!turnSeen && wrongSteps < 50 && g.contains("stage") && g["current"] == 2 && g["movesLeft"] > 1) {
+                ++wrongSteps;
+                a->say(test::Bot::act(a->bot.seq, "step 1"));
+            }
+        };
+        watcher.say(R"({"t":"chat","text":"よろしく"})");
+        watcher.say(R"({"t":"chat","text":"x","n":[[[[[1]]]]]})");
+        watcher.say("{not json");
+        QTRY_VERIFY_WITH_TIMEOUT(!a->bot.refused.empty() && a->bot.refused.back() == "turn", 20000);
+        a->afterEach = nullptr;
+        for (const std::string& why : a->bot.refused) QVERIFY2(why == "turn" || why == "stale", why.c_str());
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.refused, (std::vector<std::string>{"bad", "bad"}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(b.bot.chats, std::vector<std::string>{"みる: よろしく"}, 5000);
+        NetBot big;
+        big.bot.name = "おおきい";
+        big.bot.watch = true;
+        big.open(url);
+        QTRY_VERIFY_WITH_TIMEOUT(big.ws.state() == QAbstractSocket::ConnectedState, 5000);
+        big.say(big.bot.hello(code));
+        QTRY_VERIFY_WITH_TIMEOUT(big.bot.seat == 0, 5000);
+        big.say(json{{"t", "chat"}, {"text", std::string(5 * 1024, 'x')}}.dump());
+        QTRY_VERIFY_WITH_TIMEOUT(big.closed, 5000);
+        QCOMPARE(big.ws.closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
+
+        // Seat 1 vanishes: dropped, then the computer's after the grace; its token brings it back.
+        const int seen = watcher.bot.dids;
+        const std::string token = a->bot.token, nonce = a->bot.nonce;
+        a->ws.abort();
+        a.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("dropped"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("computer"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.bot.dids > seen + 5, 5000);  // the game went on
+        NetBot back;
+        back.bot.name = "あかね";
+        back.bot.token = token;
+        back.bot.nonce = nonce;  // sent once, at the start
+        back.open(url);
+        QTRY_VERIFY_WITH_TIMEOUT(back.ws.state() == QAbstractSocket::ConnectedState, 5000);
+        back.say(back.bot.hello(code));
+        QTRY_COMPARE_WITH_TIMEOUT(back.bot.seat, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("connected"), 5000);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!watcher.bot.end.is_null(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(host.state(), QProcess::NotRunning, 10000);  // exits by itself
+        QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(host.exitCode(), 0);
+        QCOMPARE(b.bot.refused, std::vector<std::string>{"stale"});
+        QVERIFY(!back.bot.end.is_null() && !b.bot.end.is_null());
+        QCOMPARE(back.bot.money(), watcher.bot.money());
+
+        // The dice: as committed, from the nonces; the record replays to the money everyone saw.
+        const json& end = watcher.bot.end;
+        const uint64_t seed = std::stoull(end["seed"].get<std::string>());
+        QCOMPARE(seed, uint64_t(42));
+        QCOMPARE(net::commitText(seed, end["salt"].get<std::string>()), watcher.bot.commit);
+        const std::vector<std::string> nonces = end["nonces"];
+        QCOMPARE(nonces, (std::vector<std::string>{nonce, "", b.bot.nonce, ""}));
+        const std::string sent = net::base64Decode(end["record"].get<std::string>()).value();
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().toStdString(), sent);
+        auto parsed = parseRecord(sent);
+        QVERIFY(std::holds_alternative<GameRecord>(parsed));
+        QCOMPARE(std::get<GameRecord>(parsed).start.random, net::gameSeed(seed, nonces));
+        QVERIFY(sent.find("0 controller 1 cpu normal") != std::string::npos);
+
+        // The autosave of the last hand-over: the remote seats as MAN, and which they are.
+        Result<GameSession> autosave = readSave(QFile::encodeName(dir.filePath("tallowin/server-autosave.TWV")).toStdString());
+        QVERIFY(autosave);
+        const std::array<Controller, 4> controllers{Controller::Man, Controller::Cpu, Controller::Man, Controller::Cpu};
+        for (size_t i = 0; i < 4; ++i) QCOMPARE(autosave.value().players[i].controller, controllers[i]);
+        QFile remote(dir.filePath("tallowin/server-autosave.TWV.remote"));
+        QVERIFY(remote.open(QIODevice::ReadOnly));
+        QCOMPARE(remote.readAll(), QByteArray("remote 1 3\n"));
+        QVERIFY(sent.find("0 controller 1 man") != std::string::npos);
+
+        QProcess tool;
+        tool.start(TALLOWIN_TOOL, {"replay", record});
+        QVERIFY(tool.waitForFinished(10000));
+        QCOMPARE(tool.exitCode(), 0);
+        QString expected;
+        const std::vector<int> money = watcher.bot.money();
+        for (size_t i = 0; i < money.size(); ++i) expected += QString("seat %1: %2\n").arg(i + 1).arg(money[i]);
+        QVERIFY2(QString::fromUtf8(tool.readAllStandardOutput()).endsWith(expected), qPrintable(expected));
+    }
+};
+
+QTEST_GUILESS_MAIN(ProcessTest)
+#include "process_test.moc"
