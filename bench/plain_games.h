@@ -22,7 +22,7 @@ inline int32_t saturate(int64_t v) {
 
 // Each seat's money at the end of each game, summed over the games.
 inline std::array<int64_t, 4> plainGames(const Stage& stage, const sim::SimOptions& o) {
-    RandomSource random(o.seed);
+    RandomSource random;  // each game's own, as simulate seeds it
     const int seats = std::clamp<int>(stage.stageSeats, 1, 4);
     const int w = stage.boardWidth + 1;  // cells a row, the spare column included
     std::vector<int32_t> amounts(stage.board.size());
@@ -44,7 +44,8 @@ inline std::array<int64_t, 4> plainGames(const Stage& stage, const sim::SimOptio
         return saturate((b / step + 1) * step + o.minAmount);
     };
     std::array<int64_t, 4> sums{};
-    for (int64_t game = 0; game < o.games; ++game) {
+    for (int64_t game = 1; game <= o.games; ++game) {
+        random = RandomSource(sim::gameSeed(o.seed, game));
         for (size_t i : changed) amounts[i] = stage.board[i].amount;
         changed.clear();
         if (o.fixed)

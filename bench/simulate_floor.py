@@ -120,7 +120,7 @@ def main():
             if args.only and args.only not in os.path.basename(path):
                 continue
             games, seed = str(args.games), str(args.seed)
-            sim_cmd = [tool, "simulate", path, "--games", games, "--seed", seed]
+            sim_cmd = [tool, "simulate", path, "--games", games, "--seed", seed, "--jobs", "1"]
             floor_cmd = [floor, path, games, seed]
             plain, played = [], []
             for _ in range(args.runs):

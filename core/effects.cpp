@@ -177,10 +177,13 @@ void Game::confirmEvent() {
     const EventRule rule(prompt.kind, prompt.seat);
     const size_t columns = static_cast<size_t>(session_.boardWidth) + 1;
     const bool listed = fe_ && fe_->tracesCleared;
+    // Unless the squares are listed or painted, one with no amount has nothing to clear: the
+    // one test of most squares.
+    const bool quiet = !listed && !showsWindows();
     std::vector<Cell>& board = session_.board;
     const size_t cells = board.size();
     for (size_t i = 0; i < cells; ++i) {
-        if (!rule.clears(board[i])) continue;
+        if ((quiet && board[i].amount == 0) || !rule.clears(board[i])) continue;
         setAmount(board[i], 0);
         const GridPoint at{static_cast<int16_t>(i % columns), static_cast<int16_t>(i / columns)};
         redrawCell(at.x, at.y);

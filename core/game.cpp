@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 namespace tw {
 
@@ -54,8 +55,9 @@ std::array<bool, 4> richestSeats(const GameSession& s) {
     return out;
 }
 
-void Game::applyStage(Stage stage) {
+void Game::applyStage(Stage stage, std::shared_ptr<const WalkTable> walks) {
     static_cast<Stage&>(session_) = std::move(stage);
+    walks_ = walks ? std::move(walks) : std::make_shared<const WalkTable>(session_);
     state_.lit = {};  // no box stands on the squares of a board gone
     changedAmounts_.clear();
     changedAmounts_.reserve(session_.board.size());  // room for most games' changes, got at once
@@ -74,7 +76,7 @@ void Game::startGame(NewGame setup) {
     }
     session_.rules = setup.rules;
     session_.rules.seatCount = setup.stage.stageSeats;
-    applyStage(std::move(setup.stage));
+    applyStage(std::move(setup.stage), std::move(setup.walks));
     for (size_t i = 0; i < 4; ++i) session_.players[i].pos = session_.startPositions[i];
     startNewGame();
 }
@@ -87,10 +89,11 @@ Game::Game(GameSnapshot snapshot, Frontend* frontend)
       planner_(std::move(snapshot.planner)),
       handOverOwed_(snapshot.handOverOwed),
       changedAmounts_(std::move(snapshot.changedAmounts)),
-      boxesOn_(snapshot.boxesOn) {}
+      boxesOn_(snapshot.boxesOn),
+      walks_(snapshot.walks ? std::move(snapshot.walks) : std::make_shared<const WalkTable>(session_)) {}
 
 GameSnapshot Game::snapshot() const {
-    return GameSnapshot{session_, state_, random_, handOverOwed_, changedAmounts_, boxesOn_, planner_};
+    return GameSnapshot{session_, state_, random_, handOverOwed_, changedAmounts_, boxesOn_, walks_, planner_};
 }
 
 GameSnapshot Game::lookahead(uint64_t seed) const {
@@ -264,6 +267,7 @@ void Game::restoreGame(GameSession loaded, bool keepResting) {
         if (loaded.players[i].controller != Controller::Cpu) state_.strengths[i] = Strength::Random;
     }
     session_ = std::move(loaded);
+    walks_ = std::make_shared<const WalkTable>(session_);
     planner_->forget();
     GameSession& s = session_;
     GameState& st = state_;
@@ -325,7 +329,15 @@ void Game::pressEsc() {
     }
     if (!state_.timers.timCPUMain.ticks()) return false;
     tickCPUMain();
-    while (session_.phase == Phase::Moving && state_.timers.timCPUMain.ticks() && canStep()) apply(timedStep());
+    while (session_.phase == Phase::Moving && state_.timers.timCPUMain.ticks() && canStep()) {
+        // With no one to tell, a random step is taken as apply would take it, without the action.
+        if (!fe_ && stepsAtRandom()) {
+            stepToDrawnExit();
+            assert(!brokenInvariant());
+        } else {
+            apply(timedStep());
+        }
+    }
     return true;
 }
 
@@ -346,10 +358,14 @@ void Game::stepByTimer() {
 
 Action Game::timedStep() {
     const int seat = seatFor(Verb::Step);
+    if (stepsAtRandom()) return stepAction(seat, 0, Origin::Timers);
     const Strength strength = state_.strengths.at(static_cast<size_t>(session_.currentSeat));
-    if (strength == Strength::Random || current().controller != Controller::Cpu)
-        return stepAction(seat, 0, Origin::Timers);
     return stepAction(seat, boxOn(planner_->choose(session_, strength)), Origin::Timers);
+}
+
+bool Game::stepsAtRandom() const {
+    return state_.strengths.at(static_cast<size_t>(session_.currentSeat)) == Strength::Random ||
+           current().controller != Controller::Cpu;
 }
 
 int Game::boxOn(GridPoint square) const {
@@ -480,14 +496,21 @@ bool Game::isAllowedStep(GridPoint target) const {
     return false;
 }
 
+// Read as two words: a walk asks this at every step.
 bool Game::hasAllowedStep() const {
-    bool any = false;
-    for (bool lit : state_.lit) any |= lit;
-    return any;
+    static_assert(kSlots == 10);
+    uint64_t first = 0;
+    uint16_t last = 0;
+    std::memcpy(&first, state_.lit.data(), 8);
+    std::memcpy(&last, state_.lit.data() + 8, 2);
+    return (first | last) != 0;
 }
 
-// The one look at the square's exits for each step: the boxes it lights are the allowed steps.
-void Game::showMoveTargets() {
+void Game::showMoveTargets() { lightBoxes(nullptr); }
+
+// The boxes lit are the allowed steps: the walk table's after a step by the lit boxes, else
+// found by one look at the square's exits.
+void Game::lightBoxes(const WalkTable::Step* known) {
     GameSession& s = session_;
     const Player& p = current();
     if (showsWindows() && state_.switches.mapMove) fe_->centreView(p.pos.x, p.pos.y);
@@ -495,6 +518,12 @@ void Game::showMoveTargets() {
     s.phase = Phase::Moving;
     state_.lit = {};
     if (s.movesLeft == 0) return;  // the walk ends here: no box to light
+    if (known && known->to != WalkTable::kOffGrid) {
+        boxesOn_ = known->to;
+        state_.lit = known->lit;
+        if (s.movesLeft > 0 && !known->any) s.movesLeft = 0;
+        return;
+    }
     const Cell& c = s.cell(p.pos);
     boxesOn_ = static_cast<size_t>(&c - s.board.data());
     const GridPoint back = p.prevPos;
@@ -514,7 +543,7 @@ void Game::MoveToBox(int16_t x, int16_t y) {
     if (box != 0 && refusal(stepAction(seatFor(Verb::Step), box, Origin::Replay)) == Refusal::None) step(target);
 }
 
-void Game::step(GridPoint target) {
+void Game::step(GridPoint target, const WalkTable::Step* known) {
     Player& p = currentPlayer();
     p.prevPos = p.pos;
     placePiece(session_.currentSeat, target);
@@ -526,7 +555,7 @@ void Game::step(GridPoint target) {
         step.at = target;
         fe_->trace(step);
     }
-    showMoveTargets();
+    lightBoxes(known);
     if (session_.movesLeft == 0) advanceTurn();
 }
 
@@ -540,7 +569,8 @@ void Game::stepToDrawnExit() {
     const int n = usedSlots(c.exitCount);
     for (;;) {
         const int i = static_cast<int>(random_.next() * n + 1) - 1;
-        if (state_.lit[static_cast<size_t>(i)]) return step(c.exits[static_cast<size_t>(i)]);
+        if (state_.lit[static_cast<size_t>(i)])
+            return step(c.exits[static_cast<size_t>(i)], walks_ ? &walks_->step(boxesOn_, i) : nullptr);
     }
 }
 

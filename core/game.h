@@ -14,6 +14,7 @@
 #include "random_source.h"
 #include "session.h"
 #include "state.h"
+#include "walk.h"
 
 namespace tw {
 
@@ -26,6 +27,7 @@ struct SeatSetup {
 };
 struct NewGame {
     Stage stage;
+    std::shared_ptr<const WalkTable> walks;  // the stage's, when the caller has it; else it is made
     std::array<SeatSetup, 4> seats;
     RuleSettings rules;  // seatCount is taken from the stage
 };
@@ -42,6 +44,7 @@ struct GameSnapshot {
     bool handOverOwed = false;
     std::vector<size_t> changedAmounts;
     size_t boxesOn = 0;  // the board cell whose exits the lit boxes stand on
+    std::shared_ptr<const WalkTable> walks;
     std::shared_ptr<Planner> planner = std::make_shared<Planner>();
 };
 
@@ -73,8 +76,9 @@ public:
     // Sets up the seats, rules and stage of a new game and starts it, as the wizard's completion
     // does: seats, rules, the stage and its board drawn, the pieces on their start squares.
     void startGame(NewGame setup);
-    // Puts a stage into the session and draws its board.
-    void applyStage(Stage stage);
+    // Puts a stage into the session, with its walk table (made here when none is given), and
+    // draws its board.
+    void applyStage(Stage stage, std::shared_ptr<const WalkTable> walks = nullptr);
     // Takes over a game read from a save file and shows it, moving or waiting for GO. The file
     // holds no `resting` flags: keepResting takes them from the game that was running, else
     // every seat's is cleared. The strengths of the seats that stay CPU stay. A walk that cannot
@@ -185,10 +189,14 @@ private:
     void openPrompt(Prompt p, Pending prompt);
     void closePrompt(Prompt p);
     void handOver();
-    void step(GridPoint target);  // an allowed step: MoveToBox from its second step on
+    // An allowed step: MoveToBox from its second step on. `known`: the walk table's step, when
+    // it is one of the lit boxes' exits.
+    void step(GridPoint target, const WalkTable::Step* known = nullptr);
+    void lightBoxes(const WalkTable::Step* known);  // showMoveTargets, given the step just taken
     void stepToDrawnExit();       // a step to a lit box drawn at random; one is lit
     // stepByTimer's step, once canStep holds: the box a planning CPU seat chooses, else random.
     Action timedStep();
+    bool stepsAtRandom() const;  // the seat on turn is no CPU seat that plans its steps
     void dispatch(const Action& a);  // the handler of an accepted action
     void showFinish();
     void nameNextSeat(int seat);
@@ -212,6 +220,7 @@ private:
     // The square whose exits the lit boxes stand on, set with them: a tick's random step looks
     // no further. Lit boxes are on the board in play; a new board comes with none.
     size_t boxesOn_ = 0;  // an index into the board
+    std::shared_ptr<const WalkTable> walks_;  // of the board in play
 };
 
 // Keyboard play as the person's action: box 1..10, when lit, taken as a press on its square.

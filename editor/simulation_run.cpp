@@ -46,6 +46,7 @@ SimulationRun::~SimulationRun() {
 void SimulationRun::start(const Stage& s, const sim::SimOptions& options) {
     if (thread_) return;
     options_ = options;
+    options_.jobs = sim::availableCores();  // the figures are those of one core, sooner
     cancel_ = false;
     taken_ = true;
     shown_ = 0;
@@ -54,7 +55,7 @@ void SimulationRun::start(const Stage& s, const sim::SimOptions& options) {
         std::lock_guard lock(mutex_);
         figures_ = SimFigures{};
     }
-    thread_ = QThread::create([this, stage = s, options] {
+    thread_ = QThread::create([this, stage = s, options = options_] {
         Gatherer gatherer(figures_, mutex_, cancel_, taken_, options.games);
         sim::SimResult result;
         if (auto error = sim::simulate(stage, options, result, nullptr, &gatherer))

@@ -1,7 +1,13 @@
 #include "sim/simulation.h"
 
+#include <sched.h>
+
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #include "core/headless.h"
 
@@ -129,6 +135,127 @@ std::optional<Strength> strengthNamed(std::string_view name) {
     return std::nullopt;
 }
 
+namespace {
+
+// What one game adds to the figures, and its trace lines.
+struct GameFigures {
+    std::array<int32_t, 4> money{};
+    std::array<bool, 4> richest{};
+    std::vector<size_t> landed;                 // the square each walk ended on
+    std::vector<int64_t> paid;                  // the money its lander took or paid there
+    std::vector<std::array<int32_t, 4>> rounds;  // each seat's money at the start, then after every round
+    std::string lines;
+    std::optional<std::string> error;
+};
+
+// One game, numbered `game`, on `board` (the stage as read; given back so).
+void playGame(const Stage& stage, Stage& board, const NewGame& setup, const SimOptions& opts, bool traced,
+              int64_t game, GameFigures& out) {
+    out.landed.clear();
+    out.paid.clear();
+    out.rounds.clear();
+    out.lines.clear();
+    out.error.reset();
+    NewGame next = setup;
+    next.stage = std::move(board);
+    TraceWriter writer(out.lines);
+    const RandomSource random(gameSeed(opts.seed, game));
+    std::optional<Game> played;
+    Game& g = traced ? played.emplace(writer, random) : played.emplace(random);
+    const GameSession& s = g.session();
+    const auto noteMoney = [&] {
+        std::array<int32_t, 4>& m = out.rounds.emplace_back();
+        for (size_t i = 0; i < 4; ++i) m[i] = s.players[i].money;
+    };
+
+    g.startGame(std::move(next));
+    noteMoney();
+    if (traced) {
+        out.lines += "{\"e\":\"start\",\"game\":";
+        add(out.lines, game);
+        out.lines += ",\"money\":";
+        addMoney(out.lines, s);
+        std::array<GridPoint, 4> pos{};
+        for (size_t i = 0; i < 4; ++i) pos[i] = s.players[i].pos;
+        out.lines += ",\"pos\":";
+        addList(out.lines, pos);
+        if (!opts.strengths.empty()) {
+            out.lines += ",\"cpu\":[";
+            for (size_t i = 0; i < 4; ++i) {
+                out.lines += i == 0 ? "\"" : ",\"";
+                out.lines += strengthName(g.state().strengths[i]);
+                out.lines += '"';
+            }
+            out.lines += ']';
+        }
+        out.lines += "}\n";
+    }
+    // The money after each round, once the next round's number shows; the walks' ends; what
+    // the seat whose walk it was took or paid where the walk ended. Only the answer to its
+    // landing moves that seat's money before the next walk ends, or the game.
+    int32_t walks = 0;
+    size_t lander = 0;
+    int32_t money = 0;  // the lander's, as its walk ended
+    const auto notePaid = [&] {
+        if (walks > 0) out.paid.push_back(std::abs(int64_t{s.players[lander].money} - money));
+    };
+    for (long moves = 0; g.fireRunningTimer(); ++moves) {
+        if (moves == kMaxMoves) {
+            out.error = "game " + std::to_string(game) + " did not reach the results";
+            return;
+        }
+        if (g.state().walks != walks) {
+            notePaid();
+            walks = g.state().walks;
+            const GridPoint at = g.state().landedOn;
+            out.landed.push_back(static_cast<size_t>(at.y * stage.boardWidth + at.x));
+            lander = static_cast<size_t>(s.currentSeat);
+            money = s.players[lander].money;
+        }
+        while (out.rounds.size() < static_cast<size_t>(s.turnNumber)) noteMoney();
+    }
+    notePaid();
+    while (out.rounds.size() <= static_cast<size_t>(opts.turns)) noteMoney();
+    if (traced) {
+        out.lines += "{\"e\":\"end\",\"game\":";
+        add(out.lines, game);
+        out.lines += ",\"turn\":";
+        add(out.lines, static_cast<long long>(out.rounds.size() - 1));
+        out.lines += ",\"money\":";
+        addMoney(out.lines, s);
+        out.lines += "}\n";
+    }
+    for (size_t i = 0; i < 4; ++i) out.money[i] = s.players[i].money;
+    out.richest = richestSeats(s);
+    board = g.takeStage();
+    for (size_t i : g.changedAmounts()) board.board[i].amount = stage.board[i].amount;
+}
+
+void addFigures(SimResult& result, const GameFigures& f, int64_t game) {
+    for (int i = 0; i < result.seats; ++i) {
+        const int32_t m = f.money[static_cast<size_t>(i)];
+        SeatStats& st = result.seat[static_cast<size_t>(i)];
+        st.sum += m;
+        st.min = game == 1 ? m : std::min(st.min, m);
+        st.max = game == 1 ? m : std::max(st.max, m);
+        if (f.richest[static_cast<size_t>(i)]) ++st.richest;
+    }
+    for (size_t w = 0; w < f.landed.size(); ++w) {
+        ++result.endings[f.landed[w]];
+        result.moved[f.landed[w]] += f.paid[w];
+    }
+    for (size_t r = 0; r < f.rounds.size(); ++r)
+        for (size_t i = 0; i < 4; ++i) result.roundMoney[r][i] += f.rounds[r][i];
+}
+
+}  // namespace
+
+int availableCores() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    return std::max(1, CPU_COUNT(&set));
+}
+
 std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, SimResult& result,
                                     const TraceLines& trace, SimObserver* observer) {
     result = SimResult{};
@@ -136,97 +263,57 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
     result.endings.assign(static_cast<size_t>(stage.boardWidth) * static_cast<size_t>(stage.boardHeight), 0);
     result.moved.assign(result.endings.size(), 0);
     result.roundMoney.assign(static_cast<size_t>(opts.turns) + 1, {});
-    const NewGame setup = newGame(opts);
-    // Each game takes the stage and gives it back; the amounts it changed are put back as read.
-    Stage board = stage;
-    RandomSource random(opts.seed);
-    std::string lines;
-    TraceWriter writer(lines);
-    std::optional<Game> played;
-    for (int64_t game = 1; game <= opts.games; ++game) {
-        NewGame next = setup;
-        next.stage = std::move(board);
-        Game& g = trace ? played.emplace(writer, random) : played.emplace(random);
-        const auto noteMoney = [&](size_t round) {
-            std::array<int64_t, 4>& sums = result.roundMoney.at(round);
-            for (size_t i = 0; i < 4; ++i) sums[i] += g.session().players[i].money;
-        };
+    NewGame setup = newGame(opts);
+    setup.walks = std::make_shared<const WalkTable>(stage);  // one for all the games
 
-        g.startGame(std::move(next));
-        const GameSession& s = g.session();
-        noteMoney(0);
-        if (trace) {
-            lines += "{\"e\":\"start\",\"game\":";
-            add(lines, game);
-            lines += ",\"money\":";
-            addMoney(lines, s);
-            std::array<GridPoint, 4> pos{};
-            for (size_t i = 0; i < 4; ++i) pos[i] = s.players[i].pos;
-            lines += ",\"pos\":";
-            addList(lines, pos);
-            if (!opts.strengths.empty()) {
-                lines += ",\"cpu\":[";
-                for (size_t i = 0; i < 4; ++i) {
-                    lines += i == 0 ? "\"" : ",\"";
-                    lines += strengthName(g.state().strengths[i]);
-                    lines += '"';
-                }
-                lines += ']';
+    // Games are handed out in order and added to the figures in order, each by the thread that
+    // finds it next; a thread runs no more than `ahead` games past the last one added.
+    const int jobs = static_cast<int>(std::clamp<int64_t>(opts.jobs, 1, opts.games));
+    const int64_t ahead = 4 * int64_t{jobs};
+    std::mutex mutex;
+    std::condition_variable added;
+    int64_t handedOut = 0, done = 0;
+    bool stop = false;
+    std::optional<std::string> error;
+    std::map<int64_t, GameFigures> waiting;  // played, not yet added
+    const auto addGame = [&](const GameFigures& f, int64_t game) {  // under the lock
+        if (f.error) {
+            error = f.error;
+            stop = true;
+            return;
+        }
+        addFigures(result, f, game);
+        if (trace) trace(f.lines);
+        done = game;
+        if (observer && !observer->gameEnded(game, result)) stop = true;
+    };
+    const auto work = [&] {
+        Stage board = stage;  // each game takes it and gives it back as read
+        GameFigures f;
+        std::unique_lock lock(mutex);
+        for (;;) {
+            added.wait(lock, [&] { return stop || handedOut == opts.games || handedOut < done + ahead; });
+            if (stop || handedOut == opts.games) return;
+            const int64_t game = ++handedOut;
+            lock.unlock();
+            playGame(stage, board, setup, opts, static_cast<bool>(trace), game, f);
+            lock.lock();
+            if (stop) return;
+            if (game != done + 1) {
+                waiting.emplace(game, std::move(f));
+                continue;
             }
-            lines += "}\n";
+            addGame(f, game);
+            for (auto it = waiting.begin(); !stop && it != waiting.end() && it->first == done + 1; it = waiting.erase(it))
+                addGame(it->second, it->first);
+            added.notify_all();
         }
-        // The money after each round, once the next round's number shows; the walks' ends; what
-        // the seat whose walk it was took or paid where the walk ended. Only the answer to its
-        // landing moves that seat's money before the next walk ends, or the game.
-        size_t rounds = 0;
-        int32_t walks = 0;
-        size_t lander = 0, landed = 0;
-        int32_t money = 0;  // the lander's, as its walk ended
-        const auto notePaid = [&] {
-            if (walks > 0) result.moved[landed] += std::abs(int64_t{s.players[lander].money} - money);
-        };
-        for (long moves = 0; g.fireRunningTimer(); ++moves) {
-            if (moves == kMaxMoves) return "game " + std::to_string(game) + " did not reach the results";
-            if (g.state().walks != walks) {
-                notePaid();
-                walks = g.state().walks;
-                const GridPoint at = g.state().landedOn;
-                landed = static_cast<size_t>(at.y * stage.boardWidth + at.x);
-                ++result.endings[landed];
-                lander = static_cast<size_t>(s.currentSeat);
-                money = s.players[lander].money;
-            }
-            while (rounds + 1 < static_cast<size_t>(s.turnNumber)) noteMoney(++rounds);
-        }
-        notePaid();
-        while (rounds < static_cast<size_t>(opts.turns)) noteMoney(++rounds);
-        if (trace) {
-            lines += "{\"e\":\"end\",\"game\":";
-            add(lines, game);
-            lines += ",\"turn\":";
-            add(lines, static_cast<long long>(rounds));
-            lines += ",\"money\":";
-            addMoney(lines, s);
-            lines += "}\n";
-            trace(lines);
-            lines.clear();
-        }
-
-        const std::array<bool, 4> richest = richestSeats(s);
-        for (int i = 0; i < result.seats; ++i) {
-            const int32_t m = s.players[static_cast<size_t>(i)].money;
-            SeatStats& st = result.seat[static_cast<size_t>(i)];
-            st.sum += m;
-            st.min = game == 1 ? m : std::min(st.min, m);
-            st.max = game == 1 ? m : std::max(st.max, m);
-            if (richest[static_cast<size_t>(i)]) ++st.richest;
-        }
-        random = g.random();
-        const bool goOn = !observer || observer->gameEnded(game, result);
-        board = g.takeStage();
-        for (size_t i : g.changedAmounts()) board.board[i].amount = stage.board[i].amount;
-        if (!goOn) break;
-    }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 1; t < jobs; ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    if (error) return error;
     for (size_t i = 0; i < result.endings.size(); ++i) {
         const int kind = stage.cell(static_cast<int>(i) % stage.boardWidth, static_cast<int>(i) / stage.boardWidth).kind;
         if (result.endings[i] > 0) result.landings[kind] += result.endings[i];

@@ -12,6 +12,7 @@
 
 #include "core/frontend.h"
 #include "core/game.h"
+#include "core/random_source.h"
 #include "core/session.h"
 
 namespace tw::sim {
@@ -31,7 +32,13 @@ struct SimOptions {
     // The strength of each seat; the last one given goes on for the seats after it. None: every
     // seat steps at random.
     std::vector<Strength> strengths;
+    // Games played at once, each on a thread of its own; the figures and the trace are the same
+    // for any number.
+    int jobs = 1;
 };
+
+// The cores this process may run on (its affinity mask), at least 1.
+int availableCores();
 
 struct SeatStats {
     int64_t sum = 0;
@@ -71,8 +78,16 @@ using TraceLines = std::function<void(std::string_view lines)>;
 // One event as a line of the JSON Lines trace.
 void addTraceLine(std::string& out, const TraceEvent& e);
 
+// The seed of game `game` (1, 2, ...) of a run seeded with `seed`: SplitMix64's output of that
+// number, so each game draws from a stream of its own, whichever game was played before it.
+inline uint64_t gameSeed(uint64_t seed, int64_t game) {
+    RandomSource mix(seed);
+    mix.discard(static_cast<uint64_t>(game - 1));
+    return mix.nextBits();
+}
+
 // Plays opts.games games on `stage`.
-// One random source, seeded once with opts.seed, runs on from game to game. With `trace`, gives
+// Game n draws from RandomSource(gameSeed(opts.seed, n)). With `trace`, gives
 // it one JSON object per line for every event. Returns an error text when a game cannot finish.
 std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, SimResult& result,
                                     const TraceLines& trace = {}, SimObserver* observer = nullptr);

@@ -25,12 +25,12 @@ const char* kHelp =
     "Usage: tallowin-tool simulate STAGE [--games N] [--seed S] [--turns L] [--money M]\n"
     "                              [--fixed] [--no-settle] [--min A] [--max B] [--step C]\n"
     "                              [--cpu LEVEL[,LEVEL...]] [--trace FILE] [--heatmap PNG]\n"
-    "                              [--plot PNG]\n"
+    "                              [--plot PNG] [--jobs N]\n"
     "\n"
     "Plays N games on the stage file STAGE, every seat of the stage a CPU seat that also presses\n"
     "the buttons, through the game's own turns, timers and prompts. The stage is read once; each\n"
-    "game starts from it as read. One random source, seeded once with S, runs on from game to\n"
-    "game, so the same options give the same games.\n"
+    "game starts from it as read. Each game draws from a random source of its own, seeded from S\n"
+    "and the game's number, so the same options give the same games.\n"
     "\n"
     "  --games N     games to play (default 1)\n"
     "  --seed S      seed of the random source, 0..18446744073709551615 (default: from the clock;\n"
@@ -52,6 +52,8 @@ const char* kHelp =
     "  --heatmap PNG draw the stage as the game does, each square shaded by how many walks ended\n"
     "                there per game, with a legend\n"
     "  --plot PNG    draw each seat's mean money at the start and after every round\n"
+    "  --jobs N      games played at once, 1 or more (default: the cores this process may run\n"
+    "                on); the output is the same for any N\n"
     "\n"
     "The trace and the pictures are written as saves are, whole or not at all (an old FILE stays\n"
     "until the last game is written); never over STAGE.\n"
@@ -90,6 +92,7 @@ int simulateCommand(const Args& args) {
     }
     sim::SimOptions o;
     o.seed = RandomSource::clockSeed();
+    o.jobs = sim::availableCores();
     std::string stagePath, tracePath, heatmapPath, plotPath;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -123,6 +126,8 @@ int simulateCommand(const Args& args) {
             ok = parseNumber<int32_t>(v, o.maxAmount);
         else if (a == "--step")
             ok = parseNumber<int16_t>(v, o.step);
+        else if (a == "--jobs")
+            ok = parseNumber<int>(v, o.jobs, 1);
         else if (a == "--cpu")
             ok = parseLevels(v, o.strengths);
         else if (a == "--trace")

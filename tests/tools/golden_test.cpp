@@ -27,11 +27,11 @@ struct Golden {
 // a join, warps (one into a dead end, one inert with two targets), rest and event squares;
 // its game with planning seats pins every choice they make.
 const Golden kGames[] = {
-    {"tests/tools/data/sample.TWS", {"--games", "3", "--seed", "1"}, 0x010c425debf49e39ull},
-    {"tests/tools/data/sample.TWS", {"--games", "3", "--seed", "2", "--fixed"}, 0x00525479a9bd926dull},
-    {"tests/tools/data/forks.TWS", {"--games", "5", "--seed", "3"}, 0x877d13a864b9ba86ull},
-    {"tests/tools/data/forks.TWS", {"--games", "5", "--seed", "4", "--fixed", "--no-settle", "--money", "500"}, 0xb48f8719e71f574aull},
-    {"tests/tools/data/forks.TWS", {"--games", "5", "--seed", "5", "--cpu", "normal,strong"}, 0x0cda7ce7e7cbaea3ull},
+    {"tests/tools/data/sample.TWS", {"--games", "3", "--seed", "1"}, 0xb516401844add78aull},
+    {"tests/tools/data/sample.TWS", {"--games", "3", "--seed", "2", "--fixed"}, 0xc1c0f2498f5652f2ull},
+    {"tests/tools/data/forks.TWS", {"--games", "5", "--seed", "3"}, 0x105fb802e7436c1full},
+    {"tests/tools/data/forks.TWS", {"--games", "5", "--seed", "4", "--fixed", "--no-settle", "--money", "500"}, 0x800a70ef9329af27ull},
+    {"tests/tools/data/forks.TWS", {"--games", "5", "--seed", "5", "--cpu", "normal,strong"}, 0xa361284c86a8a4c6ull},
 };
 
 TEST(Golden, SimulatedGamesKeepTheirTraces) {

@@ -85,6 +85,26 @@ TEST_F(SimulateTool, SameSeedGivesTheSameTraceByteForByte) {
     EXPECT_NE(first.out.find("seed 7"), std::string::npos);
 }
 
+// Games played at once come out as one after the other: the same trace in game order, the
+// same figures, whatever the number of jobs and the order in which games finish.
+TEST_F(SimulateTool, JobsPrintTheSameBytes) {
+    const std::string forks = std::string(TALLOWIN_SOURCE_DIR) + "/tests/tools/data/forks.TWS";
+    std::string firstTrace, firstOut;
+    for (const char* jobs : {"1", "4", "3"}) {
+        const ToolRun r = tool({forks, "--games", "30", "--seed", "11", "--cpu", "random,strong,normal",
+                                "--trace", path("trace"), "--jobs", jobs});
+        ASSERT_EQ(r.status, 0) << r.err;
+        if (firstOut.empty()) {
+            firstTrace = readBytes(path("trace"));
+            firstOut = r.out;
+            continue;
+        }
+        EXPECT_EQ(readBytes(path("trace")), firstTrace) << jobs;
+        EXPECT_EQ(r.out, firstOut) << jobs;
+    }
+    EXPECT_NE(firstTrace.find("{\"e\":\"end\",\"game\":30,"), std::string::npos);
+}
+
 // The shape of every line, and the story they tell: four seats taking turns for 25 rounds,
 // each walk as long as its roll, money changing hands but never made or lost.
 TEST_F(SimulateTool, TraceLinesHaveTheirKeysAndTellTheGames) {
@@ -243,6 +263,7 @@ TEST_F(SimulateTool, BadStageAndBadUsage) {
         {sample, sample},
         {sample, "--cpu", "strong,"},
         {sample, "--cpu", "best"},
+        {sample, "--jobs", "0"},
     };
     for (const auto& args : bad) {
         ToolRun r = tool(args);
