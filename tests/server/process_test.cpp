@@ -271,7 +271,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(host.state(), QProcess::NotRunning, 10000);  // exits by itself
         QCOMPARE(host.exitStatus(), QProcess::NormalExit);
         QCOMPARE(host.exitCode(), 0);
-        QCOMPARE(b.bot.refused, std::vector<std::string>{"stale"});
+        // The stale act sent on purpose; on a busy machine a did can also overtake one of its
+        // moves, which is refused the same way and made again at the next did.
+        QVERIFY(!b.bot.refused.empty());
+        for (const std::string& why : b.bot.refused) QCOMPARE(why, std::string("stale"));
         QVERIFY(!back.bot.end.is_null() && !b.bot.end.is_null());
         QCOMPARE(back.bot.money(), watcher.bot.money());
 
