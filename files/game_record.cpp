@@ -1,9 +1,8 @@
 #include "files/game_record.h"
 
-#include <openssl/evp.h>
-
 #include <charconv>
 
+#include "files/digest.h"
 #include "files/save_file.h"
 #include "files/stage_file.h"
 
@@ -50,37 +49,6 @@ std::optional<Switches> switchesNamed(std::string_view text) {
 }
 
 }  // namespace
-
-std::string toHex(std::string_view bytes) {
-    static const char kDigits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (unsigned char c : bytes) {
-        out += kDigits[c >> 4];
-        out += kDigits[c & 15];
-    }
-    return out;
-}
-
-std::optional<std::string> fromHex(std::string_view hex) {
-    if (hex.size() % 2) return std::nullopt;
-    std::string out;
-    out.reserve(hex.size() / 2);
-    for (size_t i = 0; i < hex.size(); i += 2) {
-        unsigned v = 0;
-        const auto [end, ec] = std::from_chars(hex.data() + i, hex.data() + i + 2, v, 16);
-        if (ec != std::errc{} || end != hex.data() + i + 2) return std::nullopt;
-        out += static_cast<char>(v);
-    }
-    return out;
-}
-
-std::string sha256Hex(std::string_view bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_sha256(), nullptr);
-    return toHex(std::string_view(reinterpret_cast<const char*>(digest), size));
-}
 
 std::string recordHeader(const RecordStart& s) {
     std::string out = std::string(kMagic) + '\n';

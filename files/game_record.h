@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/headless.h"
+#include "digest.h"
 #include "file_error.h"
 #include "stream_writer.h"
 
@@ -61,10 +62,6 @@ std::string restoreLine(std::string_view saveBytes, bool keepResting);
 // Reads a record's text; the lines after the header are only split, not read.
 std::variant<GameRecord, RecordProblem> parseRecord(std::string_view text);
 
-// The SHA-256 of `bytes`, as 64 lowercase hex digits.
-std::string sha256Hex(std::string_view bytes);
-std::string toHex(std::string_view bytes);
-std::optional<std::string> fromHex(std::string_view hex);
 
 // Starts `g` as the record's header says; its random source must hold the header's state
 // already. An error text when the stage or save embedded does not read.

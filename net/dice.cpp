@@ -1,25 +1,8 @@
 #include "net/dice.h"
 
-#include <openssl/evp.h>
-
-#include <stdexcept>
-
-#include "net/secret.h"
+#include "files/digest.h"
 
 namespace tw::net {
-namespace {
-
-std::string sha256(std::string_view bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (!EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr))
-        throw std::runtime_error("SHA-256 failed");
-    return std::string(reinterpret_cast<const char*>(digest), length);
-}
-
-}  // namespace
-
-std::string sha256Hex(std::string_view bytes) { return hexText(sha256(bytes)); }
 
 std::string commitText(uint64_t seed, std::string_view salt) {
     return sha256Hex(std::to_string(seed) + ":" + std::string(salt));

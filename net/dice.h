@@ -9,8 +9,6 @@
 
 namespace tw::net {
 
-std::string sha256Hex(std::string_view bytes);
-
 // SHA-256, in hex, of "SEED:SALT": the seed in decimal, the salt as sent (hex).
 std::string commitText(uint64_t seed, std::string_view salt);
 

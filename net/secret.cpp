@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "files/digest.h"
 #include "net/limits.h"
 
 namespace tw::net {
@@ -24,17 +25,6 @@ std::string secureBytes(size_t count) {
     return bytes;
 }
 
-std::string hexText(std::string_view bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (unsigned char b : bytes) {
-        out += kDigits[b >> 4];
-        out += kDigits[b & 15];
-    }
-    return out;
-}
-
 bool isHex(std::string_view text, size_t digits) {
     if (text.size() != digits) return false;
     for (char c : text)
@@ -48,8 +38,8 @@ std::string newJoinCode() {
     return code;
 }
 
-std::string newToken() { return hexText(secureBytes(kTokenBytes)); }
-std::string newSalt() { return hexText(secureBytes(kSaltBytes)); }
+std::string newToken() { return toHex(secureBytes(kTokenBytes)); }
+std::string newSalt() { return toHex(secureBytes(kSaltBytes)); }
 
 bool sameSecret(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;

@@ -7,7 +7,6 @@
 namespace tw::net {
 
 std::string secureBytes(size_t count);
-std::string hexText(std::string_view bytes);  // lowercase
 bool isHex(std::string_view text, size_t digits);  // exactly `digits` lowercase hex digits
 
 std::string newJoinCode();  // kCodeLength letters of kCodeAlphabet

@@ -1,4 +1,5 @@
 // Who may do what: (table state, sender, message) against what the table does.
+#include "files/digest.h"
 #include "net/base64.h"
 #include "net/dice.h"
 #include "net/secret.h"

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "files/digest.h"
 #include "net/base64.h"
 #include "net/dice.h"
 #include "net/limits.h"
@@ -50,7 +51,7 @@ TEST(Secret, TokensAndSaltsAre128BitsInHexAndVary) {
     EXPECT_TRUE(isHex(a, 32)) << a;
     EXPECT_NE(a, b);
     EXPECT_TRUE(isHex(newSalt(), 32));
-    EXPECT_EQ(hexText(std::string("\x00\x7f\xff", 3)), "007fff");
+    EXPECT_EQ(toHex(std::string("\x00\x7f\xff", 3)), "007fff");
     EXPECT_FALSE(isHex("007FFF", 6));  // one spelling only
     EXPECT_FALSE(isHex("007ff", 6));
     EXPECT_TRUE(sameSecret("abc", "abc"));

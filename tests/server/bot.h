@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files/digest.h"
 #include "net/game_view.h"
 #include "net/secret.h"
 
@@ -48,7 +49,7 @@ struct Bot {
             token = m["token"];
             commit = m["commit"];
             if (seat > 0 && nonce.empty()) {
-                nonce = net::hexText(net::secureBytes(16));
+                nonce = toHex(net::secureBytes(16));
                 out.push_back(json{{"t", "nonce"}, {"value", nonce}}.dump());
             }
         } else if (t == "snapshot") {
