@@ -6,11 +6,13 @@ timed from just before its start to its first window showing on screen (the prog
 clock then: ui/startup_probe.h); peak memory is the run's maximum resident set size. Prints the
 medians and their ratio.
 
-  bench/startup.py BUILD [RUNS] [--linger MS] [--editor] [-- ARGS...]
+  bench/startup.py BUILD [RUNS] [--linger MS] [--editor] [--text] [-- ARGS...]
 
 BUILD is a build folder configured with -DTALLOWIN_BENCH=ON (build-rel, say). --linger keeps
 each program running MS milliseconds after its first window shows, for the memory figure of a
 game under way. --editor runs the stage editor in place of the game (ARGS are then its own).
+--text runs by turns with them the minimal window with one line of text, measured before it
+shows: the floor of any window that writes something.
 """
 import os, statistics, subprocess, sys, tempfile, time
 
@@ -44,11 +46,15 @@ def main():
     editor = "--editor" in args
     if editor:
         args.remove("--editor")
+    text = "--text" in args
+    if text:
+        args.remove("--text")
     measured = "editor" if editor else "game"
     build = os.path.abspath(args[0])
     runs = int(args[1]) if len(args) > 1 else 21
     programs = {
         "minimal": ([os.path.join(build, "bench/minimal_window")], build),
+        **({"text": ([os.path.join(build, "bench/minimal_window"), "--text"], build)} if text else {}),
         measured: ([os.path.join(build, "editor/tallowin-editor" if editor else "app/tallowin")] + game_args,
                    os.path.join(build, "editor" if editor else "app")),
     }
@@ -62,8 +68,10 @@ def main():
     for name in programs:
         print(f"{name:8} first window {statistics.median(times[name]):7.1f} ms   "
               f"peak memory {statistics.median(memory[name]):6.1f} MiB   ({runs} runs)")
-    print(f"ratio    first window {statistics.median(times[measured]) / statistics.median(times['minimal']):.2f}x   "
-          f"peak memory {statistics.median(memory[measured]) / statistics.median(memory['minimal']):.2f}x")
+    for name in programs:
+        if name != "minimal":
+            print(f"{name:8} ratio   {statistics.median(times[name]) / statistics.median(times['minimal']):.2f}x   "
+                  f"peak memory {statistics.median(memory[name]) / statistics.median(memory['minimal']):.2f}x")
 
 
 main()

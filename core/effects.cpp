@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "game.h"
+#include "walk.h"
 
 namespace tw {
 
@@ -79,7 +80,7 @@ void Game::landMoney() {
     m.amount = hasAmount ? c.amount : drawRandomAmount();
     m.plus = c.sign == 0;
     m.ownSquare = m.owner == session_.currentSeat;
-    if (fe_) fe_->playSound(m.plus ? "plus.wav" : "minus.wav", 1);
+    if (fe_) fe_->playSound(m.plus ? Sound::Plus : Sound::Minus, 1);
     if (m.ownSquare && hasAmount) {
         if (fe_) {
             TraceEvent e(TraceEvent::Money, session_.currentSeat, c.amount);
@@ -144,9 +145,9 @@ void Game::closeRest() {
 void Game::landWarp() {
     Player& p = currentPlayer();
     const Cell& c = session_.cell(p.pos);
-    // Only a warp with exactly one target works; a target off the stage makes it inert too.
-    if (c.warpCount != 1 || !session_.onStage(c.warpTargets[0])) return;
-    const GridPoint target = c.warpTargets[0];
+    const std::optional<GridPoint> to = warpTarget(session_, c);
+    if (!to) return;
+    const GridPoint target = *to;
     p.prevPos = p.pos;
     placePiece(session_.currentSeat, target);
     p.pos = target;

@@ -13,6 +13,9 @@ namespace tw {
 
 struct NewGame;
 
+// The game's sounds; each frontend maps them to its own files.
+enum class Sound : uint8_t { Begin, Go, Plus, Minus };
+
 // One notable moment of play, for traces and statistics.
 struct TraceEvent {
     enum Kind { Turn, Roll, Skip, Step, Money, Rest, Warp, Event };
@@ -40,7 +43,7 @@ public:
     bool tracesCleared = true;
     bool animatesDie = false;
 
-    virtual void playSound(const std::string& file, int mode) = 0;
+    virtual void playSound(Sound sound, int mode) = 0;
     virtual void drawFieldBackground() = 0;
     // Centre the money prompt and place the main window for a new game.
     virtual void placeWindows() = 0;
@@ -66,7 +69,7 @@ public:
 // A frontend that does nothing; one that shows or records only some effects overrides those.
 class BaseFrontend : public Frontend {
 public:
-    void playSound(const std::string&, int) override {}
+    void playSound(Sound, int) override {}
     void drawFieldBackground() override {}
     void placeWindows() override {}
     void paintBoard() override {}

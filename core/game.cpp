@@ -1,7 +1,10 @@
 // Turns and movement.
 #include "game.h"
 
+#include "walk.h"
+
 #include <algorithm>
+#include <cassert>
 
 namespace tw {
 
@@ -49,17 +52,6 @@ std::array<bool, 4> richestSeats(const GameSession& s) {
     std::array<bool, 4> out{};
     for (int i = 0; i < seats; ++i) out[static_cast<size_t>(i)] = s.players[static_cast<size_t>(i)].money == best;
     return out;
-}
-
-TwipsPlace piecePlace(GridPoint square) {
-    return TwipsPlace{double(square.x) * cellTwips, double(square.y) * cellTwips - kPieceLiftTwips};
-}
-
-TwipsPlace boxPlace(GridPoint square) { return TwipsPlace{double(square.x) * cellTwips, double(square.y) * cellTwips}; }
-
-TwipsPlace pieceToBoard(const GameSession& s, int seat, double ix, double iy) {
-    const TwipsPlace at = boxPlace(s.players.at(static_cast<size_t>(seat)).pos);
-    return TwipsPlace{at.left + ix, at.top + iy};
 }
 
 void Game::applyStage(Stage stage) {
@@ -143,9 +135,8 @@ void Game::startNewGame() {
 
 void Game::pressGo() {
     GameState& st = state_;
-    // No GO while a prompt waits, the die rolls or a walk goes on (but for the resume).
-    if (!takesInput() || (st.goKind == GoKind::Turn && session_.phase == Phase::Moving)) return;
-    if (fe_) fe_->playSound("begin.wav", 1);
+    if (!fits(Verb::Go)) return;
+    if (fe_) fe_->playSound(Sound::Begin, 1);
     switch (st.goKind) {
     case GoKind::Finish:
         showResults();
@@ -316,7 +307,7 @@ void Game::restoreGame(GameSession loaded, bool keepResting) {
 
 void Game::pressEsc() {
     GameState& st = state_;
-    if (!st.timers.timCPUMain.running) return;
+    if (!fits(Verb::Pause)) return;
     st.timers.timCPUMain.stop();
     st.pausedGoKind = st.goKind;
     st.goKind = GoKind::Resume;
@@ -384,7 +375,7 @@ Refusal Game::refusal(const Action& a) const {
     if (a.seat != seatFor(a.verb)) return Refusal::WrongSeat;
     const GameState& st = state_;
     switch (a.verb) {
-    case Verb::Go:
+    case Verb::Go:  // no GO while a prompt waits, the die rolls or a walk goes on (but for the resume)
         return takesInput() && !(st.goKind == GoKind::Turn && session_.phase == Phase::Moving) ? Refusal::None
                                                                                                : Refusal::NotPending;
     case Verb::Step:
@@ -394,7 +385,7 @@ Refusal Game::refusal(const Action& a) const {
         // The person steps a MAN seat while pieces do not move by themselves; the game draws.
         if (local && (a.box == 0 || st.switches.unitMove || current().controller != Controller::Man))
             return Refusal::Forbidden;
-        if (a.box == 0) return hasAllowedStep() ? Refusal::None : Refusal::NotPending;
+        if (a.box == 0) return canStep() ? Refusal::None : Refusal::NotPending;
         return a.box <= usedSlots(session_.cell(current().pos).exitCount) && isAllowedStep(boxTarget(a.box))
                    ? Refusal::None
                    : Refusal::NotAStep;
@@ -422,8 +413,28 @@ Refusal Game::apply(const Action& a) {
     const Refusal r = refusal(a);
     if (r != Refusal::None) return r;
     dispatch(a);
+    assert(!brokenInvariant());
     if (fe_) fe_->acted(a);
     return r;
+}
+
+const char* Game::brokenInvariant() const {
+    const GameSession& s = session_;
+    const GameState& st = state_;
+    for (int i = 0; i < seatsInPlay(s); ++i) {
+        const GridPoint pos = s.players[static_cast<size_t>(i)].pos;
+        if (!s.onStage(pos)) return "a piece stands off the stage";
+        if (!(st.pieces[static_cast<size_t>(i)].square == pos)) return "a piece stands elsewhere than its seat";
+    }
+    for (size_t p = 0; p < st.timers.timCPUEvent.size(); ++p)
+        if (st.timers.timCPUEvent[p].running && promptSlot(st.pending) != &kTimerSlots[2 + p])
+            return "a prompt's timer runs while it does not wait";
+    const bool finished = st.goKind == GoKind::Finish || (st.goKind == GoKind::Resume && st.pausedGoKind == GoKind::Finish);
+    if (st.round != s.turnNumber && !(finished && st.round == s.turnNumber - 1)) return "the round is not the turn count's";
+    if (hasAllowedStep() && (s.phase != Phase::Moving || s.movesLeft <= 0 || s.currentSeat < 0))
+        return "a box is lit while no seat moves";
+    if (handOverOwed_ && !st.waitsForPrompt()) return "a hand-over is owed with no prompt waiting";
+    return nullptr;
 }
 
 void Game::dispatch(const Action& a) {
@@ -455,13 +466,6 @@ void Game::dispatch(const Action& a) {
     }
 }
 
-std::optional<Action> boardPress(const Game& g, MouseButton button, GridPoint square) {
-    if (button != MouseButton::Left || g.session().currentSeat < 0) return std::nullopt;
-    const int box = g.boxOn(square);
-    if (box == 0) return std::nullopt;
-    return stepAction(g.seatFor(Verb::Step), box);
-}
-
 std::optional<Action> boxKey(const Game& g, int box) {
     if (box < 1 || box > kSlots || !g.state().lit[static_cast<size_t>(box - 1)]) return std::nullopt;
     return stepAction(g.seatFor(Verb::Step), box);
@@ -470,10 +474,10 @@ std::optional<Action> boxKey(const Game& g, int box) {
 bool Game::isAllowedStep(GridPoint target) const {
     if (session_.currentSeat < 0) return false;
     const Player& p = current();
-    if (target == p.prevPos) return false;
     const Cell& c = session_.cell(p.pos);
-    const auto end = c.exits.begin() + usedSlots(c.exitCount);
-    return std::find(c.exits.begin(), end, target) != end;
+    for (int i = 0; i < usedSlots(c.exitCount); ++i)
+        if (c.exits[static_cast<size_t>(i)] == target && allowedStep(c, i, p.prevPos)) return true;
+    return false;
 }
 
 bool Game::hasAllowedStep() const {
@@ -496,7 +500,7 @@ void Game::showMoveTargets() {
     const GridPoint back = p.prevPos;
     bool any = false;
     for (int i = 0; i < usedSlots(c.exitCount); ++i) {
-        const bool lit = !(c.exits[static_cast<size_t>(i)] == back);
+        const bool lit = allowedStep(c, i, back);
         state_.lit[static_cast<size_t>(i)] = lit;
         any = any || lit;
     }
@@ -506,7 +510,8 @@ void Game::showMoveTargets() {
 
 void Game::MoveToBox(int16_t x, int16_t y) {
     const GridPoint target{x, y};
-    if (takesInput() && session_.movesLeft > 0 && isAllowedStep(target)) step(target);
+    const int box = boxOn(target);
+    if (box != 0 && refusal(stepAction(seatFor(Verb::Step), box, Origin::Replay)) == Refusal::None) step(target);
 }
 
 void Game::step(GridPoint target) {
@@ -516,7 +521,7 @@ void Game::step(GridPoint target) {
     p.pos = target;
     --session_.movesLeft;
     if (fe_) {
-        fe_->playSound("go.wav", 1);
+        fe_->playSound(Sound::Go, 1);
         TraceEvent step(TraceEvent::Step, session_.currentSeat);
         step.at = target;
         fe_->trace(step);
@@ -526,7 +531,7 @@ void Game::step(GridPoint target) {
 }
 
 void Game::stepAtRandom() {
-    if (canStep()) stepToDrawnExit();
+    if (fits(Verb::Step)) stepToDrawnExit();
 }
 
 // Exits are drawn until one is lit: any but the way back.
@@ -540,7 +545,7 @@ void Game::stepToDrawnExit() {
 }
 
 void Game::clickDie() {
-    if (!takesInput() || session_.phase != Phase::Moving) return;
+    if (!fits(Verb::Die)) return;
     Switches& sw = state_.switches;
     sw.unitMove = !sw.unitMove;
     if (sw.unitMove)

@@ -17,8 +17,6 @@
 
 namespace tw {
 
-enum class MouseButton { Left, Right, Middle };
-
 // What the game wizard gathers for a new game. The seat count is the stage's.
 struct SeatSetup {
     std::string name;
@@ -34,13 +32,6 @@ struct NewGame {
 // The wizard's defaults: MAN seats with 0 Gold, random amounts that stay, 10 to 500 in steps of
 // 10, 25 rounds; no stage. The names are the wizard's own.
 extern const NewGame kWizardDefaults;
-
-// Positions in twips, relative to the board surface.
-struct TwipsPlace {
-    double left = 0;
-    double top = 0;
-    friend bool operator==(const TwipsPlace&, const TwipsPlace&) = default;
-};
 
 // The whole game as a value: a copy shares nothing with the game it was taken from but the
 // planner's tables, a cache of the board's walks.
@@ -105,6 +96,12 @@ public:
     Refusal apply(const Action& a);
     // Why apply would refuse `a`, or Refusal::None.
     Refusal refusal(const Action& a) const;
+    // What must hold between actions, or the first rule broken: pieces stand on stage squares,
+    // where their seats' positions say; a prompt's timer runs only while that prompt waits; the
+    // round is the turn count's; boxes are lit only while a seat moves with steps left; a
+    // hand-over is owed only while a landing's prompt waits. Debug builds check it after every
+    // action.
+    const char* brokenInvariant() const;
     // The seat (1..4, or 0 for the game) that an action of this verb acts for now.
     int seatFor(Verb verb) const;
 
@@ -197,6 +194,9 @@ private:
     void nameNextSeat(int seat);
     void rollDie();
     bool takesInput() const { return std::holds_alternative<std::monostate>(state_.pending); }
+    // The game's own action of this verb, for the seat it acts for, would be taken now: the
+    // handlers keep apply's rule when they are called directly.
+    bool fits(Verb verb) const { return refusal(makeAction(seatFor(verb), verb, Origin::Replay)) == Refusal::None; }
     // A step may be taken now: nothing pending, steps left, and a lit box to step to.
     bool canStep() const { return takesInput() && session_.movesLeft > 0 && hasAllowedStep(); }
     bool showsWindows() const { return fe_ && fe_->showsWindows; }
@@ -214,18 +214,9 @@ private:
     size_t boxesOn_ = 0;  // an index into the board
 };
 
-// The gestures of the board, as the person's actions: a left click on a lit box's square, and
-// keyboard play (box 1..10, as a click on its square). None for a press that is no step.
-std::optional<Action> boardPress(const Game& g, MouseButton button, GridPoint square);
+// Keyboard play as the person's action: box 1..10, when lit, taken as a press on its square.
+// None for a key that is no step.
 std::optional<Action> boxKey(const Game& g, int box);
-
-// A point inside the image of seat `seat`'s piece, as the same point of the board surface over
-// the square the piece stands on. The image stands 100 twips higher than its square, so a press
-// anywhere on a piece lands on the piece's own square.
-TwipsPlace pieceToBoard(const GameSession& s, int seat, double ix, double iy);
-// Where a piece standing on `square` is drawn, and a target box on it.
-TwipsPlace piecePlace(GridPoint square);
-TwipsPlace boxPlace(GridPoint square);
 
 // Which handler each pacing timer calls on a tick; both the windows and the headless clock
 // drive the timers from this table.

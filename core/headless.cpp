@@ -37,8 +37,9 @@ bool HeadlessGame::runUntilResults(long maxTicks) {
     return resultsShown;
 }
 
-void HeadlessGame::playSound(const std::string& file, int) {
-    if (record) note("sound " + file);
+void HeadlessGame::playSound(Sound sound, int) {
+    static const char* const kNames[] = {"sound begin", "sound go", "sound plus", "sound minus"};
+    if (record) note(kNames[static_cast<size_t>(sound)]);
 }
 void HeadlessGame::drawFieldBackground() { note("field"); }
 void HeadlessGame::placeWindows() { note("place"); }

@@ -25,7 +25,7 @@ public:
     int64_t nowMs = 0;
     bool resultsShown = false;
     bool record = false;          // keep a log of the frontend calls below
-    std::vector<std::string> log;  // "sound go.wav", "centre 3,4", "modal money", ...
+    std::vector<std::string> log;  // "sound go", "centre 3,4", "modal money", ...
     std::function<void(const TraceEvent&)> onTrace;
     std::function<void(const Action&)> onAction;
 
@@ -38,7 +38,7 @@ public:
     // True when the results show.
     bool runUntilResults(long maxTicks = 50'000'000);
 
-    void playSound(const std::string& file, int mode) override;
+    void playSound(Sound sound, int mode) override;
     void drawFieldBackground() override;
     void placeWindows() override;
     void paintBoard() override;

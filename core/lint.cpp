@@ -9,6 +9,8 @@
 #include <set>
 #include <unordered_map>
 
+#include "walk.h"
+
 namespace tw {
 namespace {
 
@@ -33,7 +35,7 @@ public:
     GridPoint point(int i) const { return {static_cast<int16_t>(i % w_), static_cast<int16_t>(i / w_)}; }
     int index(GridPoint p) const { return p.y * w_ + p.x; }
     const Cell& cell(int i) const { return s_.cell(point(i)); }
-    bool warps(int square) const { return warpWorks(cell(square)); }
+    std::optional<GridPoint> warp(int square) const { return warpTarget(s_, cell(square)); }
 
     std::vector<State> states;
 
@@ -59,7 +61,7 @@ public:
             auto last = first;
             for (int k = 0; k < usedSlots(c.exitCount); ++k) {
                 const int to = index(c.exits[static_cast<size_t>(k)]);
-                if (to != prev && std::find(first, last, to) == last) *last++ = to;
+                if (allowedStep(c, k, point(prev)) && std::find(first, last, to) == last) *last++ = to;
             }
             std::vector<int> next;
             next.reserve(static_cast<size_t>(last - first));
@@ -75,7 +77,8 @@ public:
     // The state a landing leaves the piece in: a working warp moves it on.
     int landing(int st) {
         const int pos = states[st].pos;
-        return warps(pos) ? id(index(cell(pos).warpTargets[0]), pos) : st;
+        const std::optional<GridPoint> to = warp(pos);
+        return to ? id(index(*to), pos) : st;
     }
 
     // Every state the pieces of the seats in play can reach.
@@ -112,7 +115,7 @@ public:
     void forEachMove(int st, F&& f) {
         if (states[st].dist < kLongestWalk)
             for (int to : steps(st)) f(to, false);
-        if (walkMayEnd(st) && warps(states[st].pos)) f(landing(st), true);
+        if (walkMayEnd(st) && warp(states[st].pos)) f(landing(st), true);
     }
 
 private:
@@ -265,8 +268,9 @@ void deadWarps(const Stage& s, Findings& out) {
     for (int16_t y = 0; y < s.boardHeight; ++y) {
         for (int16_t x = 0; x < s.boardWidth; ++x) {
             const Cell& c = s.cell(x, y);
-            if (!warpWorks(c)) continue;
-            const GridPoint to = c.warpTargets[0];
+            const std::optional<GridPoint> target = warpTarget(s, c);
+            if (!target) continue;
+            const GridPoint to = *target;
             const Cell& t = s.cell(to);
             const auto end = t.exits.begin() + usedSlots(t.exitCount);
             const bool canStep = std::any_of(t.exits.begin(), end, [&](GridPoint e) { return !(e == GridPoint{x, y}); });

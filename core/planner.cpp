@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "game.h"
+#include "walk.h"
 
 namespace tw {
 
@@ -42,7 +43,6 @@ void Planner::build(const GameSession& s) {
     columns_ = s.boardWidth + 1;
     const auto onGrid = [&](GridPoint p) { return p.x >= 0 && p.y >= 0 && p.x <= s.boardWidth && p.y <= s.boardHeight; };
     const auto indexOf = [&](GridPoint p) { return p.y * columns_ + p.x; };
-    const auto warpTarget = [&](const Cell& c) { return warpWorks(c) && s.onStage(c.warpTargets[0]); };
     const int n = static_cast<int>(s.board.size());
     entered_.assign(static_cast<size_t>(n), {});
     square_.clear();
@@ -57,7 +57,7 @@ void Planner::build(const GameSession& s) {
         const Cell& c = s.board[static_cast<size_t>(q)];
         for (int i = 0; i < usedSlots(c.exitCount); ++i)
             if (onGrid(c.exits[static_cast<size_t>(i)])) add(indexOf(c.exits[static_cast<size_t>(i)]), q);
-        if (warpTarget(c)) add(indexOf(c.warpTargets[0]), q);
+        if (const std::optional<GridPoint> to = warpTarget(s, c)) add(indexOf(*to), q);
     }
     squaresEnded_ = static_cast<int>(std::count_if(entered_.begin(), entered_.end(), [](const auto& e) { return !e.empty(); }));
 
@@ -73,7 +73,8 @@ void Planner::build(const GameSession& s) {
         const auto ownForks = static_cast<std::ptrdiff_t>(forks_.size());
         for (int k = 0; k < usedSlots(c.exitCount); ++k) {
             const GridPoint t = c.exits[static_cast<size_t>(k)];
-            if (!onGrid(t) || indexOf(t) == from[i]) continue;
+            const GridPoint back{static_cast<int16_t>(from[i] % columns_), static_cast<int16_t>(from[i] / columns_)};
+            if (!onGrid(t) || !allowedStep(c, k, back)) continue;
             const int next = stateOf(indexOf(t), q);
             if (first_[i] == static_cast<int>(i))
                 first_[i] = next;
@@ -84,9 +85,9 @@ void Planner::build(const GameSession& s) {
         // event square fires); a rest square skips the next round.
         goesOn_[i] = static_cast<int>(c.kind == RestCell ? count + i : i);
         event_[i] = c.kind == EventCell;
-        if (warpTarget(c)) {
-            goesOn_[i] = stateOf(indexOf(c.warpTargets[0]), q);
-            event_[i] = s.cell(c.warpTargets[0]).kind == EventCell;
+        if (const std::optional<GridPoint> to = warpTarget(s, c)) {
+            goesOn_[i] = stateOf(indexOf(*to), q);
+            event_[i] = s.cell(*to).kind == EventCell;
         }
     }
     seat_ = -1;
@@ -190,7 +191,7 @@ GridPoint Planner::choose(const GameSession& s, Strength strength) {
     bool found = false;
     for (int i = 0; i < usedSlots(c.exitCount); ++i) {
         const GridPoint t = c.exits[static_cast<size_t>(i)];
-        if (t == p.prevPos) continue;
+        if (!allowedStep(c, i, p.prevPos)) continue;
         const int state = stateOf(t.y * columns_ + t.x, here);
         const double v = state >= 0 ? walk[static_cast<size_t>(state)] : 0;
         if (!found || v > most) {

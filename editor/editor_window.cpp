@@ -26,10 +26,13 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "assets/assets.h"
 #include "core/game.h"
@@ -68,9 +71,9 @@ QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, QKeySequence fal
 
 }  // namespace
 
-EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
+EditorWindow::EditorWindow(const QString& file, QWidget* parent) : QMainWindow(parent) {
     setWindowIcon(assets::windowIcon());
-    view::closeCompletionWithFileDialogs();
+    view::mendFileDialogs();
     ask = [this](const QString& question) {
         QMessageBox box(QMessageBox::Question, tr("Unsaved Changes"), question,
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
@@ -241,7 +244,8 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         if (simCurrent_) simPanel_->ended(cancelled, sim_.figures().games);
     });
 
-    newStage(16, 12, 4, "");
+    canvas_->installEventFilter(this);
+    if (file.isEmpty() || !openFile(file)) newStage(16, 12, 4, "");
     QSettings settings;
     resize(1100, 800);
     restoreGeometry(settings.value("window/geometry").toByteArray());
@@ -524,13 +528,37 @@ void EditorWindow::stageChanged() {
     canvas_->setHeat({});
     canvas_->setStage(&doc_.stage());
     if (fit_) applyZoom(zoom_, true);
-    showProblems();
+    checkProblems();
     showChosen();
     showOffer();
 }
 
+void EditorWindow::checkProblems() {
+    problemsDue_ = true;
+    if (painted_) showProblems();
+}
+
+// The first check waits for the board's first paint, so the stage shows before it runs.
+bool EditorWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == canvas_ && e->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        canvas_->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            if (problemsDue_) showProblems();
+            if (!recentDue_.isEmpty()) addRecent(std::exchange(recentDue_, {}));
+        });
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+const std::vector<Problem>& EditorWindow::problems() {
+    if (problemsDue_) showProblems();
+    return found_;
+}
+
 void EditorWindow::showProblems() {
     const std::string marksPath = intendedFileFor(QFile::encodeName(doc_.path()).toStdString());
+    problemsDue_ = false;
     found_ = findProblems(doc_.stage(), doc_.marks(), marksFile_, QFileInfo(QFile::decodeName(marksPath.c_str())).fileName());
     problems_->show(found_);
     const auto count = [&](auto which) { return int(std::count_if(found_.begin(), found_.end(), which)); };
@@ -551,7 +579,7 @@ void EditorWindow::readMarks() {
         else marksFault_ = fileErrorText(read.error());
     }
     doc_.setMarks(marksFile_.marks);
-    showProblems();
+    checkProblems();
     if (!marksFault_.isEmpty())
         report(tr("The warnings marked intended cannot be read, so they are listed as warnings and "
                   "no mark can be changed until the file is mended:\n%1").arg(marksFault_));
@@ -671,7 +699,7 @@ bool EditorWindow::openFile(const QString& path) {
 // A stage the game's reader would refuse is not written: the file would not open again, in
 // the game or here. The panel names what to mend.
 bool EditorWindow::saveTo(const QString& path) {
-    if (const Problem* error = firstError(found_)) {
+    if (const Problem* error = firstError(problems())) {
         report((error->title ? tr("The stage is not saved: a stage file cannot hold its title. Mend it in "
                                   "Stage > Properties.\n\n%1")
                              : tr("The stage is not saved: the game could not load it. Mend the errors in the "
@@ -753,6 +781,10 @@ void EditorWindow::propertiesDialog() {
 }
 
 void EditorWindow::addRecent(const QString& path) {
+    if (!painted_) {  // writing the settings waits for the first paint too
+        recentDue_ = path;
+        return;
+    }
     QSettings settings;
     QStringList recent = settings.value("recentFiles").toStringList();
     const QString full = QFileInfo(path).absoluteFilePath();
@@ -944,7 +976,7 @@ void EditorWindow::simulateDialog() {
 
 void EditorWindow::startSimulation(const sim::SimOptions& o) {
     if (sim_.running()) return;
-    if (firstError(found_)) {
+    if (firstError(problems())) {
         report(tr("The game could not load this stage; mend the errors in the Problems panel first."));
         return;
     }

@@ -30,14 +30,16 @@ class SimulationPanel;
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit EditorWindow(QWidget* parent = nullptr);
+    // Opens `file`, or with none (or when it cannot be opened) starts a new stage. The stage
+    // is checked for problems once it is first painted, or sooner when the list is asked for.
+    explicit EditorWindow(const QString& file = {}, QWidget* parent = nullptr);
 
     Document& document() { return doc_; }
     BoardCanvas* canvas() { return canvas_; }
     Inspector* inspector() { return inspector_; }
     ProblemsPanel* problemsPanel() { return problems_; }
     SimulationRun& simulation() { return sim_; }
-    const std::vector<Problem>& problems() const { return found_; }
+    const std::vector<Problem>& problems();
     // The warnings marked intended, kept in STAGE.TWS.lint beside the stage's file.
     const std::vector<IntendedWarning>& marks() const { return doc_.marks(); }
     int16_t brush() const { return brush_; }
@@ -63,6 +65,7 @@ protected:
     void resizeEvent(QResizeEvent*) override;
     void dragEnterEvent(QDragEnterEvent*) override;
     void dropEvent(QDropEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildActions();
@@ -73,6 +76,9 @@ private:
     void editSquares(const QString& text, const std::function<void(Stage&, std::vector<IntendedWarning>&)>& f);
     void drawExits(const std::vector<GridPoint>& path, bool both, const QString& text);
     void stageChanged();
+    // The stage or its marks changed: checked now if the board has been painted, else just
+    // after its first paint.
+    void checkProblems();
     void showProblems();
     void readMarks();
     // Writes the marks with m added or taken away; on failure says so and changes nothing.
@@ -137,6 +143,9 @@ private:
     SimulationRun sim_;
     bool simCurrent_ = false;  // the run's figures belong to the stage shown
     std::vector<Problem> found_;
+    bool problemsDue_ = true;  // found_ is not of the stage shown: showProblems() runs next
+    bool painted_ = false;     // the board has been painted once; from then on changes are checked at once
+    QString recentDue_;        // opened before that paint: listed as recent after it
     IntendedMarks marksFile_;  // the file of marks as last read: the lines of stale marks
     QString marksFault_;  // why the stage's marks could not be read; none are changed then
     int16_t brush_ = PathCell;  // the palette's kind, which the stamp lays too

@@ -62,8 +62,7 @@ int main(int argc, char** argv) {
     tw::view::installFontSubstitutions();
     installTranslations();
 
-    tw::editor::EditorWindow window;
-    if (!line.files.empty()) window.openFile(QFile::decodeName(line.files[0].c_str()));
+    tw::editor::EditorWindow window(line.files.empty() ? QString() : QFile::decodeName(line.files[0].c_str()));
     window.show();
     return app.exec();
 }

@@ -102,7 +102,8 @@ std::string marksText(const std::vector<IntendedWarning>& marks, const std::opti
     return out;
 }
 
-// A file of marks that is a link, refused unless it leads to a file inside the stage's folder.
+// A file of marks that is a link, refused unless it leads to a file inside the stage's folder;
+// as a save's error.
 std::optional<FileError> refusedLink(const std::string& file) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -156,6 +157,11 @@ Result<IntendedMarks> parseIntended(std::string_view bytes, const std::string& f
 
 Result<IntendedMarks> readIntended(const std::string& stagePath) {
     const std::string file = intendedFileFor(stagePath);
+    if (std::optional<FileError> refused = refusedLink(file)) {
+        if (refused->kind == FileErrorKind::DanglingLink) return IntendedMarks{};
+        refused->saving = false;
+        return *refused;
+    }
     Result<std::string> bytes = readFileBytes(file);
     if (!bytes) {
         if (missing(bytes.error())) return IntendedMarks{};
@@ -177,7 +183,7 @@ std::optional<FileError> saveIntended(const std::vector<IntendedWarning>& marks,
     if (unread && from == file) return unread;
     std::optional<std::string_view> lines;
     if (old && !unread) lines = old.value();
-    return replaceFile(file, marksText(marks, lines));
+    return replaceFile(file, marksText(marks, lines), stagePath);
 }
 
 }  // namespace tw

@@ -31,7 +31,8 @@ std::string intendedFileFor(const std::string& stagePath);
 // A mark as its line is written: "dead-end 5 0".
 std::string markText(const IntendedWarning& m);
 
-// The marks of the stage at stagePath; none when it has no such file (nor a link to one).
+// The marks of the stage at stagePath; none when it has no such file (nor a link to one). A file
+// that is a link out of the stage's folder is not read: an error, as saveIntended refuses it.
 Result<IntendedMarks> readIntended(const std::string& stagePath);
 Result<IntendedMarks> parseIntended(std::string_view bytes, const std::string& file);
 
@@ -40,7 +41,7 @@ Result<IntendedMarks> parseIntended(std::string_view bytes, const std::string& f
 // read, or holds a line that is no mark, is not written over; one of another stage that cannot
 // be read lends no lines. A file of marks that is a symbolic link is written through only when
 // it leads to a file inside the stage's folder: a link never makes a new file, nor changes one
-// elsewhere.
+// elsewhere. Nor is the stage itself ever written over, under any name.
 std::optional<FileError> saveIntended(const std::vector<IntendedWarning>& marks, const std::string& stagePath,
                                       const std::string& fromStage = {});
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fuzzes for a bounded time: builds the libFuzzer targets with clang in build-fuzz and runs each
-# from its seed corpus. Fails on any crash, leak, hang or excess memory. FUZZ_SECONDS sets each
+# from its seed corpus. Fails on any crash, leak, hang, broken rule of the game or excess memory. FUZZ_SECONDS sets each
 # target's time (at least 30); without it each runs for the seconds on its line below.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,3 +34,4 @@ run() {
 
 run files_fuzz 60 fuzz/corpus stages
 run net_fuzz 30 fuzz/net_corpus
+run actions_fuzz 30  # random action streams on fuzzed stages: no seeds

@@ -24,7 +24,7 @@ QString saveFolder() { return lastSaveFolder.isEmpty() ? QDir::homePath() : last
 // chosen in it.
 QFileDialog& GameWindows::cdFile() {
     if (!cdFile_) {
-        view::closeCompletionWithFileDialogs();
+        view::mendFileDialogs();
         cdFile_ = new QFileDialog(&main_);
         cdFile_->setOption(QFileDialog::DontUseNativeDialog);
         cdFile_->setNameFilter(saveFilter());

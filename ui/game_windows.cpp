@@ -27,8 +27,8 @@ GameWindows::GameWindows(uint64_t seed, Options options)
     animatesDie = true;
     game_.setDieFrameMs(options.dieFrameMs);
     main_.field()->setSession(&game_.session());
-    main_.field()->boardPressed = [this](MouseButton b, GridPoint sq) {
-        if (std::optional<Action> a = boardPress(game_, b, sq)) act(*a);
+    main_.field()->boardPressed = [this](view::MouseButton b, GridPoint sq) {
+        if (std::optional<Action> a = view::boardPress(game_, b, sq)) act(*a);
     };
     connect(&main_, &MainWindow::goPressed, this, [this] { act(makeAction(game_.seatFor(Verb::Go), Verb::Go)); });
     connect(&main_, &MainWindow::escReleased, this, [this] { act(makeAction(0, Verb::Pause)); });
@@ -190,11 +190,17 @@ void GameWindows::sync() {
     const GameSession& s = game_.session();
     const GameState& st = game_.state();
     main_.present(s, st);
+    settings_->present(s, st);
+    // A replay's windows act on nothing: what would act is disabled, all but Esc and the pace.
     if (replay_) {
         main_.goButton()->setEnabled(false);
         main_.die()->setEnabled(false);
+        for (QWidget* d : std::initializer_list<QWidget*>{money_, rest_, event_})
+            d->findChild<QWidget*>("cmdOK")->setEnabled(false);
+        for (const char* name : {"chkMapMove", "chkUnitMove", "chkCpuButton", "txtInterval", "Command2", "cmbMC0",
+                                 "cmbMC1", "cmbMC2", "cmbMC3"})
+            settings_->findChild<QWidget*>(name)->setEnabled(false);
     }
-    settings_->present(s, st);
     const auto* money = std::get_if<MoneyPrompt>(&st.pending);
     const auto* rest = std::get_if<RestPrompt>(&st.pending);
     const auto* event = std::get_if<EventPrompt>(&st.pending);
@@ -225,8 +231,9 @@ void GameWindows::sync() {
     }
 }
 
-void GameWindows::playSound(const std::string& file, int mode) {
-    sound_.play(QFile::encodeName(dataFile(QString::fromStdString("sounds/" + file))).toStdString(), mode);
+void GameWindows::playSound(Sound sound, int mode) {
+    static const char* const kFiles[] = {"sounds/begin.wav", "sounds/go.wav", "sounds/plus.wav", "sounds/minus.wav"};
+    sound_.play(QFile::encodeName(dataFile(kFiles[static_cast<size_t>(sound)])).toStdString(), mode);
 }
 
 void GameWindows::drawFieldBackground() { main_.field()->drawFieldBackground(); }

@@ -66,7 +66,7 @@ public:
     // Takes over a game read from a save file and shows it.
     void restore(GameSession saved, bool keepResting);
 
-    void playSound(const std::string& file, int mode) override;
+    void playSound(Sound sound, int mode) override;
     void drawFieldBackground() override;
     void placeWindows() override;
     void paintBoard() override;

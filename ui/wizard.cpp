@@ -234,7 +234,7 @@ void Wizard::buildPages() {
 
 QFileDialog& Wizard::cdFile() {
     if (!cdFile_) {
-        view::closeCompletionWithFileDialogs();
+        view::mendFileDialogs();
         cdFile_ = new QFileDialog(this);
         cdFile_->setOption(QFileDialog::DontUseNativeDialog);
         cdFile_->setWindowTitle(tr(kTitleChoose));

@@ -11,6 +11,7 @@
 
 #include "core/game.h"
 #include "core/session.h"
+#include "view/board_geometry.h"
 #include "view/board_renderer.h"
 
 namespace tw::view {

@@ -38,6 +38,11 @@ BoardRenderer::BoardRenderer() : tiles_(assets::tileStrip()) {
     font_ = QFont(QString::fromUtf8(kGothic));
     font_.setPixelSize(12);  // 9 pt at 96 dpi: half-width characters 6 pixels wide
     font_.setStyleStrategy(QFont::NoAntialias);
+}
+
+// Made at the first amount painted: loading the font is a good part of a window's start.
+const std::array<QImage, 11>& BoardRenderer::glyphs() const {
+    if (!glyphs_[0].isNull()) return glyphs_;
     const int ascent = QFontMetrics(font_).ascent();
     for (int i = 0; i < int(kGlyphChars.size()); ++i) {
         QImage& g = glyphs_[size_t(i)];
@@ -48,6 +53,7 @@ BoardRenderer::BoardRenderer() : tiles_(assets::tileStrip()) {
         p.setPen(Qt::white);
         p.drawText(QPoint(kGlyphMargin, kGlyphMargin + ascent), QString(kGlyphChars[i]));
     }
+    return glyphs_;
 }
 
 BoardRenderer::Look BoardRenderer::squareLook(const Cell& c, QRgb& boxColour) {
@@ -91,7 +97,7 @@ void BoardRenderer::paintSquares(QPainter& p, const QRect& squares) const {
             for (int k = 0; k < kAmountChars; ++k)
                 for (size_t g = 0; g < glyphs_.size(); ++g)
                     if (l.ink[size_t(k)] >> g & 1)
-                        p.drawImage(at + QPoint(1 + kCharPx * k - kGlyphMargin, 20 - kGlyphMargin), glyphs_[g]);
+                        p.drawImage(at + QPoint(1 + kCharPx * k - kGlyphMargin, 20 - kGlyphMargin), glyphs()[g]);
         }
     }
 }

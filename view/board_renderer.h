@@ -77,10 +77,11 @@ private:
     void paintSquares(QPainter& p, const QRect& squares) const;
     void paintKept(const QRect& squares);
     void changed(const QRect& squares);
+    const std::array<QImage, 11>& glyphs() const;
 
     QImage tiles_;
     QFont font_;
-    std::array<QImage, 11> glyphs_;  // '-' and the digits in the surface's font
+    mutable std::array<QImage, 11> glyphs_;  // '-' and the digits in the surface's font
     int width_ = 0, height_ = 0;
     std::vector<Look> looks_;
     bool keepSurface_ = false;

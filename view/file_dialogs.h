@@ -3,10 +3,12 @@
 
 namespace tw::view {
 
-// Qt's own file dialog leaves the completion list of its file name open when Enter accepts the
-// dialog: the list is a window of its own and stays on screen, and takes the next click. Once
-// this has been called, every file dialog of the program closes the list as it closes. Call it
-// before a file dialog is first shown; calling it again does nothing.
-void closeCompletionWithFileDialogs();
+// Mends two faults of Qt's own file dialog in every file dialog of the program, once called:
+// - Enter accepts the dialog but leaves the completion list of its file name open: the list is
+//   a window of its own, stays on screen and takes the next click. It closes with the dialog.
+// - The date column is made for English dates: one in another language is cut short. It opens
+//   wide enough for the dates of the program's locale.
+// Call it before a file dialog is first shown; calling it again does nothing.
+void mendFileDialogs();
 
 }  // namespace tw::view

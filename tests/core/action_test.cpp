@@ -80,3 +80,44 @@ TEST(ActionStream, EveryAcceptedActionIsAnnounced) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each rule the game keeps between actions can be seen broken; a game played holds them all
+// after each of its actions.
+TEST(Invariants, EachCanFailAndAPlayedGameKeepsThem) {
+    const auto fresh = [](HeadlessGame& h) {
+        layRing(sessionOf(h.game), {PathCell, PathCell, OwnedCell1, RestCell, EventCell, PathCell});
+        setupSeats(h.game, "CC", 4);
+        h.game.startNewGame();
+    };
+    const std::pair<const char*, void (*)(Game&)> breaks[] = {
+        {"a piece stands off the stage", [](Game& g) {
+             sessionOf(g).players[1].pos = {9, 0};
+             g.placePiece(1, {9, 0});
+         }},
+        {"a piece stands elsewhere than its seat", [](Game& g) { g.placePiece(0, {3, 0}); }},
+        {"a prompt's timer runs while it does not wait", [](Game& g) { stateOf(g).timers.timCPUEvent[1].start(); }},
+        {"the round is not the turn count's", [](Game& g) { sessionOf(g).turnNumber = 3; }},
+        {"a box is lit while no seat moves", [](Game& g) { stateOf(g).lit[0] = true; }},
+    };
+    for (auto [broken, make] : breaks) {
+        HeadlessGame h(4);
+        fresh(h);
+        ASSERT_EQ(h.game.brokenInvariant(), nullptr);
+        make(h.game);
+        ASSERT_NE(h.game.brokenInvariant(), nullptr);
+        EXPECT_STREQ(h.game.brokenInvariant(), broken);
+    }
+    HeadlessGame h(4);
+    fresh(h);
+    int actions = 0;
+    h.onAction = [&](const Action&) {
+        ++actions;
+        EXPECT_EQ(h.game.brokenInvariant(), nullptr) << actions;
+    };
+    EXPECT_TRUE(h.runUntilResults());
+    EXPECT_GT(actions, 20);
+}
+
+}  // namespace

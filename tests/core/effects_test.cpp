@@ -8,6 +8,7 @@
 #include "fixture.h"
 
 using namespace tw;
+using namespace tw::view;
 using namespace tw::test;
 
 namespace {
@@ -41,6 +42,7 @@ struct Table {
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 6; ++x) s.cell(x, y).kind = PathCell;
         setupSeats(g, seats);
+        s.turnNumber = 1;
         for (Player& p : s.players) p.money = 1000;
         h.onTrace = [this](const TraceEvent& e) { events.push_back(e); };
         h.record = true;
@@ -61,6 +63,7 @@ struct Table {
     void landAt(int seat, GridPoint at) {
         s.currentSeat = static_cast<int16_t>(seat);
         GameTestAccess::current(g).pos = at;
+        g.placePiece(seat, at);
         g.landOnCell();
         h.answerPrompt();
     }
@@ -90,12 +93,12 @@ TEST(MoneySquare, PromptRowsSoundAndTransfer) {
         int32_t landerAfter, ownerAfter;
     };
     const Case cases[] = {
-        {"other's plus square", 0, 0, 120, Full, 1, 0, "plus.wav", 1120, 880},
-        {"other's minus square", 0, 1, 120, Full, 0, 1, "minus.wav", 880, 1120},
-        {"any sign but 0 pays", 3, 2, 120, Full, 3, 1, "minus.wav", 880, 1120},
-        {"own plus square, no amount", 1, 0, 0, Reduced, 1, 1, "plus.wav", 1000, 1000},
-        {"own minus square, no amount", 1, 1, -5, Reduced, 1, 1, "minus.wav", 1000, 1000},
-        {"own square with an amount", 1, 0, 120, NoPrompt, 1, 1, "plus.wav", 1000, 1000},
+        {"other's plus square", 0, 0, 120, Full, 1, 0, "plus", 1120, 880},
+        {"other's minus square", 0, 1, 120, Full, 0, 1, "minus", 880, 1120},
+        {"any sign but 0 pays", 3, 2, 120, Full, 3, 1, "minus", 880, 1120},
+        {"own plus square, no amount", 1, 0, 0, Reduced, 1, 1, "plus", 1000, 1000},
+        {"own minus square, no amount", 1, 1, -5, Reduced, 1, 1, "minus", 1000, 1000},
+        {"own square with an amount", 1, 0, 120, NoPrompt, 1, 1, "plus", 1000, 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

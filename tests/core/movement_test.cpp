@@ -5,6 +5,7 @@
 #include "fixture.h"
 
 using namespace tw;
+using namespace tw::view;
 using namespace tw::test;
 
 namespace {
@@ -85,7 +86,7 @@ TEST_F(MovementTest, AcceptedStepMovesThePieceAndCountsDown) {
     EXPECT_EQ(piecePlace(m.pieces[0].square), (TwipsPlace{960, 380}));
     EXPECT_EQ(sessionOf(g).movesLeft, 2);
     EXPECT_EQ(std::to_string(sessionOf(g).movesLeft), "2");
-    EXPECT_EQ(h.log.front(), "sound go.wav");
+    EXPECT_EQ(h.log.front(), "sound go");
     EXPECT_EQ(h.log.back(), "centre 2,1");
 }
 
@@ -137,6 +138,7 @@ TEST_F(MovementTest, PressOnAPieceIsAPressOnItsSquare) {
     setExits(sessionOf(g), {1, 1}, {{2, 1}});
     setExits(sessionOf(g), {2, 1}, {{3, 1}});
     sessionOf(g).players[1].pos = {2, 1};
+    g.placePiece(1, {2, 1});
     for (double iy : {0.0, 99.0, 479.0}) {
         const TwipsPlace p = pieceToBoard(sessionOf(g), 1, 10, iy);
         EXPECT_EQ(squareAtTwips(p.left, p.top), (GridPoint{2, 1})) << iy;

@@ -275,6 +275,7 @@ TEST(PendingInput, ARollWithNoStepAllowedNamesTheNextSeat) {
         g.startNewGame();
         GameSession& s = sessionOf(g);
         s.players[0].pos = GridPoint{1, 0};
+        g.placePiece(0, GridPoint{1, 0});
         setExits(s, {1, 0}, {{0, 0}});  // the only exit leads back to where the seat came from
         g.pressGo();
         EXPECT_EQ(g.state().rolling(), animated);

@@ -183,6 +183,7 @@ TEST_F(ForkTest, PlannerRules) {
         GameSession& s = sessionOf(lay(r.up, r.down, r.strength));
         add(s, r.extra);
         s.turnNumber = static_cast<int16_t>(r.turn);
+        stateOf(*game).round = s.turnNumber;  // the caption names the round set
         EXPECT_EQ(walk(), (GridPoint{2, r.expectedY}))
             << r.name << " " << (r.strength == strong ? "strong" : "normal") << " round " << r.turn;
     }

@@ -5,6 +5,7 @@
 #include "fixture.h"
 
 using namespace tw;
+using namespace tw::view;
 using namespace tw::test;
 
 namespace {

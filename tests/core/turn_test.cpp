@@ -46,7 +46,7 @@ TEST_F(TurnTest, FirstGoRollsForSeatZero) {
     EXPECT_EQ(m.die + 1, sessionOf(g).movesLeft);
     EXPECT_FALSE(m.goEnabled);
     EXPECT_TRUE(m.lit[0]);
-    EXPECT_EQ(h.log[2], "sound begin.wav");
+    EXPECT_EQ(h.log[2], "sound begin");
     // No window shows the frames: the roll is over at once, after its 51 draws.
     EXPECT_FALSE(m.rolling());
     RandomSource replay(42);
@@ -84,7 +84,7 @@ TEST_F(TurnTest, FourSeatsFinishAfterTheHundredthTurn) {
     g.pressGo();
     EXPECT_TRUE(h.resultsShown);
     EXPECT_EQ(h.log.back(), "results");
-    EXPECT_EQ(h.log[h.log.size() - 2], "sound begin.wav");
+    EXPECT_EQ(h.log[h.log.size() - 2], "sound begin");
 }
 
 TEST_F(TurnTest, LimitsBelowOneNeverFinish) {
@@ -125,7 +125,7 @@ TEST_F(TurnTest, RestingSeatIsSkippedOnceAndKeepsTheDie) {
     const GridPoint pos = sessionOf(g).players[1].pos;
     h.log.clear();
     g.pressGo();  // seat 1 sits out
-    EXPECT_EQ(h.log, std::vector<std::string>{"sound begin.wav"});
+    EXPECT_EQ(h.log, std::vector<std::string>{"sound begin"});
     EXPECT_EQ(sessionOf(g).currentSeat, 1);
     EXPECT_EQ(sessionOf(g).players[1].resting, 0);
     EXPECT_EQ(sessionOf(g).players[1].pos, pos);
@@ -203,7 +203,7 @@ TEST_F(TurnTest, EscPausesAndGoResumesTheCpuMove) {
     EXPECT_FALSE(m.goEnabled);
     EXPECT_TRUE(m.timers.timCPUMain.running);
     EXPECT_EQ(sessionOf(g).movesLeft, moves);
-    EXPECT_EQ(h.log.back(), "sound begin.wav");
+    EXPECT_EQ(h.log.back(), "sound begin");
     h.fireNextTimer();
     EXPECT_EQ(sessionOf(g).movesLeft, moves - 1);
 }

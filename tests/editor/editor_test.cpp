@@ -32,6 +32,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "core/headless.h"
 #include "editor/board_canvas.h"
@@ -88,6 +89,19 @@ sim::SimOptions rules(int64_t games, int16_t rounds, uint64_t seed = 1) {
     o.seed = seed;
     return o;
 }
+
+// Runs f at the first paint of a widget, before it paints.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget* w, std::function<void()> f) : f_(std::move(f)) { w->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint && f_) std::exchange(f_, nullptr)();
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> f_;
+};
 
 }  // namespace
 
@@ -2199,6 +2213,87 @@ private slots:
         QCOMPARE(stage(), drawn);
         choose(1);
         QCOMPARE(stage(), painted);
+    }
+
+    // A window made with a file opens it before anything is drawn and paints it; the check and
+    // the list of recent files come after that first paint.
+    void theStageShowsBeforeItsCheck() {
+        test::TempDir dir;
+        Stage s = ringStage();
+        paintSquare(s, at(4, 3), RestCell);  // nothing leads there: a warning
+        const QString path = QString::fromStdString(dir / "ring.TWS");
+        QVERIFY(!saveStage(s, dir / "ring.TWS"));
+        EditorWindow opened(path);
+        QCOMPARE(opened.document().stage(), s);
+        QCOMPARE(opened.document().path(), path);
+        QCOMPARE(opened.windowTitle(), QString("ring.TWS[*] - Tallowin Stage Editor"));
+        int listed = -1;
+        const FirstPaint spy(opened.canvas(), [&] { listed = opened.problemsPanel()->count(); });
+        opened.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&opened));
+        QTRY_VERIFY(listed >= 0);
+        QCOMPARE(listed, 0);
+        QTRY_VERIFY(opened.problemsPanel()->count() > 0);
+        QCOMPARE(opened.problemsPanel()->count(), int(findProblems(s, {}).size()));
+        QCOMPARE(opened.statusBar()->findChild<QLabel*>("counts")->text(),
+                 QString("0 error(s), %1 warning(s)").arg(opened.problemsPanel()->count()));
+        QCOMPARE(QSettings().value("recentFiles").toStringList(), QStringList{QFileInfo(path).absoluteFilePath()});
+        // From then on an edit is checked at once.
+        const int before = opened.problemsPanel()->count();
+        opened.setBrush(Ground);
+        QTest::mouseClick(opened.canvas(), Qt::LeftButton, {}, opened.canvas()->centreOf(at(4, 3)));
+        QCOMPARE(opened.problemsPanel()->count(), before - 1);
+    }
+
+    // A file that does not open is said, and the window starts a new stage instead.
+    void aWindowWhoseFileFailsStartsANewStage() {
+        test::TempDir dir;
+        test::writeBytes(dir / "bad.TWS", "70,2,1,\"x\"\r\n");
+        QString told;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            told = box->text();
+            box->close();
+        });
+        EditorWindow opened(QString::fromStdString(dir / "bad.TWS"));
+        QCOMPARE(told, QString::fromStdString("Could not open the stage:\n" + dir / "bad.TWS" +
+                                              ", line 1:\nstage width: 70 is outside 1..68"));
+        QCOMPARE(opened.document().stage(), editor::newStage(16, 12, 4, ""));
+        QVERIFY(opened.document().path().isEmpty());
+        QVERIFY(QSettings().value("recentFiles").toStringList().isEmpty());
+    }
+
+    // Before its first check, a window still refuses at once to save, play or simulate a stage
+    // the game could not load.
+    void aBrokenStageIsRefusedBeforeItsCheck_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("save") << "save" << "The stage is not saved: the game could not load it.";
+        QTest::newRow("play") << "play" << "The stage is not saved: the game could not load it.";
+        QTest::newRow("simulate") << "simulate" << "The game could not load this stage;";
+    }
+    void aBrokenStageIsRefusedBeforeItsCheck() {
+        QFETCH(QString, action);
+        QFETCH(QString, said);
+        test::TempDir dir;
+        QVERIFY(!saveStage(ringStage(), dir / "ring.TWS"));
+        const std::string saved = test::readBytes(dir / "ring.TWS");
+        EditorWindow opened(QString::fromStdString(dir / "ring.TWS"));
+        QStringList told;
+        opened.report = [&](const QString& text) { told << text; };
+        Stage broken = ringStage();
+        broken.cell(3, 2).exitCount = 1;
+        broken.cell(3, 2).exits[0] = at(9, 2);  // off the 5x4 stage
+        opened.document().change("Break", broken);
+        QCOMPARE(opened.problemsPanel()->count(), 0);  // not painted: not checked yet
+        if (action == "simulate") opened.startSimulation(rules(10, 5));
+        else opened.action(action)->trigger();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].startsWith(said), qPrintable(told[0]));
+        QVERIFY(!opened.simulation().running());
+        QCOMPARE(test::readBytes(dir / "ring.TWS"), saved);
+        QVERIFY(opened.problems()[0].error);
     }
 
     // A stage file dropped on the window opens, once unsaved changes are settled; other files

@@ -153,9 +153,9 @@ TEST(IntendedWarnings, ARewriteKeepsTheCommentsInTheirPlaces) {
     EXPECT_EQ(readBytes(intendedFileFor(stage)), "dead end 4 0\n");
 }
 
-// A file of marks that is a link is written through to a file in the stage's folder (or one
-// below it), and the link stays; a link out of the folder, or to no file, is refused and
-// nothing is made or changed.
+// A file of marks that is a link is read and written through to a file in the stage's folder
+// (or one below it), and the link stays; a link out of the folder, or to no file, is refused and
+// nothing is made or changed; one out of the folder is not read either.
 TEST(IntendedWarnings, ALinkIsFollowedOnlyInsideTheStagesFolder) {
     namespace fs = std::filesystem;
     TempDir dir;
@@ -185,6 +185,15 @@ TEST(IntendedWarnings, ALinkIsFollowedOnlyInsideTheStagesFolder) {
         fs::create_symlink(c.target, file);
         const std::optional<FileError> e = saveIntended(marks, stage);
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file))) << c.target;
+        // Read as written: a link out of the folder is not read either, and one to no file
+        // holds no marks, as no file does.
+        const Result<IntendedMarks> read = readIntended(stage);
+        const bool outside = !c.written && !c.target.ends_with("gone.lint");
+        if (outside)
+            EXPECT_EQ(read ? "read" : inEnglish(read.error()), file + ": " + c.error.substr(std::string("cannot save: ").size()));
+        else
+            EXPECT_TRUE(read && read.value().marks == (c.written ? marks : std::vector<IntendedWarning>{}))
+                << c.target << ": " << (read ? "" : inEnglish(read.error()));
         if (c.written) {
             EXPECT_FALSE(e) << c.target << ": " << inEnglish(*e);
             EXPECT_EQ(readBytes(target), "# old\ndead-end 4 0\n") << c.target;
@@ -198,6 +207,24 @@ TEST(IntendedWarnings, ALinkIsFollowedOnlyInsideTheStagesFolder) {
     }
     EXPECT_FALSE(fs::exists(dir / "stages/gone.lint"));
     EXPECT_FALSE(fs::exists(dir / "elsewhere/gone.lint"));
+}
+
+// A file of marks that is the stage itself, under another name, is never written over, even
+// when its lines come from another stage's file (a stage saved under a new name).
+TEST(IntendedWarnings, TheStageIsNeverItsOwnFileOfMarks) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const std::string stage = dir / "s.TWS", before = dir / "old.TWS";
+    writeBytes(stage, "the stage\n");
+    writeBytes(intendedFileFor(before), "# kept\n");
+    const std::vector<IntendedWarning> marks{{WarningKind::DeadEnd, {4, 0}}};
+    for (const std::string& link : {std::string("s.TWS"), stage}) {
+        fs::remove(intendedFileFor(stage));
+        fs::create_symlink(link, intendedFileFor(stage));
+        const std::optional<FileError> e = saveIntended(marks, stage, before);
+        EXPECT_EQ(e ? inEnglish(*e) : "written", intendedFileFor(stage) + ": cannot save: the file is " + stage + ", which is being read");
+        EXPECT_EQ(readBytes(stage), "the stage\n") << link;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "view/board_geometry.h"
 
 namespace tw {
 
@@ -18,8 +19,8 @@ inline GameState& stateOf(Game& g) { return GameTestAccess::state(g); }
 }  // namespace test
 
 // A press on the board's surface as the windows make it: the person's step, if it is one.
-inline void pressBoard(Game& g, MouseButton button, GridPoint square) {
-    if (std::optional<Action> a = boardPress(g, button, square)) g.apply(*a);
+inline void pressBoard(Game& g, view::MouseButton button, GridPoint square) {
+    if (std::optional<Action> a = view::boardPress(g, button, square)) g.apply(*a);
 }
 
 }  // namespace tw

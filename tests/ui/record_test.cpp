@@ -7,6 +7,7 @@
 #include "files/stage_file.h"
 #include "new_game.h"
 #include "ui/game_windows.h"
+#include "find_window.h"
 #include "wizard_support.h"
 
 using namespace tw;
@@ -17,6 +18,7 @@ class RecordTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
+    static constexpr uint64_t kSeed = 1;
 
     static std::string bytesOf(const GameSession& s) { return formatSave(s).value(); }
     static std::string fileText(const QString& path) {
@@ -35,7 +37,8 @@ private slots:
         setup.seats[3].strength = Strength::Strong;
         setup.rules.turnLimit = 3;
         const QString record = dir.filePath("game.TWR");
-        GameWindows w(RandomSource::clockSeed(), GameWindows::Options{false, 1});
+        // A fixed seed: with it the game meets every kind of line checked below.
+        GameWindows w(kSeed, GameWindows::Options{false, 1});
         QVERIFY(!w.recordTo(record));
         w.run([&](Game& g) { g.startGame(setup); });
         ui::MainWindow& main = w.mainWindow();
@@ -95,7 +98,7 @@ private slots:
         const auto has = [&](std::string_view start) {
             return std::any_of(rec.lines.begin(), rec.lines.end(), [&](const RecordLine& l) { return l.text.starts_with(start); });
         };
-        QVERIFY(has("save ") && has("1 rolled") && has("1 answer") && has("0 intervals 5 5") && has("4 step "));
+        for (const char* kind : {"save ", "1 rolled", "1 answer", "1 step ", "0 intervals 5 5", "4 step "}) QVERIFY2(has(kind), kind);
         HeadlessGame h{RandomSource(rec.start.random)};
         const std::optional<RecordProblem> failed = replay(rec, h);
         QVERIFY2(!failed, failed ? (std::to_string(failed->line) + ": " + failed->reason).c_str() : "");
@@ -118,7 +121,10 @@ private slots:
         ui::MainWindow& main = w.mainWindow();
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        QVERIFY(!main.goButton()->isEnabled());
+        QVERIFY(!main.goButton()->isEnabled() && !main.die()->isEnabled());
+        for (const char* name : {"chkUnitMove", "txtInterval", "cmbMC1", "Command2"})
+            QVERIFY(!test::findIn<QWidget>(w, "frmConf", name)->isEnabled());
+        QVERIFY(test::findIn<QWidget>(w, "frmConf", "txtCPUInterval")->isEnabled());
         const GameSession before = w.game().session();
         emit main.goPressed();
         QTest::keyClick(&main, Qt::Key_1);

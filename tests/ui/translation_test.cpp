@@ -6,11 +6,13 @@
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTreeView>
 #include <QtTest>
 
 #include "find_window.h"
@@ -260,7 +262,8 @@ private slots:
     }
 
     // The help in the game's language: the Japanese page quotes the windows' texts exactly and has
-    // no paragraph in English; both tell the digit keys and have the editor's section.
+    // no paragraph in English; both tell the digit keys and have the editor's section, with its
+    // newer tools.
     void helpPage() {
         const bool en = english();
         ui::HelpViewer help;
@@ -269,6 +272,12 @@ private slots:
         const QString page = doc->toPlainText();
         QVERIFY(page.contains(en ? "keys 1 to 9 step to target boxes 1 to 9 and 0 to box 10" : "1～9 のキーで 1～9 番の枠へ、0 のキーで 10 番の枠へ"));
         QVERIFY(help.browser()->toHtml().contains("name=\"editor\""));
+        // The editor's section tells its tools that the menus alone do not explain.
+        const char* const editorTools[][2] = {{"Stamp (T)", "「スタンプ」(T)"},
+                                              {"Play From Here (Shift+F5)", "「ここからプレイ」(Shift+F5)"},
+                                              {"Ctrl and a click or drag adds another", "Ctrl を押しながらクリックかドラッグすると長方形を増やし"},
+                                              {"a drag with Space", "Space を押しながらドラッグ"}};
+        for (const auto& tool : editorTools) QVERIFY2(page.contains(QString::fromUtf8(tool[en ? 0 : 1])), tool[en ? 0 : 1]);
         if (en) return;
         const char* const quoted[] = {
             "ｹﾞｰﾑｳｨｻﾞｰﾄﾞ", "< 戻る(&B)", "次へ(&N) >", "ｷｬﾝｾﾙ", "はじめから", "続き", "完了(&F)", "ﾌｧｲﾙの読み込み",
@@ -327,6 +336,14 @@ private slots:
         const QLocale language = en ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(QLocale::Japanese, QLocale::Japan);
         QCOMPARE(column(3), language.toString(QFileInfo(dir.filePath("saves")).lastModified(), QLocale::ShortFormat));
         QCOMPARE(QLocale::system().language(), language.language());
+        // The date shows whole, not cut short in the middle.
+        files.show();
+        auto* tree = files.findChild<QTreeView*>("treeView");
+        QVERIFY(tree);
+        const int margins = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+        const int need = tree->fontMetrics().horizontalAdvance(column(3)) + margins;
+        QVERIFY2(tree->header()->sectionSize(3) >= need, qPrintable(QString("%1 < %2").arg(tree->header()->sectionSize(3)).arg(need)));
+        files.hide();
     }
 
     void squareToolTip() {

@@ -12,6 +12,7 @@
 #include "ui/game_windows.h"
 
 using namespace tw;
+using namespace tw::view;
 using tw::test::sessionOf;
 using tw::ui::GameWindows;
 

@@ -8,6 +8,8 @@
 
 using namespace tw;
 using tw::view::BoardArea;
+using tw::view::MouseButton;
+using tw::view::TwipsPlace;
 
 class BoardAreaTest : public QObject {
     Q_OBJECT
