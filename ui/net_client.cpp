@@ -143,6 +143,7 @@ ChatWindow::ChatWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(lines_);
     layout->addWidget(box_);
     resize(px(4800), px(3600));
+    box_->setFocus();
     connect(box_, &QLineEdit::returnPressed, this, [this] {
         if (box_->text().isEmpty()) return;
         emit said(box_->text());

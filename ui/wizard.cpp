@@ -437,6 +437,7 @@ void Wizard::showPage(int page) {
     Pal[size_t(page_)]->hide();
     Pal[size_t(page)]->show();
     if (focusGoes) cmdNext->setFocus();
+    if (page == 5) txtAddress->setFocus();  // the join page is typed into from its first box
     page_ = page;
     cmdBack->setEnabled(page > 0);
     const bool finishes = page == 4 || page == 5 || (page == 0 && optContinue->isChecked());
