@@ -355,6 +355,11 @@ void NetClient::checkEnd(const json& m) {
         verdict_ = tr("記録が読めません");
         return say(verdict_);
     }
+    // The record's dice are drawn from the committed seed and the seats' nonces, nothing else.
+    if (rec->start.random != net::gameSeed(seed, nonces)) {
+        verdict_ = tr("ｻｲｺﾛは約束と違います");
+        return say(verdict_);
+    }
     HeadlessGame replayed{RandomSource(rec->start.random)};
     if (std::optional<RecordProblem> p = replay(*rec, replayed)) {
         verdict_ = tr("記録を再生できません (%1 行目)").arg(p->line);

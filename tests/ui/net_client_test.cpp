@@ -2,12 +2,18 @@
 // the boxes answer on their own seat's turn only, and the end's check agrees with what they saw.
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QWebSocketServer>
 #include <QtTest>
 
 #include <memory>
 
-#include "files/stage_file.h"
+#include "core/headless.h"
 #include "files/save_file.h"
+#include "files/stage_file.h"
+#include "net/dice.h"
+#include "net/game_view.h"
+#include "net/message.h"
 #include "server/host.h"
 #include "server/listener.h"
 #include "ui/net_client.h"
@@ -65,8 +71,7 @@ class NetClientTest : public QObject {
 public:
     ~NetClientTest() override { cleanup(); }
 
-private slots:
-    void init() {
+    void startHostAndClients() {
         listener = std::make_unique<server::Listener>();
         QVERIFY(listener->listen(QHostAddress::LocalHost, 0));
         host = std::make_unique<server::Host>(crossroads(), *listener);
@@ -78,6 +83,8 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(clients[0]->view() && clients[1]->view(), 10000);
     }
+
+private slots:
     void cleanup() {
         clients = {};
         if (listener) listener->closeAll();
@@ -89,6 +96,7 @@ private slots:
     // money and pieces, and only the seat on turn has GO. The other seat's key and GO send
     // nothing and change nothing. Played through the windows to the end, whose check passes.
     void clientsFollowTheHostAndActOnTheirTurnOnly() {
+        startHostAndClients();
         int turnsChecked = 0;
         for (int guard = 0; guard < 4000 && !host->ended(); ++guard) {
             QTest::qWait(5);
@@ -140,6 +148,44 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!c->verdict().isEmpty(), 10000);
             QCOMPARE(c->verdict(), QString("記録は見たとおりのｹﾞｰﾑです"));
         }
+    }
+
+    // A host that lies or sends what breaks the protocol: the client's windows keep what they
+    // showed, say why a move was refused for rate or stale, and the end's check catches a seed
+    // other than the one committed.
+    void aHostIsCheckedBeforeTheWindows() {
+        QWebSocketServer fake("fake", QWebSocketServer::NonSecureMode);
+        QVERIFY(fake.listen(QHostAddress::LocalHost, 0));
+        HeadlessGame h(7);
+        server::HostSetup setup = crossroads();
+        for (SeatSetup& seat : setup.game.seats) seat.name = "CPU";
+        setup.game.seats[0].name = "はなこ";
+        h.game.startGame(setup.game);
+        const nlohmann::json game = *net::gameJson(h.game, setup.game.stage);
+        QVERIFY(ui::readClientView(game));
+        QWebSocket* link = nullptr;
+        connect(&fake, &QWebSocketServer::newConnection, this, [&] { link = fake.nextPendingConnection(); });
+        ui::NetClient client;
+        client.join(request(fake.serverPort(), "はなこ", 1));
+        QTRY_VERIFY_WITH_TIMEOUT(link, 5000);
+        const auto say = [&](const std::string& frame) { link->sendTextMessage(QString::fromStdString(frame)); };
+        say(net::encodeWelcome(1, "5f0c2a9e81d34b7c9a0e6f1d2c3b4a59", net::commitText(99, "00")));
+        say(net::encodeSnapshot(3, {}, game));
+        QTRY_VERIFY_WITH_TIMEOUT(client.view(), 5000);
+        const QString money = label(client.mainWindow(), "txtMoney", 0);
+        nlohmann::json view = net::playJson(h.game);
+        view["seats"][0]["money"] = "lots";  // a wrong type
+        say(net::encodeDid(4, 1, "go", view));
+        view = net::playJson(h.game);
+        view["seats"][0]["pos"] = {60, 60};  // off the board
+        say(net::encodeDid(4, 1, "go", view));
+        say(std::string(8, '[') + std::string(8, ']'));
+        say(net::encodeRefused(net::Why::Stale));
+        QTRY_VERIFY_WITH_TIMEOUT(client.mainWindow().statusBar()->currentMessage() == "ｹﾞｰﾑが先に進んでいました", 5000);
+        QCOMPARE(label(client.mainWindow(), "txtMoney", 0), money);
+        QCOMPARE(client.view()->session.players[0].pos, h.game.session().players[0].pos);
+        say(net::encodeEnd(98, "00", {"", "", "", ""}, "x"));
+        QTRY_COMPARE_WITH_TIMEOUT(client.verdict(), QString("ｻｲｺﾛは約束と違います"), 5000);
     }
 };
 
