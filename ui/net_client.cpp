@@ -292,6 +292,7 @@ void NetClient::handle(const json& m) {
         }
         show();
     } else if (t == "did" && view_) {
+        if (!m.at("view").is_object()) return;
         json next = game_;
         net::applyView(next, m.at("view"));
         std::optional<ClientView> v = readClientView(next);
