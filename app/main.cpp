@@ -13,6 +13,7 @@
 #include "ui/game_windows.h"
 #include "ui/language.h"
 #include "ui/layout.h"
+#include "ui/net_client.h"
 #include "ui/recording.h"
 #include "ui/startup_probe.h"
 #include "ui/wizard.h"
@@ -72,6 +73,16 @@ int main(int argc, char** argv) {
         },
         true);
     QObject::connect(&wizard, &tw::ui::Wizard::cancelled, &app, &QApplication::quit);
+    std::unique_ptr<tw::ui::NetClient> client;  // made when the wizard joins a hosted game
+    QObject::connect(&wizard, &tw::ui::Wizard::joinChosen, [&](const tw::ui::JoinRequest& request) {
+        client = std::make_unique<tw::ui::NetClient>();
+        QObject::connect(client.get(), &tw::ui::NetClient::welcomed, &wizard, &QWidget::hide);
+        QObject::connect(client.get(), &tw::ui::NetClient::failed, &wizard, [&](const QString& why) {
+            tw::ui::notice(&wizard, why);
+            client.release()->deleteLater();
+        });
+        client->join(request);
+    });
 
     const QString file = line.files.empty() ? QString() : QFile::decodeName(line.files[0].c_str());
     if (!file.isEmpty() && tw::isSaveFileName(file.toStdString())) {

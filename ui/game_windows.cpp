@@ -201,15 +201,9 @@ void GameWindows::sync() {
                                  "cmbMC1", "cmbMC2", "cmbMC3"})
             settings_->findChild<QWidget*>(name)->setEnabled(false);
     }
-    const auto* money = std::get_if<MoneyPrompt>(&st.pending);
-    const auto* rest = std::get_if<RestPrompt>(&st.pending);
-    const auto* event = std::get_if<EventPrompt>(&st.pending);
-    if (money) money_->present(s, *money);
-    if (rest) rest_->present(s, *rest);
-    if (event) event_->present(s, *event);
-    const std::pair<QDialog*, bool> dialogs[] = {{money_, money != nullptr}, {rest_, rest != nullptr}, {event_, event != nullptr}};
-    for (auto [d, waits] : dialogs) {
-        const bool wanted = waits && !ended_;
+    const QDialog* waiting = presentPrompt(s, st.pending, *money_, *rest_, *event_);
+    for (QDialog* d : std::initializer_list<QDialog*>{money_, rest_, event_}) {
+        const bool wanted = d == waiting && !ended_;
         if (wanted && !d->isVisible()) {
             main_.field()->surfaceRelease();  // the modal window takes the pointer, and the release with it
             openModal(d);

@@ -113,4 +113,12 @@ void EventDialog::present(const GameSession& s, const EventPrompt& m) {
 
 void EventDialog::closeEvent(QCloseEvent* e) { e->ignore(); }
 
+LandingDialog* presentPrompt(const GameSession& s, const Pending& pending, MoneyDialog& money, RestDialog& rest,
+                             EventDialog& event) {
+    if (const auto* m = std::get_if<MoneyPrompt>(&pending)) return money.present(s, *m), &money;
+    if (const auto* r = std::get_if<RestPrompt>(&pending)) return rest.present(s, *r), &rest;
+    if (const auto* e = std::get_if<EventPrompt>(&pending)) return event.present(s, *e), &event;
+    return nullptr;
+}
+
 }  // namespace tw::ui

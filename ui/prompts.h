@@ -77,4 +77,9 @@ private:
     QLabel* txtEvent_;
 };
 
+// Presents the prompt the game waits for in its dialog and gives that dialog; none when no
+// prompt waits.
+LandingDialog* presentPrompt(const GameSession& s, const Pending& pending, MoneyDialog& money, RestDialog& rest,
+                             EventDialog& event);
+
 }  // namespace tw::ui

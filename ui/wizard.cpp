@@ -17,6 +17,8 @@
 
 #include "files/cp932.h"
 #include "files/stage_file.h"
+#include "net/limits.h"
+#include "net/message.h"
 #include "ui/file_words.h"
 #include "ui/game_windows.h"
 #include "ui/language.h"
@@ -211,8 +213,8 @@ Wizard::Wizard(std::function<GameWindows&()> windows, bool pagesLater) : windows
     for (QPushButton* b : {cmdBack, cmdNext, Command2}) b->installEventFilter(this);
     name({{cmdBack, "cmdBack"}, {cmdNext, "cmdNext"}, {Command2, "Command2"}});
 
-    const char* headings[5] = {nullptr, QT_TR_NOOP("ｽﾃｰｼﾞﾌｧｲﾙの選択"), QT_TR_NOOP("各ﾌﾟﾚｲﾔｰの名前"), QT_TR_NOOP("ｹﾞｰﾑ開始時の各ﾌﾟﾚｲﾔｰの所持金"), QT_TR_NOOP("ﾙｰﾙの設定")};
-    for (int i = 0; i < 5; ++i) {
+    const char* headings[6] = {nullptr, QT_TR_NOOP("ｽﾃｰｼﾞﾌｧｲﾙの選択"), QT_TR_NOOP("各ﾌﾟﾚｲﾔｰの名前"), QT_TR_NOOP("ｹﾞｰﾑ開始時の各ﾌﾟﾚｲﾔｰの所持金"), QT_TR_NOOP("ﾙｰﾙの設定"), QT_TR_NOOP("ネットの対戦に参加")};
+    for (int i = 0; i < 6; ++i) {
         Pal[size_t(i)] = place(new QWidget(this), 120, 120, 5535, 2715);
         Pal[size_t(i)]->setObjectName(name("Pal", i));
         if (headings[i]) place(new QLabel(tr(headings[i]), Pal[size_t(i)]), 420, 120, 3495, 195);
@@ -230,6 +232,7 @@ void Wizard::buildPages() {
     buildStagePage();
     buildSeatPages();
     buildRulesPage();
+    buildJoinPage();
 }
 
 QFileDialog& Wizard::cdFile() {
@@ -279,10 +282,13 @@ void Wizard::buildStartPage() {
     }
     optNew = place(new QRadioButton(tr("はじめから"), page), 2340, 2280, 1155, 180);
     optContinue = place(new QRadioButton(tr("続き"), page), 2340, 2520, 675, 180);
-    for (QRadioButton* r : {optNew, optContinue}) widenToText(r);
-    name({{optNew, "optNew"}, {optContinue, "optContinue"}});
+    // In the free room under the picture, on 続き's row; a longer translation grows to the left.
+    optJoin = place(new QRadioButton(tr("ネットの対戦に参加"), page), 360, 2520, 1875, 180);
+    for (QRadioButton* r : {optNew, optContinue, optJoin}) widenToText(r);
+    optJoin->move(std::min(optJoin->x(), optContinue->x() - kLabelGapPx - optJoin->width()), optJoin->y());
+    name({{optNew, "optNew"}, {optContinue, "optContinue"}, {optJoin, "optJoin"}});
     optNew->setChecked(true);
-    for (QRadioButton* o : {optNew, optContinue})
+    for (QRadioButton* o : {optNew, optContinue, optJoin})
         connect(o, &QRadioButton::toggled, this, [this] { showPage(page_); });
 }
 
@@ -431,9 +437,10 @@ void Wizard::showPage(int page) {
     Pal[size_t(page_)]->hide();
     Pal[size_t(page)]->show();
     if (focusGoes) cmdNext->setFocus();
+    if (page == 5) txtAddress->setFocus();  // the join page is typed into from its first box
     page_ = page;
     cmdBack->setEnabled(page > 0);
-    const bool finishes = page == 4 || (page == 0 && optContinue->isChecked());
+    const bool finishes = page == 4 || page == 5 || (page == 0 && optContinue->isChecked());
     cmdNext->setText(finishes ? tr(kFinish) : tr(kNext));
 }
 
@@ -442,6 +449,8 @@ void Wizard::next() {
     case 0:
         if (optNew->isChecked())
             showPage(1);
+        else if (optJoin->isChecked())
+            showPage(5);
         else
             continueChosen();
         return;
@@ -458,13 +467,16 @@ void Wizard::next() {
     case 4:
         complete();
         return;
+    case 5:
+        joinChosenHere();
+        return;
     default:
         showPage(page_ + 1);
     }
 }
 
 void Wizard::back() {
-    if (page_ > 0) showPage(page_ - 1);
+    if (page_ > 0) showPage(page_ == 5 ? 0 : page_ - 1);
 }
 
 // The title stays as the dialog last had it: after a continue it reads ﾌｧｲﾙの読み込み here too.
@@ -577,6 +589,58 @@ void Wizard::complete() {
     w.run([&](Game& game) { game.startGame(std::move(g)); });
     w.mainWindow().show();
     hide();
+}
+
+void Wizard::buildJoinPage() {
+    QWidget* page = Pal[5];
+    const QLabel* addressLabel = label(page, tr("ｱﾄﾞﾚｽ"), 660, 720);
+    txtAddress = textBox(page, QString(), twipsRect(1680, 660, 2535, 270), 0xFFFFFF);
+    txtAddress->setPlaceholderText(tr("ﾎｽﾄ:ﾎﾟｰﾄ"));
+    const QLabel* codeLabel = label(page, tr("参加ｺｰﾄﾞ"), 660, 1080);
+    txtCode = textBox(page, QString(), twipsRect(1680, 1020, 1215, 270), 0xFFFFFF);
+    txtCode->setMaxLength(int(net::kCodeLength));
+    const QLabel* nameLabel = label(page, tr("名前"), 660, 1440);
+    txtJoinName = textBox(page, defaultSeatName(0), twipsRect(1680, 1380, 2535, 270), 0xFFFFFF);
+    const QLabel* seatLabel = label(page, tr("席"), 660, 1800);
+    cmbSeat = place(new QComboBox(page), 1680, 1740, 2535, 300);
+    cmbSeat->addItem(tr("空いている席"));
+    for (int i = 0; i < 4; ++i) cmbSeat->addItem(defaultSeatName(i));
+    cmbSeat->addItem(tr("観戦"));
+    roomAfter({{addressLabel, txtAddress}, {codeLabel, txtCode}, {nameLabel, txtJoinName}, {seatLabel, cmbSeat}});
+    name({{txtAddress, "txtAddress"}, {txtCode, "txtCode"}, {txtJoinName, "txtJoinName"}, {cmbSeat, "cmbSeat"}});
+}
+
+// The address is a host and its port; the name follows the rules of a seat's name.
+void Wizard::joinChosenHere() {
+    const QString address = txtAddress->text().trimmed();
+    const qsizetype colon = address.lastIndexOf(':');
+    QString host = address.left(colon);
+    if (host.startsWith('[') && host.endsWith(']')) host = host.mid(1, host.size() - 2);
+    bool ok = false;
+    const uint port = address.mid(colon + 1).toUInt(&ok);
+    if (colon <= 0 || !ok || port == 0 || port > 65535) {
+        notice(this, tr("ｱﾄﾞﾚｽは ﾎｽﾄ:ﾎﾟｰﾄ の形で入力して下さい"));
+        txtAddress->setFocus();
+        return;
+    }
+    if (txtCode->text().trimmed().size() != qsizetype(net::kCodeLength)) {
+        notice(this, tr("参加ｺｰﾄﾞは%1文字です").arg(net::kCodeLength));
+        txtCode->setFocus();
+        return;
+    }
+    if (!net::seatNameBytes(txtJoinName->text().toStdString())) {
+        notice(this, tr("この名前では参加できません"));
+        txtJoinName->setFocus();
+        return;
+    }
+    JoinRequest r;
+    r.host = host;
+    r.port = quint16(port);
+    r.code = txtCode->text().trimmed().toUpper();
+    r.name = txtJoinName->text();
+    r.watch = cmbSeat->currentIndex() == cmbSeat->count() - 1;
+    r.seat = r.watch ? 0 : cmbSeat->currentIndex();
+    emit joinChosen(r);
 }
 
 void Wizard::continueChosen() {

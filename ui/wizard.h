@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "ui/net_client.h"
 
 namespace tw::ui {
 
@@ -63,6 +64,8 @@ public:
 signals:
     // ｷｬﾝｾﾙ, or the window manager's close: the program ends.
     void cancelled();
+    // 完了 on the join page, with what it says.
+    void joinChosen(const tw::ui::JoinRequest& request);
 
 public slots:
     void reject() override {}  // Esc does nothing
@@ -77,10 +80,16 @@ private:
     QPushButton* cmdBack;
     QPushButton* cmdNext;
     QPushButton* Command2;  // ｷｬﾝｾﾙ
-    std::array<QWidget*, 5> Pal{};
+    std::array<QWidget*, 6> Pal{};  // 5: the join page
     // Page 0.
     QRadioButton* optNew;
     QRadioButton* optContinue;
+    QRadioButton* optJoin;
+    // Page 5.
+    QLineEdit* txtAddress;
+    QLineEdit* txtCode;
+    QLineEdit* txtJoinName;
+    QComboBox* cmbSeat;  // the first free seat, seats 1 to 4, watching
     // Page 1.
     QLabel* txtFileName;
     QPushButton* Command1;  // 参照
@@ -120,6 +129,8 @@ private:
     void buildStagePage();
     void buildSeatPages();
     void buildRulesPage();
+    void buildJoinPage();
+    void joinChosenHere();
     void next();
     void back();
     void showPage(int page);

@@ -25,6 +25,7 @@
 #include "ui/language.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
+#include "ui/net_client.h"
 #include "ui/wizard.h"
 #include "view/board_area.h"
 
@@ -155,9 +156,31 @@ private slots:
         QCOMPARE(test::find<QPushButton>(&wiz, "Command2")->text(), en ? "Cancel" : "ｷｬﾝｾﾙ");
         QCOMPARE(test::find<QRadioButton>(&wiz, "optContinue")->text(), en ? "Continue" : "続き");
         QCOMPARE(test::find<QLabel>(&wiz, "lblPlayer", 1)->text(), en ? "Player 2" : "ﾌﾟﾚｲﾔｰ 2");
+        QCOMPARE(test::find<QRadioButton>(&wiz, "optJoin")->text(), en ? "Join a network game" : "ネットの対戦に参加");
+        const auto* seat = test::find<QComboBox>(&wiz, "cmbSeat");
+        QCOMPARE(seat->itemText(0), en ? "Any free seat" : "空いている席");
+        QCOMPARE(seat->itemText(4), en ? "Player 4" : "ﾌﾟﾚｲﾔｰ 4");
+        QCOMPARE(seat->itemText(5), en ? "Watch" : "観戦");
+        QCOMPARE(test::find<QLineEdit>(&wiz, "txtAddress")->placeholderText(), en ? "host:port" : "ﾎｽﾄ:ﾎﾟｰﾄ");
+        test::find<QRadioButton>(&wiz, "optJoin")->setChecked(true);
+        QTest::mouseClick(test::find<QPushButton>(&wiz, "cmdNext"), Qt::LeftButton);
+        QCOMPARE(wiz.wizardPage(), 5);
+        QCOMPARE(test::find<QPushButton>(&wiz, "cmdNext")->text(), en ? "&Finish" : "完了(&F)");
+        expectWhole(&wiz);
+        QTest::mouseClick(test::find<QPushButton>(&wiz, "cmdBack"), Qt::LeftButton);
+        QCOMPARE(wiz.wizardPage(), 0);
         test::find<QRadioButton>(&wiz, "optContinue")->setChecked(true);
         QCOMPARE(test::find<QPushButton>(&wiz, "cmdNext")->text(), en ? "&Finish" : "完了(&F)");
         expectWhole(&wiz);
+    }
+
+    // A client's chat, from its file menu, which holds no save, restore or settings.
+    void netClient() {
+        ui::NetClient client;
+        QCOMPARE(client.chat().windowTitle(), english() ? "Chat" : "チャット");
+        QCOMPARE(client.mainWindow().findChild<QAction*>("mnuChat")->text(), english() ? "Chat" : "チャット");
+        for (const char* hidden : {"mnuFileItem0", "mnuFileItem1", "mnuFileItem3"})
+            QVERIFY(!client.mainWindow().findChild<QAction*>(hidden)->isVisible());
     }
 
     // The wizard's boxes stand where the Japanese layout puts them. In English each label keeps a

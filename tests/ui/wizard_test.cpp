@@ -92,6 +92,59 @@ private slots:
         QVERIFY(control<QPushButton>("cmdNext")->isDefault());
     }
 
+    // The join page reads the address, the code and the name, and refuses what would not join.
+    void joinPageGathersAJoin() {
+        control<QRadioButton>("optJoin")->setChecked(true);
+        next();
+        QCOMPARE(wizard->wizardPage(), 5);
+        std::optional<ui::JoinRequest> joined;
+        connect(wizard.get(), &Wizard::joinChosen, this, [&joined](const ui::JoinRequest& r) { joined = r; });
+        struct Case {
+            const char* address;
+            const char* code;
+            const char* name;
+            int seatItem;
+            const char* refusal;  // nullptr: joins
+            const char* host;
+            int port, seat;
+            bool watch;
+        };
+        const Case cases[] = {
+            {"192.0.2.5:7430", "k7mx2q", "はなこ", 0, nullptr, "192.0.2.5", 7430, 0, false},
+            {" [::1]:80 ", "K7MX2Q", "はなこ", 3, nullptr, "::1", 80, 3, false},
+            {"127.0.0.1:1", "K7MX2Q", "みる", 5, nullptr, "127.0.0.1", 1, 0, true},
+            {"127.0.0.1", "K7MX2Q", "はなこ", 0, "ｱﾄﾞﾚｽは ﾎｽﾄ:ﾎﾟｰﾄ の形で入力して下さい", "", 0, 0, false},
+            {"127.0.0.1:65536", "K7MX2Q", "はなこ", 0, "ｱﾄﾞﾚｽは ﾎｽﾄ:ﾎﾟｰﾄ の形で入力して下さい", "", 0, 0, false},
+            {":7430", "K7MX2Q", "はなこ", 0, "ｱﾄﾞﾚｽは ﾎｽﾄ:ﾎﾟｰﾄ の形で入力して下さい", "", 0, 0, false},
+            {"127.0.0.1:7430", "K7MX2", "はなこ", 0, "参加ｺｰﾄﾞは6文字です", "", 0, 0, false},
+            {"127.0.0.1:7430", "K7MX2Q", "", 0, "この名前では参加できません", "", 0, 0, false},
+        };
+        for (const Case& c : cases) {
+            joined.reset();
+            control<QLineEdit>("txtAddress")->setText(QString::fromUtf8(c.address));
+            control<QLineEdit>("txtCode")->setText(c.code);
+            control<QLineEdit>("txtJoinName")->setText(QString::fromUtf8(c.name));
+            control<QComboBox>("cmbSeat")->setCurrentIndex(c.seatItem);
+            if (c.refusal) {
+                SeenMessage seen;
+                nextWarns(seen);
+                QCOMPARE(seen.text, QString::fromUtf8(c.refusal));
+                QVERIFY2(!joined, c.address);
+                continue;
+            }
+            next();
+            QVERIFY2(joined, c.address);
+            QCOMPARE(joined->host, QString(c.host));
+            QCOMPARE(int(joined->port), c.port);
+            QCOMPARE(joined->code, QString("K7MX2Q"));
+            QCOMPARE(joined->name, QString::fromUtf8(c.name));
+            QCOMPARE(joined->seat, c.seat);
+            QCOMPARE(joined->watch, c.watch);
+        }
+        control<QPushButton>("cmdBack")->click();
+        QCOMPARE(wizard->wizardPage(), 0);
+    }
+
     // Page 1 refuses to go on until a stage is chosen.
     void stagePageWantsAFile() {
         next();

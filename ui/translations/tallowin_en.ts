@@ -323,6 +323,13 @@ Qt&apos;s options (-platform NAME, -display DISPLAY and the others) are taken to
     </message>
 </context>
 <context>
+    <name>tw::ui::ChatWindow</name>
+    <message>
+        <source>チャット</source>
+        <translation>Chat</translation>
+    </message>
+</context>
+<context>
     <name>tw::ui::EventDialog</name>
     <message>
         <source>ｲﾍﾞﾝﾄ</source>
@@ -484,6 +491,69 @@ Are you sure?</translation>
     <message>
         <source>Gold</source>
         <translation>Gold</translation>
+    </message>
+</context>
+<context>
+    <name>tw::ui::NetClient</name>
+    <message>
+        <source>チャット</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>ﾎｽﾄにつながりません</source>
+        <translation>Cannot reach the host</translation>
+    </message>
+    <message>
+        <source>ﾎｽﾄとの接続が切れました</source>
+        <translation>The link to the host is lost</translation>
+    </message>
+    <message>
+        <source>参加ｺｰﾄﾞが違います</source>
+        <translation>Wrong join code</translation>
+    </message>
+    <message>
+        <source>空いている席がありません</source>
+        <translation>No free seat</translation>
+    </message>
+    <message>
+        <source>しばらく待ってから参加して下さい</source>
+        <translation>Wait a while before joining again</translation>
+    </message>
+    <message>
+        <source>この名前では参加できません</source>
+        <translation>This name cannot join</translation>
+    </message>
+    <message>
+        <source>操作が速すぎます</source>
+        <translation>Too many moves at once</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑが先に進んでいました</source>
+        <translation>The game had moved on</translation>
+    </message>
+    <message>
+        <source>ﾎｽﾄのｻｲｺﾛの種が読めません</source>
+        <translation>The host's dice seed cannot be read</translation>
+    </message>
+    <message>
+        <source>ｻｲｺﾛは約束と違います</source>
+        <translation>The dice are not the ones the host committed to</translation>
+    </message>
+    <message>
+        <source>記録が読めません</source>
+        <translation>The record cannot be read</translation>
+    </message>
+    <message>
+        <source>記録を再生できません (%1 行目)</source>
+        <translation>The record does not replay (line %1)</translation>
+    </message>
+    <message>
+        <source>記録は見たとおりのｹﾞｰﾑです</source>
+        <translation>The record is the game as seen here</translation>
+    </message>
+    <message>
+        <source>記録は見たｹﾞｰﾑと %1 が違います</source>
+        <translation>The record differs from the game seen here in %1</translation>
     </message>
 </context>
 <context>
@@ -772,6 +842,50 @@ Are you sure?</translation>
     <message>
         <source>ﾌｧｲﾙの読み込み</source>
         <translation>Load File</translation>
+    </message>
+    <message>
+        <source>ネットの対戦に参加</source>
+        <translation>Join a network game</translation>
+    </message>
+    <message>
+        <source>ｱﾄﾞﾚｽ</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>ﾎｽﾄ:ﾎﾟｰﾄ</source>
+        <translation>host:port</translation>
+    </message>
+    <message>
+        <source>参加ｺｰﾄﾞ</source>
+        <translation>Join code</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>席</source>
+        <translation>Seat</translation>
+    </message>
+    <message>
+        <source>空いている席</source>
+        <translation>Any free seat</translation>
+    </message>
+    <message>
+        <source>観戦</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>ｱﾄﾞﾚｽは ﾎｽﾄ:ﾎﾟｰﾄ の形で入力して下さい</source>
+        <translation>Enter the address as host:port</translation>
+    </message>
+    <message>
+        <source>参加ｺｰﾄﾞは%1文字です</source>
+        <translation>The join code has %1 characters</translation>
+    </message>
+    <message>
+        <source>この名前では参加できません</source>
+        <translation>This name cannot join</translation>
     </message>
 </context>
 <context>
