@@ -256,7 +256,7 @@ void NetClient::handle(const json& m) {
         commit_ = m.at("commit").get<std::string>();
         if (!net::isHex(commit_, 64)) commit_.clear();
         if (seat_ > 0 && !nonceSent_) {
-            nonce_ = net::hexText(net::secureBytes(net::kNonceBytes));
+            nonce_ = toHex(net::secureBytes(net::kNonceBytes));
             socket_.sendTextMessage(QString::fromStdString(net::encodeClient(net::Nonce{nonce_})));
             nonceSent_ = true;
         }

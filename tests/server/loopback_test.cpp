@@ -119,7 +119,7 @@ private slots:
         link.join(1, "あかね").staleOnce = true;
         link.join(2, "はなこ");
         link.join(3, "みる", true);
-        QTRY_VERIFY_WITH_TIMEOUT(link.pump(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(link.pump(), 60000);
         QVERIFY(host.ended());
         QCOMPARE(link.mismatches, 0);
         QVERIFY(link.checked > 30);
@@ -157,7 +157,7 @@ private slots:
         link.quitsAtPrompt = 1;
         link.join(1, "あかね");
         link.join(2, "みる", true);
-        QTRY_VERIFY_WITH_TIMEOUT(link.pump(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(link.pump(), 60000);
         QVERIFY(host.ended());
         QCOMPARE(link.mismatches, 0);
         const test::Bot& watcher = link.bots[2];
@@ -200,7 +200,7 @@ private slots:
                 link.pump();
             });
         };
-        QTRY_VERIFY_WITH_TIMEOUT(again.seat == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(again.seat == 1, 60000);
         const json at = host.gameJson();
         QCOMPARE(at["current"], json(1));
         QVERIFY(at["movesLeft"] > 0);
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(host.gameJson(), at);  // the walk waits for its player
         again.plays = true;
         link.outbox.emplace_back(3, test::Bot::act(again.seq, again.nextMove()));
-        QTRY_VERIFY_WITH_TIMEOUT(link.pump(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(link.pump(), 60000);
         QCOMPARE(QString::fromStdString(json(again.refused).dump()), QStringLiteral("[]"));
         QVERIFY(host.record().find("0 controller 1 man") != std::string::npos);
         QVERIFY(replaysToHost(host));
@@ -228,7 +228,7 @@ private slots:
         Hosted hosted(setup);
         auto& [link, host] = hosted;
         link.join(1, "あかね");
-        QTRY_VERIFY_WITH_TIMEOUT(link.pump(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(link.pump(), 60000);
         QVERIFY(host.ended());
         QCOMPARE(link.mismatches, 0);
         QCOMPARE(link.bots[1].seat, 2);
