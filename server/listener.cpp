@@ -11,6 +11,15 @@ Listener::Listener() : server_(QStringLiteral("tallowin-server"), QWebSocketServ
     connect(&server_, &QWebSocketServer::newConnection, this, &Listener::accept);
 }
 
+// The sockets go first, told nothing: one that closed as the table went would erase itself
+// from a table already gone.
+Listener::~Listener() {
+    for (QWebSocket* socket : findChildren<QWebSocket*>(Qt::FindDirectChildrenOnly)) {
+        socket->disconnect(this);
+        delete socket;
+    }
+}
+
 bool Listener::listen(const QHostAddress& address, quint16 port) { return server_.listen(address, port); }
 
 void Listener::accept() {

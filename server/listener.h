@@ -17,6 +17,7 @@ class Listener : public QObject, public Transport {
     Q_OBJECT
 public:
     Listener();
+    ~Listener() override;
     // False when the address or port cannot be had.
     bool listen(const QHostAddress& address, quint16 port);
     quint16 port() const { return server_.serverPort(); }

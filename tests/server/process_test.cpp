@@ -15,6 +15,7 @@
 #include "files/game_record.h"
 #include "files/save_file.h"
 #include "tests/server/bot.h"
+#include "server/listener.h"
 #include "tests/server/proxy.h"
 
 using namespace tw;
@@ -73,6 +74,20 @@ bool join(NetBot& bot, const QUrl& url, const std::string& code) {
 class ProcessTest : public QObject {
     Q_OBJECT
 private slots:
+    // A listener may go while links are open (as when the host ends): they close with it, and
+    // none tells its end to a listener half gone.
+    void aListenerGoesWithItsLinksOpen() {
+        auto listener = std::make_unique<server::Listener>();
+        QVERIFY(listener->listen(QHostAddress::LocalHost, 0));
+        NetBot a, b;
+        for (NetBot* bot : {&a, &b}) bot->open(QUrl(QString("ws://127.0.0.1:%1").arg(listener->port())));
+        QTRY_VERIFY_WITH_TIMEOUT(a.ws.state() == QAbstractSocket::ConnectedState && b.ws.state() == QAbstractSocket::ConnectedState, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!listener->idle(), 5000);
+        listener->close(1);  // one already on its way out
+        listener.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(a.closed && b.closed, 5000);
+    }
+
     // A player behind a slow link that splits every frame into pieces: its link drops mid-walk
     // and it is back before the grace, then drops during a prompt and is back after it.
     void faultyLink() {
