@@ -13,8 +13,11 @@ RecordOptions recordOptions(CommandLine& line) {
     RecordOptions o;
     if (const std::string* v = line.value("--record")) o.record = QFile::decodeName(v->c_str());
     if (const std::string* v = line.value("--replay")) o.replay = QFile::decodeName(v->c_str());
-    if (o.replay.isEmpty() && line.files.size() == 1 && QString::fromStdString(line.files[0]).endsWith(".TWR", Qt::CaseInsensitive))
-        o.replay = QFile::decodeName(line.files[0].c_str()), line.files.clear();
+    const bool aRecord = line.files.size() == 1 && QString::fromStdString(line.files[0]).endsWith(".TWR", Qt::CaseInsensitive);
+    if (o.replay.isEmpty() && aRecord) {
+        o.replay = QFile::decodeName(line.files[0].c_str());
+        line.files.clear();
+    }
     if (!o.replay.isEmpty() && line.fault == CommandLine::Fault::None && (!line.files.empty() || !o.record.isEmpty())) {
         line.fault = CommandLine::Fault::TooManyFiles;
         line.faulty = line.files.empty() ? *line.value("--record") : line.files[0];

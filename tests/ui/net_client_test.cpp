@@ -87,7 +87,6 @@ public:
 private slots:
     void cleanup() {
         clients = {};
-        if (listener) listener->closeAll();
         host.reset();
         listener.reset();
     }
