@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "assets/assets.h"
+#include "net/message.h"
 #include "ui/about.h"
 #include "ui/layout.h"
 
@@ -82,6 +83,10 @@ MainWindow::MainWindow() {
         setBack(txtMoney_[size_t(i)], seatPaleColour(i));
         txtName_[size_t(i)]->setObjectName(QString("txtName%1").arg(i));
         txtMoney_[size_t(i)]->setObjectName(QString("txtMoney%1").arg(i));
+        seatNote_[size_t(i)] = new QLabel(txtName_[size_t(i)]);
+        seatNote_[size_t(i)]->setObjectName(QString("lblSeatState%1").arg(i));
+        seatNote_[size_t(i)]->setAlignment(Qt::AlignCenter);
+        seatNote_[size_t(i)]->hide();
     }
 
     QFrame* frame2 = makeFrame(inner_, "Frame2", twipsRect(3360, -90, 975, 1215));
@@ -182,6 +187,28 @@ void MainWindow::present(const GameSession& s, const GameState& st) {
         txtMoney_[size_t(i)]->setVisible(i < seatsShown);
     }
     field_->showState(s, st);
+}
+
+// The name stays centred in what the note leaves of its label.
+void MainWindow::showSeatState(int seat, std::optional<net::SeatState> state) {
+    QLabel* name = txtName_.at(size_t(seat));
+    QLabel* note = seatNote_[size_t(seat)];
+    if (!state) {
+        note->hide();
+        name->setContentsMargins(0, 0, 0, 0);
+        return;
+    }
+    switch (*state) {
+    case net::SeatState::Waiting: note->setText(tr("待機中")); break;
+    case net::SeatState::Connected: note->setText(tr("接続中")); break;
+    case net::SeatState::Dropped: note->setText(tr("切断中")); break;
+    case net::SeatState::Computer: note->setText(tr("CPU代行")); break;
+    }
+    const int edge = name->frameWidth();
+    const int width = note->fontMetrics().horizontalAdvance(note->text()) + px(90);
+    note->setGeometry(name->width() - edge - width, edge, width, name->height() - 2 * edge);
+    name->setContentsMargins(0, 0, width, 0);
+    note->show();
 }
 
 // The window sees keys before its controls: Enter presses GO, the release of Esc pauses. Only an

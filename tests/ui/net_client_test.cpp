@@ -1,10 +1,13 @@
 // The game's windows as clients of a host on 127.0.0.1: what they show follows the host, GO and
-// the boxes answer on their own seat's turn only, and the end's check agrees with what they saw.
+// the boxes answer on their own seat's turn only, the end's check agrees with what they saw, and
+// a dropped link comes back by itself.
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QWebSocketServer>
 #include <QtTest>
+
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -16,6 +19,8 @@
 #include "net/message.h"
 #include "server/host.h"
 #include "server/listener.h"
+#include "tests/server/bot.h"
+#include "tests/server/proxy.h"
 #include "ui/net_client.h"
 #include "ui/prompts.h"
 
@@ -60,26 +65,62 @@ QPushButton* openPromptOk(ui::MainWindow& w) {
     return nullptr;
 }
 
+// The note beside seat i's name; empty when hidden.
+QString seatNote(ui::MainWindow& w, int i) {
+    const QLabel* note = w.findChild<QLabel*>("lblSeatState" + QString::number(i));
+    return note->isVisibleTo(&w) ? note->text() : QString();
+}
+
+QString status(ui::NetClient& c) { return c.mainWindow().statusBar()->currentMessage(); }
+
+// What the client's seat may do now, done through its windows: its prompt's OK or its first lit
+// box; its GO when `go`.
+void playThroughWindows(ui::NetClient& c, bool go) {
+    if (!c.view()) return;
+    const ui::ClientView& v = *c.view();
+    if (go && c.mainWindow().goButton()->isEnabled()) {
+        QTest::mouseClick(c.mainWindow().goButton(), Qt::LeftButton);
+        return;
+    }
+    if (v.session.currentSeat + 1 != c.seat()) return;
+    if (QPushButton* ok = openPromptOk(c.mainWindow()); ok && ok->isEnabled()) {
+        QTest::mouseClick(ok, Qt::LeftButton);
+    } else if (v.session.phase == Phase::Moving && v.session.movesLeft > 0) {
+        for (int b = 0; b < 10; ++b)
+            if (v.state.lit[size_t(b)]) {
+                QTest::keyClick(&c.mainWindow(), Qt::Key(int(Qt::Key_0) + (b + 1) % 10));
+                break;
+            }
+    }
+}
+
 }  // namespace
 
 class NetClientTest : public QObject {
     Q_OBJECT
     std::unique_ptr<server::Listener> listener;
     std::unique_ptr<server::Host> host;
+    std::unique_ptr<test::Proxy> proxy;
     std::array<std::unique_ptr<ui::NetClient>, 2> clients;
 
 public:
     ~NetClientTest() override { cleanup(); }
 
-    void startHostAndClients() {
+    void startHost(server::HostSetup setup) {
         listener = std::make_unique<server::Listener>();
         QVERIFY(listener->listen(QHostAddress::LocalHost, 0));
-        host = std::make_unique<server::Host>(crossroads(), *listener);
+        host = std::make_unique<server::Host>(std::move(setup), *listener);
         listener->setHost(host.get());
+        proxy = std::make_unique<test::Proxy>(listener->port());
+    }
+
+    // Seat 1 joins through the proxy when `proxied`, seat 2 straight.
+    void startHostAndClients(bool proxied = false) {
+        startHost(crossroads());
         const char* names[] = {"はなこ", "たろう"};
         for (int i = 0; i < 2; ++i) {
             clients[size_t(i)] = std::make_unique<ui::NetClient>();
-            clients[size_t(i)]->join(request(listener->port(), names[i], i + 1));
+            clients[size_t(i)]->join(request(i == 0 && proxied ? proxy->port() : listener->port(), names[i], i + 1));
         }
         QTRY_VERIFY_WITH_TIMEOUT(clients[0]->view() && clients[1]->view(), 10000);
     }
@@ -87,6 +128,7 @@ public:
 private slots:
     void cleanup() {
         clients = {};
+        proxy.reset();
         host.reset();
         listener.reset();
     }
@@ -126,20 +168,7 @@ private slots:
                 continue;
             }
             // A walk or a prompt of a client's seat: it answers through its windows.
-            for (auto& c : clients) {
-                if (!c->view()) continue;
-                const ui::ClientView& v = *c->view();
-                if (v.session.currentSeat + 1 != c->seat()) continue;
-                if (QPushButton* ok = openPromptOk(c->mainWindow()); ok && ok->isEnabled()) {
-                    QTest::mouseClick(ok, Qt::LeftButton);
-                } else if (v.session.phase == Phase::Moving && v.session.movesLeft > 0) {
-                    for (int b = 0; b < 10; ++b)
-                        if (v.state.lit[size_t(b)]) {
-                            QTest::keyClick(&c->mainWindow(), Qt::Key(int(Qt::Key_0) + (b + 1) % 10));
-                            break;
-                        }
-                }
-            }
+            for (auto& c : clients) playThroughWindows(*c, false);
         }
         QVERIFY(host->ended());
         QVERIFY(turnsChecked >= 4);
@@ -147,6 +176,132 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!c->verdict().isEmpty(), 10000);
             QCOMPARE(c->verdict(), QString("記録は見たとおりのｹﾞｰﾑです"));
         }
+    }
+
+    // Both links through the proxy cut while seat 1 walks: its client keeps its windows, says so,
+    // and comes back by itself with its token long before the grace, as the watcher does as a
+    // watcher. Seat 2's window shows seat 1 dropped, then connected; the computer never stands
+    // in, seat 1 walks on from where it stood, and the game plays to an end all three agree on.
+    void aDroppedLinkComesBackByItself() {
+        startHostAndClients(true);
+        ui::NetClient watcher;
+        ui::JoinRequest watch = request(proxy->port(), "みる", 0);
+        watch.watch = true;
+        watcher.join(watch);
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.view(), 10000);
+        ui::NetClient& a = *clients[0];
+        ui::NetClient& b = *clients[1];
+        QCOMPARE(seatNote(b.mainWindow(), 0), QString("接続中"));
+        bool dropped = false;
+        for (int guard = 0; guard < 6000 && !host->ended(); ++guard) {
+            QTest::qWait(5);
+            const Game& g = *host->game();
+            QCOMPARE(g.session().players[0].controller, Controller::Man);
+            QVERIFY(!watcher.mainWindow().goButton()->isEnabled());
+            if (QPushButton* ok = openPromptOk(watcher.mainWindow())) QVERIFY(!ok->isEnabled());
+            const bool aWalks = g.session().phase == Phase::Moving && g.session().currentSeat == 0 && g.session().movesLeft > 0;
+            if (!dropped && aWalks && a.view()->session.movesLeft == g.session().movesLeft) {
+                dropped = true;
+                const int movesLeft = g.session().movesLeft;
+                proxy->drop();
+                QTRY_COMPARE_WITH_TIMEOUT(seatNote(b.mainWindow(), 0), QString("切断中"), 5000);
+                QTRY_COMPARE_WITH_TIMEOUT(status(a), QString("ﾎｽﾄとの接続が切れました。つなぎ直しています"), 5000);
+                QVERIFY(a.mainWindow().findChild<QAction*>("mnuGiveUp")->isEnabled());
+                QVERIFY(!a.mainWindow().goButton()->isEnabled());
+                QTRY_COMPARE_WITH_TIMEOUT(status(a), QString("ﾎｽﾄにつなぎ直しました"), 10000);
+                QTRY_COMPARE_WITH_TIMEOUT(seatNote(b.mainWindow(), 0), QString("接続中"), 5000);
+                QTRY_COMPARE_WITH_TIMEOUT(status(watcher), QString("ﾎｽﾄにつなぎ直しました"), 10000);
+                QCOMPARE(watcher.seat(), 0);
+                QCOMPARE(a.seat(), 1);
+                QCOMPARE(host->game()->session().movesLeft, movesLeft);
+                QTRY_COMPARE_WITH_TIMEOUT(a.view()->session.movesLeft, movesLeft, 5000);
+                QCOMPARE(seatNote(a.mainWindow(), 0), QString("接続中"));
+            }
+            for (auto& c : clients) playThroughWindows(*c, true);
+        }
+        QVERIFY(dropped);
+        QVERIFY(host->ended());
+        for (ui::NetClient* c : {&a, &b, &watcher}) {
+            QTRY_VERIFY_WITH_TIMEOUT(!c->verdict().isEmpty(), 10000);
+            QCOMPARE(c->verdict(), QString("記録は見たとおりのｹﾞｰﾑです"));
+        }
+    }
+
+    // Another connection that brings seat 1's token, read off the link, takes the seat: the host
+    // closes the old link, whose client says so and stays away, so the new holder keeps it.
+    void anotherHolderOfTheTokenWins() {
+        server::HostSetup setup = crossroads();
+        setup.owners = {net::Owner::Remote, net::Owner::Cpu, net::Owner::Cpu, net::Owner::Cpu};
+        startHost(setup);
+        ui::NetClient client;
+        client.join(request(proxy->port(), "はなこ", 1));
+        QTRY_VERIFY_WITH_TIMEOUT(client.view(), 10000);
+        const QRegularExpressionMatch token = QRegularExpression(R"re("token":"([0-9a-f]{32})")re").match(QString::fromLatin1(proxy->fromTarget));
+        QVERIFY(token.hasMatch());
+        test::Bot thief;
+        thief.name = "x";
+        thief.token = token.captured(1).toStdString();
+        thief.plays = false;
+        QWebSocket link;
+        bool closed = false;
+        connect(&link, &QWebSocket::connected, this, [&] { link.sendTextMessage(QString::fromStdString(thief.hello(kCode))); });
+        connect(&link, &QWebSocket::textMessageReceived, this, [&](const QString& m) { thief.handle(m.toStdString()); });
+        connect(&link, &QWebSocket::disconnected, this, [&] { closed = true; });
+        link.open(QUrl(QString("ws://127.0.0.1:%1/").arg(listener->port())));
+        QTRY_COMPARE_WITH_TIMEOUT(thief.seat, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(status(client), QString("この席はほかの接続に引き継がれました"), 5000);
+        QTest::qWait(3 * ui::NetClient::kRejoinEveryMs);
+        QVERIFY(!closed);
+        QVERIFY(!client.mainWindow().goButton()->isEnabled());
+        QVERIFY(!client.mainWindow().findChild<QAction*>("mnuGiveUp")->isEnabled());
+        link.abort();
+    }
+
+    // The host's seat lines, noted beside each name: a remote seat's state, nothing for the host's
+    // own seats; a line that breaks the protocol changes no note.
+    void seatStatesShowBesideTheirNames() {
+        QWebSocketServer fake("fake", QWebSocketServer::NonSecureMode);
+        QVERIFY(fake.listen(QHostAddress::LocalHost, 0));
+        HeadlessGame h(7);
+        server::HostSetup setup = crossroads();
+        for (SeatSetup& seat : setup.game.seats) seat.name = "CPU";
+        setup.game.seats[0].name = "はなこ";
+        h.game.startGame(setup.game);
+        QWebSocket* link = nullptr;
+        connect(&fake, &QWebSocketServer::newConnection, this, [&] { link = fake.nextPendingConnection(); });
+        ui::NetClient client;
+        client.join(request(fake.serverPort(), "はなこ", 1));
+        QTRY_VERIFY_WITH_TIMEOUT(link, 5000);
+        const auto say = [&](const std::string& frame) { link->sendTextMessage(QString::fromStdString(frame)); };
+        using net::Owner, net::SeatState;
+        say(net::encodeWelcome(1, "5f0c2a9e81d34b7c9a0e6f1d2c3b4a59", net::commitText(99, "00")));
+        say(net::encodeSnapshot(3,
+                                {{1, "はなこ", Owner::Remote, SeatState::Connected},
+                                 {2, "", Owner::Remote, SeatState::Waiting},
+                                 {3, "CPU", Owner::Local},
+                                 {4, "CPU", Owner::Cpu}},
+                                *net::gameJson(h.game, setup.game.stage)));
+        QTRY_VERIFY_WITH_TIMEOUT(client.view(), 5000);
+        ui::MainWindow& w = client.mainWindow();
+        QCOMPARE(seatNote(w, 0), QString("接続中"));
+        QCOMPARE(seatNote(w, 1), QString("待機中"));
+        QCOMPARE(seatNote(w, 2), QString());
+        QCOMPARE(seatNote(w, 3), QString());
+        const std::pair<SeatState, const char*> notes[] = {
+            {SeatState::Dropped, "切断中"}, {SeatState::Computer, "CPU代行"}, {SeatState::Connected, "接続中"}};
+        for (const auto& [state, text] : notes) {
+            say(net::encodeSeat({1, "はなこ", Owner::Remote, state}));
+            QTRY_COMPARE_WITH_TIMEOUT(seatNote(w, 0), QString(text), 5000);
+        }
+        // The name keeps its room: centred in what the note leaves.
+        const QLabel* name = w.findChild<QLabel*>("txtName0");
+        QVERIFY(name->contentsRect().width() >= name->fontMetrics().horizontalAdvance(name->text()));
+        QVERIFY(w.findChild<QLabel*>("lblSeatState0")->geometry().right() < name->width());
+        say(R"({"t":"seat","seat":1,"name":"はなこ","owner":"remote","state":"asleep"})");
+        say(R"({"t":"seat","seat":9,"name":"はなこ","owner":"remote","state":"dropped"})");
+        say(net::encodeSeat({2, "", Owner::Cpu, SeatState::Waiting}));  // the host took the seat back
+        QTRY_COMPARE_WITH_TIMEOUT(seatNote(w, 1), QString(), 5000);
+        QCOMPARE(seatNote(w, 0), QString("接続中"));
     }
 
     // A host that lies or sends what breaks the protocol: the client's windows keep what they
