@@ -14,12 +14,9 @@
 #include <optional>
 
 #include "core/game.h"
+#include "net/message.h"
 #include "ui/help.h"
 #include "view/board_area.h"
-
-namespace tw::net {
-enum class SeatState : uint8_t;
-}
 
 namespace tw::ui {
 

@@ -266,7 +266,7 @@ void NetClient::lost() {
         link_ = Link::Rejoining;
         rejoinSince_.start();
         giveUp_->setEnabled(true);
-        say(tr("ﾎｽﾄとの接続が切れました。つなぎ直しています"));
+        say(tr("ﾎｽﾄとの接続が切れました。再接続しています"));
         if (view_) show();
         break;
     case Link::Rejoining: break;
@@ -356,7 +356,7 @@ void NetClient::handle(const json& m) {
         } else {
             link_ = Link::Open;
             giveUp_->setEnabled(false);
-            say(tr("ﾎｽﾄにつなぎ直しました"));
+            say(tr("ﾎｽﾄに再接続しました"));
         }
     } else if (t == "refused") {
         const std::string why = m.at("why").get<std::string>();

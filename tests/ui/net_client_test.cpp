@@ -205,12 +205,12 @@ private slots:
                 const int movesLeft = g.session().movesLeft;
                 proxy->drop();
                 QTRY_COMPARE_WITH_TIMEOUT(seatNote(b.mainWindow(), 0), QString("切断中"), 5000);
-                QTRY_COMPARE_WITH_TIMEOUT(status(a), QString("ﾎｽﾄとの接続が切れました。つなぎ直しています"), 5000);
+                QTRY_COMPARE_WITH_TIMEOUT(status(a), QString("ﾎｽﾄとの接続が切れました。再接続しています"), 5000);
                 QVERIFY(a.mainWindow().findChild<QAction*>("mnuGiveUp")->isEnabled());
                 QVERIFY(!a.mainWindow().goButton()->isEnabled());
-                QTRY_COMPARE_WITH_TIMEOUT(status(a), QString("ﾎｽﾄにつなぎ直しました"), 10000);
+                QTRY_COMPARE_WITH_TIMEOUT(status(a), QString("ﾎｽﾄに再接続しました"), 10000);
                 QTRY_COMPARE_WITH_TIMEOUT(seatNote(b.mainWindow(), 0), QString("接続中"), 5000);
-                QTRY_COMPARE_WITH_TIMEOUT(status(watcher), QString("ﾎｽﾄにつなぎ直しました"), 10000);
+                QTRY_COMPARE_WITH_TIMEOUT(status(watcher), QString("ﾎｽﾄに再接続しました"), 10000);
                 QCOMPARE(watcher.seat(), 0);
                 QCOMPARE(a.seat(), 1);
                 QCOMPARE(host->game()->session().movesLeft, movesLeft);
