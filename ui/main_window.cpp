@@ -86,6 +86,10 @@ MainWindow::MainWindow() {
         seatNote_[size_t(i)] = new QLabel(txtName_[size_t(i)]);
         seatNote_[size_t(i)]->setObjectName(QString("lblSeatState%1").arg(i));
         seatNote_[size_t(i)]->setAlignment(Qt::AlignCenter);
+        seatNote_[size_t(i)]->setAutoFillBackground(true);
+        QPalette dim = seatNote_[size_t(i)]->palette();
+        dim.setColor(QPalette::WindowText, toQColor(0x505050));
+        seatNote_[size_t(i)]->setPalette(dim);
         seatNote_[size_t(i)]->hide();
     }
 
@@ -189,25 +193,20 @@ void MainWindow::present(const GameSession& s, const GameState& st) {
     field_->showState(s, st);
 }
 
-// The name stays centred in what the note leaves of its label.
+// The note covers the right end of the name's label, inside its border, on the seat's colour.
 void MainWindow::showSeatState(int seat, std::optional<net::SeatState> state) {
-    QLabel* name = txtName_.at(size_t(seat));
-    QLabel* note = seatNote_[size_t(seat)];
-    if (!state) {
-        note->hide();
-        name->setContentsMargins(0, 0, 0, 0);
-        return;
-    }
+    QLabel* note = seatNote_.at(size_t(seat));
+    if (!state) return note->hide();
     switch (*state) {
     case net::SeatState::Waiting: note->setText(tr("待機中")); break;
     case net::SeatState::Connected: note->setText(tr("接続中")); break;
     case net::SeatState::Dropped: note->setText(tr("切断中")); break;
     case net::SeatState::Computer: note->setText(tr("CPU代行")); break;
     }
+    const QLabel* name = txtName_[size_t(seat)];
     const int edge = name->frameWidth();
     const int width = note->fontMetrics().horizontalAdvance(note->text()) + px(90);
     note->setGeometry(name->width() - edge - width, edge, width, name->height() - 2 * edge);
-    name->setContentsMargins(0, 0, width, 0);
     note->show();
 }
 

@@ -53,7 +53,7 @@ public:
     void present(const GameSession& s, const GameState& st);
     // At game start: centred on the screen at the design size, then 7380 twips wide.
     void placeForNewGame();
-    // A network seat's state, noted at the right end of its name label (seat 0..3); none clears
+    // A network seat's state, noted at the right end of its name label (seat 0..3); none hides
     // the note, as for a seat played at the host.
     void showSeatState(int seat, std::optional<net::SeatState> state);
 

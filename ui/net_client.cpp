@@ -251,7 +251,7 @@ void NetClient::sayHello() {
 
 void NetClient::lost() {
     tick_.stop();
-    const bool byHost = std::exchange(hostClosed_, false) && !std::exchange(cutHere_, false);
+    const bool byHost = std::exchange(hostClosed_, false);
     cutHere_ = false;
     welcomedHere_ = synced_ = false;
     switch (link_) {
@@ -266,6 +266,7 @@ void NetClient::lost() {
         link_ = Link::Rejoining;
         rejoinSince_.start();
         giveUp_->setEnabled(true);
+        if (seat_ > 0) main_.showSeatState(seat_ - 1, net::SeatState::Dropped);  // as the others see it
         say(tr("ﾎｽﾄとの接続が切れました。再接続しています"));
         if (view_) show();
         break;
@@ -301,13 +302,16 @@ void NetClient::stop(const QString& why) {
     if (view_) show();
 }
 
+// One move for each seq: a second press before the host answers (a double click) sends nothing.
 void NetClient::send(const std::string& action) {
     if (!myTurn() || !net::isSeatAction(action)) return;
     socket_.sendTextMessage(QString::fromStdString(net::encodeClient(net::Act{seq_, action})));
+    sentAt_ = seq_;
+    show();
 }
 
 bool NetClient::myTurn() const {
-    if (!view_ || seat_ <= 0 || link_ != Link::Open || !synced_) return false;
+    if (!view_ || seat_ <= 0 || link_ != Link::Open || !synced_ || sentAt_ == seq_) return false;
     const GameSession& s = view_->session;
     const GameState& st = view_->state;
     if (!std::holds_alternative<std::monostate>(st.pending)) return s.currentSeat + 1 == seat_;
@@ -346,11 +350,7 @@ void NetClient::handle(const json& m) {
             if (net::isHex(token, 2 * net::kTokenBytes)) token_ = token;
             commit_ = m.at("commit").get<std::string>();
             if (!net::isHex(commit_, 64)) commit_.clear();
-            if (seat_ > 0 && !nonceSent_) {
-                nonce_ = toHex(net::secureBytes(net::kNonceBytes));
-                socket_.sendTextMessage(QString::fromStdString(net::encodeClient(net::Nonce{nonce_})));
-                nonceSent_ = true;
-            }
+            if (seat_ > 0) nonce_ = toHex(net::secureBytes(net::kNonceBytes));
             link_ = Link::Open;
             emit welcomed();
         } else {
@@ -358,9 +358,13 @@ void NetClient::handle(const json& m) {
             giveUp_->setEnabled(false);
             say(tr("ﾎｽﾄに再接続しました"));
         }
+        // Until the game starts the host may not have the nonce: a second one is refused, harmless.
+        if (seat_ > 0 && !view_) socket_.sendTextMessage(QString::fromStdString(net::encodeClient(net::Nonce{nonce_})));
     } else if (t == "refused") {
         const std::string why = m.at("why").get<std::string>();
         if (welcomedHere_) {
+            sentAt_ = -1;
+            if (view_) show();
             if (why == "rate") say(tr("操作が速すぎます"));
             else if (why == "stale") say(tr("ｹﾞｰﾑが先に進んでいました"));
         } else if (link_ == Link::Joining) {
@@ -378,6 +382,7 @@ void NetClient::handle(const json& m) {
         }
     } else if (t == "snapshot" && welcomedHere_) {
         seq_ = m.at("seq").get<int64_t>();
+        sentAt_ = -1;  // a move lost with the link may go again
         synced_ = true;
         for (const json& line : m.at("seats")) showSeat(line);
         const json& game = m.at("game");

@@ -124,11 +124,11 @@ private:
     ChatWindow* chat_;
     int seat_ = -1;  // -1 until welcomed; 0 watching
     int64_t seq_ = 0;
+    int64_t sentAt_ = -1;  // the seq this seat's last move went with
     std::string token_;  // the seat's key back, in memory only
     std::string commit_, nonce_;
     nlohmann::json game_;
     std::optional<ClientView> view_;
-    bool nonceSent_ = false;
     QString verdict_;
 };
 

@@ -134,10 +134,12 @@ private slots:
     }
 
     // Whenever the host waits on a client's GO it stands still: then both windows show its
-    // money and pieces, and only the seat on turn has GO. The other seat's key and GO send
-    // nothing and change nothing. Played through the windows to the end, whose check passes.
+    // money and pieces, and only the seat on turn has GO, which a double click presses once. The
+    // other seat's key and GO send nothing and change nothing. Played through the windows to the
+    // end, whose check passes.
     void clientsFollowTheHostAndActOnTheirTurnOnly() {
         startHostAndClients();
+        QSignalSpy said0(clients[0].get(), &ui::NetClient::statusChanged), said1(clients[1].get(), &ui::NetClient::statusChanged);
         int turnsChecked = 0;
         for (int guard = 0; guard < 4000 && !host->ended(); ++guard) {
             QTest::qWait(5);
@@ -163,7 +165,10 @@ private slots:
                 QTest::qWait(30);
                 QCOMPARE(formatSave(host->game()->session()).value(), before);
                 QVERIFY(mine.mainWindow().goButton()->isEnabled());
+                // A double click and Enter: one GO goes out.
                 QTest::mouseClick(mine.mainWindow().goButton(), Qt::LeftButton);
+                QTest::mouseClick(mine.mainWindow().goButton(), Qt::LeftButton);
+                QTest::keyClick(&mine.mainWindow(), Qt::Key_Return);
                 ++turnsChecked;
                 continue;
             }
@@ -172,6 +177,8 @@ private slots:
         }
         QVERIFY(host->ended());
         QVERIFY(turnsChecked >= 4);
+        for (const QSignalSpy* said : {&said0, &said1})
+            for (const QList<QVariant>& line : *said) QVERIFY2(line[0].toString() != "ｹﾞｰﾑが先に進んでいました", "a second GO went out");
         for (auto& c : clients) {
             QTRY_VERIFY_WITH_TIMEOUT(!c->verdict().isEmpty(), 10000);
             QCOMPARE(c->verdict(), QString("記録は見たとおりのｹﾞｰﾑです"));
@@ -206,6 +213,7 @@ private slots:
                 proxy->drop();
                 QTRY_COMPARE_WITH_TIMEOUT(seatNote(b.mainWindow(), 0), QString("切断中"), 5000);
                 QTRY_COMPARE_WITH_TIMEOUT(status(a), QString("ﾎｽﾄとの接続が切れました。再接続しています"), 5000);
+                QCOMPARE(seatNote(a.mainWindow(), 0), QString("切断中"));
                 QVERIFY(a.mainWindow().findChild<QAction*>("mnuGiveUp")->isEnabled());
                 QVERIFY(!a.mainWindow().goButton()->isEnabled());
                 QTRY_COMPARE_WITH_TIMEOUT(status(a), QString("ﾎｽﾄに再接続しました"), 10000);
@@ -293,10 +301,11 @@ private slots:
             say(net::encodeSeat({1, "はなこ", Owner::Remote, state}));
             QTRY_COMPARE_WITH_TIMEOUT(seatNote(w, 0), QString(text), 5000);
         }
-        // The name keeps its room: centred in what the note leaves.
+        // Inside the name's border, clear of the centred name.
         const QLabel* name = w.findChild<QLabel*>("txtName0");
-        QVERIFY(name->contentsRect().width() >= name->fontMetrics().horizontalAdvance(name->text()));
-        QVERIFY(w.findChild<QLabel*>("lblSeatState0")->geometry().right() < name->width());
+        const QRect note = w.findChild<QLabel*>("lblSeatState0")->geometry();
+        QVERIFY((name->width() + name->fontMetrics().horizontalAdvance(name->text())) / 2 <= note.left());
+        QVERIFY(note.right() < name->width() - name->frameWidth() && note.top() >= name->frameWidth());
         say(R"({"t":"seat","seat":1,"name":"はなこ","owner":"remote","state":"asleep"})");
         say(R"({"t":"seat","seat":9,"name":"はなこ","owner":"remote","state":"dropped"})");
         say(net::encodeSeat({2, "", Owner::Cpu, SeatState::Waiting}));  // the host took the seat back
