@@ -94,6 +94,40 @@ void playThroughWindows(ui::NetClient& c, bool go) {
     }
 }
 
+// A host played by the test: a game of its own to show, and a link that sends what the test
+// says. It keeps the hellos it hears.
+struct FakeHost : QObject {
+    QWebSocketServer server{"fake", QWebSocketServer::NonSecureMode};
+    HeadlessGame h{7};
+    nlohmann::json game;
+    QWebSocket* link = nullptr;
+    std::vector<nlohmann::json> hellos;
+
+    FakeHost() {
+        server.listen(QHostAddress::LocalHost, 0);
+        server::HostSetup setup = crossroads();
+        for (SeatSetup& seat : setup.game.seats) seat.name = "CPU";
+        setup.game.seats[0].name = "はなこ";
+        h.game.startGame(setup.game);
+        game = *net::gameJson(h.game, setup.game.stage);
+        connect(&server, &QWebSocketServer::newConnection, this, [this] {
+            link = server.nextPendingConnection();
+            connect(link, &QWebSocket::textMessageReceived, this, [this](const QString& m) {
+                const nlohmann::json j = nlohmann::json::parse(m.toStdString());
+                if (j["t"] == "hello") hellos.push_back(j);
+            });
+        });
+    }
+    quint16 port() const { return server.serverPort(); }
+    void say(const std::string& frame) { link->sendTextMessage(QString::fromStdString(frame)); }
+    // Seat 1's welcome and the game's snapshot.
+    void seat(const std::vector<net::SeatLine>& seats = {}) {
+        say(net::encodeWelcome(1, kToken, net::commitText(99, "00")));
+        say(net::encodeSnapshot(3, seats, game));
+    }
+    static constexpr const char* kToken = "5f0c2a9e81d34b7c9a0e6f1d2c3b4a59";
+};
+
 }  // namespace
 
 class NetClientTest : public QObject {
@@ -265,30 +299,44 @@ private slots:
         link.abort();
     }
 
+    // A link the host's side cuts without a close frame: the client comes back with a hello that
+    // carries the token and names no seat, and once the player gives up from the menu it stays
+    // away.
+    void aRejoinSaysItsTokenAndGivingUpStopsIt() {
+        FakeHost fake;
+        ui::NetClient client;
+        client.join(request(fake.port(), "はなこ", 1));
+        QTRY_COMPARE_WITH_TIMEOUT(fake.hellos.size(), size_t(1), 5000);
+        QCOMPARE(fake.hellos[0].value("seat", 0), 1);
+        fake.seat();
+        QTRY_VERIFY_WITH_TIMEOUT(client.view(), 5000);
+        fake.link->abort();
+        QTRY_COMPARE_WITH_TIMEOUT(fake.hellos.size(), size_t(2), 3 * ui::NetClient::kRejoinEveryMs);
+        QCOMPARE(fake.hellos[1].value("token", ""), FakeHost::kToken);
+        QCOMPARE(fake.hellos[1]["want"], "seat");
+        QVERIFY(!fake.hellos[1].contains("seat"));
+        fake.link->abort();
+        QAction* giveUp = client.mainWindow().findChild<QAction*>("mnuGiveUp");
+        QTRY_VERIFY_WITH_TIMEOUT(giveUp->isEnabled(), 5000);
+        giveUp->trigger();
+        QCOMPARE(status(client), QString("再接続をやめました"));
+        QTest::qWait(ui::NetClient::kRejoinEveryMs * 3 / 2);
+        QCOMPARE(fake.hellos.size(), size_t(2));
+        QVERIFY(!giveUp->isEnabled());
+    }
+
     // The host's seat lines, noted beside each name: a remote seat's state, nothing for the host's
     // own seats; a line that breaks the protocol changes no note.
     void seatStatesShowBesideTheirNames() {
-        QWebSocketServer fake("fake", QWebSocketServer::NonSecureMode);
-        QVERIFY(fake.listen(QHostAddress::LocalHost, 0));
-        HeadlessGame h(7);
-        server::HostSetup setup = crossroads();
-        for (SeatSetup& seat : setup.game.seats) seat.name = "CPU";
-        setup.game.seats[0].name = "はなこ";
-        h.game.startGame(setup.game);
-        QWebSocket* link = nullptr;
-        connect(&fake, &QWebSocketServer::newConnection, this, [&] { link = fake.nextPendingConnection(); });
+        FakeHost fake;
         ui::NetClient client;
-        client.join(request(fake.serverPort(), "はなこ", 1));
-        QTRY_VERIFY_WITH_TIMEOUT(link, 5000);
-        const auto say = [&](const std::string& frame) { link->sendTextMessage(QString::fromStdString(frame)); };
+        client.join(request(fake.port(), "はなこ", 1));
+        QTRY_VERIFY_WITH_TIMEOUT(fake.link, 5000);
         using net::Owner, net::SeatState;
-        say(net::encodeWelcome(1, "5f0c2a9e81d34b7c9a0e6f1d2c3b4a59", net::commitText(99, "00")));
-        say(net::encodeSnapshot(3,
-                                {{1, "はなこ", Owner::Remote, SeatState::Connected},
-                                 {2, "", Owner::Remote, SeatState::Waiting},
-                                 {3, "CPU", Owner::Local},
-                                 {4, "CPU", Owner::Cpu}},
-                                *net::gameJson(h.game, setup.game.stage)));
+        fake.seat({{1, "はなこ", Owner::Remote, SeatState::Connected},
+                   {2, "", Owner::Remote, SeatState::Waiting},
+                   {3, "CPU", Owner::Local},
+                   {4, "CPU", Owner::Cpu}});
         QTRY_VERIFY_WITH_TIMEOUT(client.view(), 5000);
         ui::MainWindow& w = client.mainWindow();
         QCOMPARE(seatNote(w, 0), QString("接続中"));
@@ -298,7 +346,7 @@ private slots:
         const std::pair<SeatState, const char*> notes[] = {
             {SeatState::Dropped, "切断中"}, {SeatState::Computer, "CPU代行"}, {SeatState::Connected, "接続中"}};
         for (const auto& [state, text] : notes) {
-            say(net::encodeSeat({1, "はなこ", Owner::Remote, state}));
+            fake.say(net::encodeSeat({1, "はなこ", Owner::Remote, state}));
             QTRY_COMPARE_WITH_TIMEOUT(seatNote(w, 0), QString(text), 5000);
         }
         // Inside the name's border, clear of the centred name.
@@ -306,9 +354,9 @@ private slots:
         const QRect note = w.findChild<QLabel*>("lblSeatState0")->geometry();
         QVERIFY((name->width() + name->fontMetrics().horizontalAdvance(name->text())) / 2 <= note.left());
         QVERIFY(note.right() < name->width() - name->frameWidth() && note.top() >= name->frameWidth());
-        say(R"({"t":"seat","seat":1,"name":"はなこ","owner":"remote","state":"asleep"})");
-        say(R"({"t":"seat","seat":9,"name":"はなこ","owner":"remote","state":"dropped"})");
-        say(net::encodeSeat({2, "", Owner::Cpu, SeatState::Waiting}));  // the host took the seat back
+        fake.say(R"({"t":"seat","seat":1,"name":"はなこ","owner":"remote","state":"asleep"})");
+        fake.say(R"({"t":"seat","seat":9,"name":"はなこ","owner":"remote","state":"dropped"})");
+        fake.say(net::encodeSeat({2, "", Owner::Cpu, SeatState::Waiting}));  // the host took the seat back
         QTRY_COMPARE_WITH_TIMEOUT(seatNote(w, 1), QString(), 5000);
         QCOMPARE(seatNote(w, 0), QString("接続中"));
     }
@@ -317,37 +365,26 @@ private slots:
     // showed, say why a move was refused for rate or stale, and the end's check catches a seed
     // other than the one committed.
     void aHostIsCheckedBeforeTheWindows() {
-        QWebSocketServer fake("fake", QWebSocketServer::NonSecureMode);
-        QVERIFY(fake.listen(QHostAddress::LocalHost, 0));
-        HeadlessGame h(7);
-        server::HostSetup setup = crossroads();
-        for (SeatSetup& seat : setup.game.seats) seat.name = "CPU";
-        setup.game.seats[0].name = "はなこ";
-        h.game.startGame(setup.game);
-        const nlohmann::json game = *net::gameJson(h.game, setup.game.stage);
-        QVERIFY(ui::readClientView(game));
-        QWebSocket* link = nullptr;
-        connect(&fake, &QWebSocketServer::newConnection, this, [&] { link = fake.nextPendingConnection(); });
+        FakeHost fake;
+        QVERIFY(ui::readClientView(fake.game));
         ui::NetClient client;
-        client.join(request(fake.serverPort(), "はなこ", 1));
-        QTRY_VERIFY_WITH_TIMEOUT(link, 5000);
-        const auto say = [&](const std::string& frame) { link->sendTextMessage(QString::fromStdString(frame)); };
-        say(net::encodeWelcome(1, "5f0c2a9e81d34b7c9a0e6f1d2c3b4a59", net::commitText(99, "00")));
-        say(net::encodeSnapshot(3, {}, game));
+        client.join(request(fake.port(), "はなこ", 1));
+        QTRY_VERIFY_WITH_TIMEOUT(fake.link, 5000);
+        fake.seat();
         QTRY_VERIFY_WITH_TIMEOUT(client.view(), 5000);
         const QString money = label(client.mainWindow(), "txtMoney", 0);
-        nlohmann::json view = net::playJson(h.game);
+        nlohmann::json view = net::playJson(fake.h.game);
         view["seats"][0]["money"] = "lots";  // a wrong type
-        say(net::encodeDid(4, 1, "go", view));
-        view = net::playJson(h.game);
+        fake.say(net::encodeDid(4, 1, "go", view));
+        view = net::playJson(fake.h.game);
         view["seats"][0]["pos"] = {60, 60};  // off the board
-        say(net::encodeDid(4, 1, "go", view));
-        say(std::string(8, '[') + std::string(8, ']'));
-        say(net::encodeRefused(net::Why::Stale));
+        fake.say(net::encodeDid(4, 1, "go", view));
+        fake.say(std::string(8, '[') + std::string(8, ']'));
+        fake.say(net::encodeRefused(net::Why::Stale));
         QTRY_VERIFY_WITH_TIMEOUT(client.mainWindow().statusBar()->currentMessage() == "ｹﾞｰﾑが先に進んでいました", 5000);
         QCOMPARE(label(client.mainWindow(), "txtMoney", 0), money);
-        QCOMPARE(client.view()->session.players[0].pos, h.game.session().players[0].pos);
-        say(net::encodeEnd(98, "00", {"", "", "", ""}, "x"));
+        QCOMPARE(client.view()->session.players[0].pos, fake.h.game.session().players[0].pos);
+        fake.say(net::encodeEnd(98, "00", {"", "", "", ""}, "x"));
         QTRY_COMPARE_WITH_TIMEOUT(client.verdict(), QString("ｻｲｺﾛは約束と違います"), 5000);
     }
 };
