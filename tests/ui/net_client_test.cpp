@@ -2,6 +2,7 @@
 // the boxes answer on their own seat's turn only, the end's check agrees with what they saw, and
 // a dropped link comes back by itself.
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QWebSocketServer>
@@ -239,7 +240,8 @@ private slots:
             const Game& g = *host->game();
             QCOMPARE(g.session().players[0].controller, Controller::Man);
             QVERIFY(!watcher.mainWindow().goButton()->isEnabled());
-            if (QPushButton* ok = openPromptOk(watcher.mainWindow())) QVERIFY(!ok->isEnabled());
+            // A prompt holds no window on a client: the watcher's chat stays open to it.
+            if (QPushButton* ok = openPromptOk(watcher.mainWindow())) QVERIFY(!ok->isEnabled() && !QApplication::activeModalWidget());
             const bool aWalks = g.session().phase == Phase::Moving && g.session().currentSeat == 0 && g.session().movesLeft > 0;
             if (!dropped && aWalks && a.view()->session.movesLeft == g.session().movesLeft) {
                 dropped = true;
@@ -258,6 +260,9 @@ private slots:
                 QCOMPARE(host->game()->session().movesLeft, movesLeft);
                 QTRY_COMPARE_WITH_TIMEOUT(a.view()->session.movesLeft, movesLeft, 5000);
                 QCOMPARE(seatNote(a.mainWindow(), 0), QString("接続中"));
+                // The watcher's chat goes out on its new link.
+                emit watcher.chat().said("また来ました");
+                QTRY_VERIFY_WITH_TIMEOUT(b.chat().findChild<QPlainTextEdit*>("txtLines")->toPlainText().contains("みる: また来ました"), 5000);
             }
             for (auto& c : clients) playThroughWindows(*c, true);
         }
