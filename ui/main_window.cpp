@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "assets/assets.h"
-#include "net/message.h"
 #include "ui/about.h"
 #include "ui/layout.h"
 

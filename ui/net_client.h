@@ -61,9 +61,9 @@ private:
     QLineEdit* box_;
 };
 
-// A link that drops before the end is tried again every kRejoinEvery for kRejoinFor, with the
-// seat's token: longer than the host's usual grace, since the token brings the seat back even
-// after the computer took it over. A link the host closes itself (a close frame with the normal
+// A link that drops before the end is tried again every 2 s for 3 minutes, with the seat's
+// token: longer than the host's usual grace, since the token brings the seat back even after the
+// computer took it over. A link the host closes itself (a close frame with the normal
 // code) is not tried again: for a seat, another connection has taken its token.
 class NetClient : public QObject {
     Q_OBJECT
@@ -116,7 +116,7 @@ private:
     bool cutHere_ = false, hostClosed_ = false;
     QTimer tick_, retry_;
     QElapsedTimer heard_, pinged_, rejoinSince_;
-    QAction* giveUp_;
+    QAction* giveUp_ = nullptr;
     MainWindow main_;
     MoneyDialog* money_;
     RestDialog* rest_;
