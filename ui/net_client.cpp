@@ -462,9 +462,15 @@ void NetClient::checkEnd(const json& m) {
         verdict_ = tr("ﾎｽﾄのｻｲｺﾛの種が読めません");
         return say(verdict_);
     }
-    const bool mineKept = seat_ <= 0 || (size_t(seat_) <= nonces.size() && nonces[size_t(seat_ - 1)] == nonce_);
-    if (commit_.empty() || net::commitText(seed, salt) != commit_ || !mineKept) {
+    // A nonce the host never got (lost with the link) leaves its place empty: the dice were then
+    // not this seat's to share, which is not the same as a host that changed them.
+    const std::string mine = seat_ > 0 && size_t(seat_) <= nonces.size() ? nonces[size_t(seat_ - 1)] : std::string();
+    if (commit_.empty() || net::commitText(seed, salt) != commit_ || (seat_ > 0 && !mine.empty() && mine != nonce_)) {
         verdict_ = tr("ｻｲｺﾛは約束と違います");
+        return say(verdict_);
+    }
+    if (seat_ > 0 && mine.empty()) {
+        verdict_ = tr("この席の乱数はｻｲｺﾛに入っていません");
         return say(verdict_);
     }
     std::optional<std::string> bytes = net::base64Decode(m.at("record").get<std::string>());

@@ -392,6 +392,27 @@ private slots:
         fake.say(net::encodeEnd(98, "00", {"", "", "", ""}, "x"));
         QTRY_COMPARE_WITH_TIMEOUT(client.verdict(), QString("ｻｲｺﾛは約束と違います"), 5000);
     }
+
+    // The end's check of this seat's nonce: the committed seed with the nonce missing (never
+    // received), or with another one in its place.
+    void theEndNamesAMissingNonce_data() {
+        QTest::addColumn<std::string>("nonce");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("missing") << std::string() << QString("この席の乱数はｻｲｺﾛに入っていません");
+        QTest::newRow("replaced") << std::string(32, 'a') << QString("ｻｲｺﾛは約束と違います");
+    }
+    void theEndNamesAMissingNonce() {
+        QFETCH(std::string, nonce);
+        QFETCH(QString, verdict);
+        FakeHost fake;
+        ui::NetClient client;
+        client.join(request(fake.port(), "はなこ", 1));
+        QTRY_VERIFY_WITH_TIMEOUT(fake.link, 5000);
+        fake.seat();
+        QTRY_VERIFY_WITH_TIMEOUT(client.view(), 5000);
+        fake.say(net::encodeEnd(99, "00", {nonce, "", "", ""}, "x"));
+        QTRY_COMPARE_WITH_TIMEOUT(client.verdict(), verdict, 5000);
+    }
 };
 
 QTEST_MAIN(NetClientTest)

@@ -595,6 +595,10 @@ Are you sure?</translation>
         <source>ﾎｽﾄはこの席を受け付けませんでした</source>
         <translation>The host no longer takes this seat</translation>
     </message>
+    <message>
+        <source>この席の乱数はｻｲｺﾛに入っていません</source>
+        <translation>The dice were made without this seat&apos;s nonce</translation>
+    </message>
 </context>
 <context>
     <name>tw::ui::Notice</name>
