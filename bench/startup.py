@@ -6,14 +6,14 @@ timed from just before its start to its first window showing on screen (the prog
 clock then: ui/startup_probe.h); peak memory is the run's maximum resident set size. Prints the
 medians and their ratio.
 
-  bench/startup.py BUILD [RUNS] [--linger MS] [--editor] [--text] [--cores N] [-- ARGS...]
+  bench/startup.py BUILD [RUNS] [--linger MS] [--editor] [--text] [--cores LIST] [-- ARGS...]
 
 BUILD is a build folder configured with -DTALLOWIN_BENCH=ON (build-rel, say). --linger keeps
 each program running MS milliseconds after its first window shows, for the memory figure of a
 game under way. --editor runs the stage editor in place of the game (ARGS are then its own).
 --text runs by turns with them the minimal window with one line of text, measured before it
-shows: the floor of any window that writes something. --cores N runs everything on the last N
-cores this process may use (its affinity mask), so a shared machine's other work matters less.
+shows: the floor of any window that writes something. --cores LIST (2,3, say) runs everything
+on those cores: on a shared machine, pick idle ones.
 """
 import os, statistics, subprocess, sys, tempfile, time
 
@@ -46,10 +46,8 @@ def main():
         del args[i:i + 2]
     if "--cores" in args:
         i = args.index("--cores")
-        cores = sorted(os.sched_getaffinity(0))[-int(args[i + 1]):]
+        os.sched_setaffinity(0, [int(c) for c in args[i + 1].split(",")])
         del args[i:i + 2]
-        os.sched_setaffinity(0, cores)
-        print("on cores", ",".join(map(str, cores)))
     editor = "--editor" in args
     if editor:
         args.remove("--editor")
