@@ -291,10 +291,10 @@ void BoardCanvas::paintEvent(QPaintEvent* e) {
     p.translate(kMarginPx, kMarginPx);
     const QRectF board(0, 0, stage_->boardWidth * kSquarePx, stage_->boardHeight * kSquarePx);
     // At 1x, 2x and 4x the board is painted where it shows, each pixel a block of the zoom's
-    // size; zoomed out or to fit, from its whole picture.
+    // size; at any other zoom (out, or to fit), from its whole picture.
     const QRectF shown = QRectF(QPointF(e->rect().topLeft()) / zoom_, QSizeF(e->rect().size()) / zoom_)
                              .translated(-kMarginPx, -kMarginPx);
-    if (zoom_ >= 1 && zoom_ == std::floor(zoom_))
+    if (zoom_ == 1.0 || zoom_ == 2.0 || zoom_ == 4.0)
         renderer_.paint(p, shown.toAlignedRect());
     else
         p.drawImage(board, renderer_.surface());
