@@ -77,6 +77,8 @@ def main():
         if name != "minimal":
             print(f"{name:8} ratio   {statistics.median(times[name]) / statistics.median(times['minimal']):.2f}x   "
                   f"peak memory {statistics.median(memory[name]) / statistics.median(memory['minimal']):.2f}x")
+    if text:
+        print(f"{measured:8} over the window with text {statistics.median(times[measured]) / statistics.median(times['text']):.2f}x")
 
 
 main()
