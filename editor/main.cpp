@@ -12,6 +12,7 @@
 #include "ui/display.h"
 #include "ui/startup_probe.h"
 #include "view/board_renderer.h"
+#include "view/file_dialogs.h"
 
 namespace {
 
@@ -19,8 +20,10 @@ namespace {
 void installTranslations() {
     auto* qtBase = new QTranslator(QCoreApplication::instance());
     auto* own = new QTranslator(QCoreApplication::instance());
-    if (qtBase->load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtBase->load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qtBase);
+        if (QLocale().language() == QLocale::Japanese) tw::view::installQtJapaneseGaps();
+    }
     if (own->load(QLocale(), "tallowin-editor", "_", ":/i18n") || own->load("tallowin-editor_en", ":/i18n"))
         QCoreApplication::installTranslator(own);
 }

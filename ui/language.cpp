@@ -1,5 +1,7 @@
 #include "ui/language.h"
 
+#include "view/file_dialogs.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -93,7 +95,7 @@ void installTranslations(Language language) {
     install([](QTranslator& t) {
         return t.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     });
-    install([](QTranslator& t) { return t.load(QStringLiteral(":/i18n/tallowin_ja.qm")); });
+    view::installQtJapaneseGaps();
 }
 
 Language spokenLanguage() { return spoken; }

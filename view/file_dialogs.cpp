@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
+#include <QTranslator>
 #include <QTreeView>
 
 #include <mutex>
@@ -49,6 +50,16 @@ public:
 void mendFileDialogs() {
     static std::once_flag once;
     std::call_once(once, [] { qApp->installEventFilter(new FileDialogMender(qApp)); });
+}
+
+QTranslator* installQtJapaneseGaps() {
+    auto* gaps = new QTranslator(QCoreApplication::instance());
+    if (!gaps->load(QStringLiteral(":/i18n/qt_ja.qm"))) {
+        delete gaps;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(gaps);
+    return gaps;
 }
 
 }  // namespace tw::view

@@ -7,6 +7,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDockWidget>
+#include <QFileSystemModel>
+#include <QLibraryInfo>
 #include <QScrollArea>
 #include <QSettings>
 #include <QElapsedTimer>
@@ -47,6 +49,7 @@
 #include "files/save_file.h"
 #include "files/stage_file.h"
 #include "support/tool_run.h"
+#include "view/file_dialogs.h"
 #include "view/heat_scale.h"
 
 using namespace tw;
@@ -1282,6 +1285,24 @@ private slots:
         const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&japanese); });
         QVERIFY(w->openFile(QString::fromStdString(path)));
         QCOMPARE(counts(), QString("エラー 0 件、警告 4 件、意図したもの 1 件、古い印 1 件"));
+    }
+
+    // The open dialog's list in Japanese: Qt's catalog and the texts it lacks, as the editor
+    // installs them.
+    void theFileDialogListsAFolderInJapanese() {
+        QTranslator qt;
+        QVERIFY(qt.load(QLocale(QLocale::Japanese), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCoreApplication::installTranslator(&qt);
+        std::unique_ptr<QTranslator> gaps(tw::view::installQtJapaneseGaps());
+        QVERIFY(gaps);
+        const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&qt); });
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("stages");
+        QFileSystemModel model;
+        model.setRootPath(dir.path());
+        QModelIndex folder;
+        QTRY_VERIFY((folder = model.index(dir.filePath("stages"))).isValid());
+        QTRY_COMPARE(model.index(folder.row(), 2, folder.parent()).data().toString(), QString("フォルダ"));
     }
 
     // An exit drawn across the ring to a square not beside its own is a warning in the panel,
