@@ -59,11 +59,11 @@ void GameWindows::fileChosen(const QString& path) {
         if (std::optional<GameSession> saved = readGame(path, &main_, false)) restore(std::move(*saved), true);
         return;
     }
-    if (std::optional<FileError> failed = saveGame(game_.session(), path.toStdString()))
+    if (std::optional<FileError> failed = saveGame(game_->session(), path.toStdString()))
         openNotice(&main_, fileErrorText(tr("ﾌｧｲﾙを保存できません"), *failed));
     else {
         saveUsed(path);
-        if (Result<std::string> saved = formatSave(game_.session()); saved && recordStarted_) record_.write(saveLine(saved.value()));
+        if (Result<std::string> saved = formatSave(game_->session()); saved && recordStarted_) record_.write(saveLine(saved.value()));
     }
 }
 

@@ -19,22 +19,22 @@ GameWindows::GameWindows(uint64_t seed) : GameWindows(seed, Options{}) {}
 
 GameWindows::GameWindows(uint64_t seed, Options options)
     : options_(options),
-      game_(*this, seed),
+      game_(std::in_place, *this, seed),
       money_(new MoneyDialog(&main_)),
       event_(new EventDialog(&main_)),
       settings_(new SettingsDialog(&main_)),
       results_(new ResultsForm(&main_)) {
     animatesDie = true;
-    game_.setDieFrameMs(options.dieFrameMs);
-    main_.field()->setSession(&game_.session());
+    game_->setDieFrameMs(options.dieFrameMs);
+    main_.field()->setSession(&game_->session());
     main_.field()->boardPressed = [this](view::MouseButton b, GridPoint sq) {
-        if (std::optional<Action> a = view::boardPress(game_, b, sq)) act(*a);
+        if (std::optional<Action> a = view::boardPress(*game_, b, sq)) act(*a);
     };
-    connect(&main_, &MainWindow::goPressed, this, [this] { act(makeAction(game_.seatFor(Verb::Go), Verb::Go)); });
+    connect(&main_, &MainWindow::goPressed, this, [this] { act(makeAction(game_->seatFor(Verb::Go), Verb::Go)); });
     connect(&main_, &MainWindow::escReleased, this, [this] { act(makeAction(0, Verb::Pause)); });
     connect(main_.die(), &DieBox::clicked, this, [this] { act(makeAction(0, Verb::Die)); });
     connect(&main_, &MainWindow::boxKeyPressed, this, [this](int box) {
-        if (std::optional<Action> a = boxKey(game_, box)) act(*a);
+        if (std::optional<Action> a = boxKey(*game_, box)) act(*a);
     });
     connect(&main_, &MainWindow::restoreChosen, this, [this] { chooseFile(FileCommand::Restore); });
     connect(&main_, &MainWindow::saveChosen, this, [this] { chooseFile(FileCommand::Save); });
@@ -88,16 +88,16 @@ void GameWindows::act(const Action& action) {
         }
         return sync();
     }
-    game_.apply(action);
+    game_->apply(action);
     sync();
 }
 
 std::optional<std::string> GameWindows::replay(GameRecord record) {
-    if (std::optional<std::string> failed = startRecorded(game_, record.start)) return failed;
+    if (std::optional<std::string> failed = startRecorded(*game_, record.start)) return failed;
     replay_.emplace();
     replay_->record = std::move(record);
     connect(&replay_->pace, &QTimer::timeout, this, &GameWindows::replayNext);
-    replay_->pace.start(std::max(1, game_.state().timers.timCPUMain.intervalMs));
+    replay_->pace.start(std::max(1, game_->state().timers.timCPUMain.intervalMs));
     sync();
     return std::nullopt;
 }
@@ -108,11 +108,11 @@ void GameWindows::replayNext() {
     auto read = readRecordLine(line.text);
     if (const std::string* problem = std::get_if<std::string>(&read)) return replayFails(RecordProblem{line.number, *problem});
     if (const Action* a = std::get_if<Action>(&read)) {
-        if (const Refusal r = game_.apply(*a); r != Refusal::None)
+        if (const Refusal r = game_->apply(*a); r != Refusal::None)
             return replayFails(RecordProblem{line.number, std::string(refusalText(r))});
     } else if (RecordedRestore* restore = std::get_if<RecordedRestore>(&read)) {
-        game_.restoreGame(std::move(restore->save), restore->keepResting);
-    } else if (Result<std::string> saved = formatSave(game_.session());
+        game_->restoreGame(std::move(restore->save), restore->keepResting);
+    } else if (Result<std::string> saved = formatSave(game_->session());
                !saved || sha256Hex(saved.value()) != std::get<RecordedSave>(read).hash) {
         return replayFails(RecordProblem{line.number, "the game here saves other bytes than the record's"});
     }
@@ -129,11 +129,11 @@ void GameWindows::replayFails(const RecordProblem& problem) {
 
 void GameWindows::run(const std::function<void(Game&)>& op) {
     if (ended_) return;
-    op(game_);
+    op(*game_);
     sync();
 }
 
-void GameWindows::answer(Prompt prompt) { act(answerAction(game_.seatFor(Verb::Answer), prompt)); }
+void GameWindows::answer(Prompt prompt) { act(answerAction(game_->seatFor(Verb::Answer), prompt)); }
 
 // The rest prompt closed by its close box is made anew for the next one.
 void GameWindows::acted(const Action& action) {
@@ -145,10 +145,10 @@ std::optional<FileError> GameWindows::recordTo(const QString& path) { return rec
 
 // The record's header holds what the game starts from, the random state before a draw.
 void GameWindows::writeHeader(RecordStart start) {
-    const GameState& st = game_.state();
+    const GameState& st = game_->state();
     start.switches = st.switches;
     start.dieShown = animatesDie && st.timers.timDie.intervalMs > 0;
-    start.random = game_.random().state();
+    start.random = game_->random().state();
     record_.write(recordHeader(start));
     recordStarted_ = true;
 }
@@ -173,7 +173,7 @@ void GameWindows::restored(const GameSession& loaded, bool keepResting) {
     RecordStart start;
     start.save = std::move(bytes.value());
     for (size_t i = 0; i < 4; ++i)  // the strengths that stay, as the restore keeps them
-        if (loaded.players[i].controller == Controller::Cpu) start.strengths[i] = game_.state().strengths[i];
+        if (loaded.players[i].controller == Controller::Cpu) start.strengths[i] = game_->state().strengths[i];
     writeHeader(std::move(start));
 }
 
@@ -181,14 +181,14 @@ void GameWindows::makeRestDialog() {
     if (rest_) rest_->deleteLater();
     rest_ = new RestDialog(&main_);
     connect(rest_, &LandingDialog::confirmed, this, [this] { answer(Prompt::Rest); });
-    connect(rest_, &RestDialog::closeBoxPressed, this, [this] { act(makeAction(game_.seatFor(Verb::Close), Verb::Close)); });
+    connect(rest_, &RestDialog::closeBoxPressed, this, [this] { act(makeAction(game_->seatFor(Verb::Close), Verb::Close)); });
 }
 
 // Every window shows the state; a prompt the game waits for is open, any other is hidden; each
 // running core timer has its QTimer.
 void GameWindows::sync() {
-    const GameSession& s = game_.session();
-    const GameState& st = game_.state();
+    const GameSession& s = game_->session();
+    const GameState& st = game_->state();
     main_.present(s, st);
     settings_->present(s, st);
     // A replay's windows act on nothing: what would act is disabled, all but Esc and the pace.
@@ -237,10 +237,10 @@ void GameWindows::placeWindows() {
     main_.placeForNewGame();
 }
 
-void GameWindows::paintBoard() { main_.field()->renderer().drawBoard(game_.session()); }
-void GameWindows::paintCell(int16_t x, int16_t y) { main_.field()->renderer().redrawCell(game_.session(), x, y); }
+void GameWindows::paintBoard() { main_.field()->renderer().drawBoard(game_->session()); }
+void GameWindows::paintCell(int16_t x, int16_t y) { main_.field()->renderer().redrawCell(game_->session(), x, y); }
 void GameWindows::paintCellAmount(int16_t x, int16_t y) {
-    main_.field()->renderer().drawCellAmount(game_.session(), x, y);
+    main_.field()->renderer().drawCellAmount(game_->session(), x, y);
 }
 void GameWindows::centreView(int16_t x, int16_t y) { main_.field()->centreView(x, y); }
 
@@ -275,8 +275,11 @@ void GameWindows::cpuPaused() {
 // Nothing in the game moves any more once the results show; END is the only way on.
 void GameWindows::showResults() {
     main_.field()->surfaceRelease();
-    results_->present(game_.session());
+    results_->present(game_->session());
     openModal(results_);
 }
 
 }  // namespace tw::ui
+namespace tw::ui {
+bool GameWindows::host(HostPlan, QWidget*) { return false; }
+}

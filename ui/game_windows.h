@@ -17,6 +17,7 @@
 #include "files/game_record.h"
 #include "sound/sound.h"
 #include "ui/main_window.h"
+#include "ui/settings.h"
 
 namespace tw::ui {
 
@@ -32,6 +33,14 @@ QString saveFilter();
 // menu's file dialog and the wizard's continue first open.
 QString saveFolder();
 
+// A game to host: a new one or a saved one, and which seats play at other machines.
+struct HostPlan {
+    NewGame game;                      // a new game's stage, seats and rules
+    std::optional<GameSession> save;   // or a saved game to go on with, its controllers chosen
+    std::array<Strength, 4> strengths{};  // of the CPU seats
+    RemoteSeats remote{};
+};
+
 class GameWindows : public QObject, public Frontend {
     Q_OBJECT
 public:
@@ -43,7 +52,7 @@ public:
     GameWindows(uint64_t seed, Options options);
     ~GameWindows() override;
 
-    const Game& game() const { return game_; }
+    const Game& game() const { return *game_; }
     MainWindow& mainWindow() { return main_; }
     // Every gesture, key and tick of the windows comes here as an action; the windows then
     // show what it changed. A refused action changes nothing and is not said.
@@ -89,8 +98,14 @@ public:
     std::optional<std::string> replay(GameRecord record);
     bool replaying() const { return replay_.has_value(); }
 
+    // Listens for the players of the plan's remote seats and shows the host window, which starts
+    // the game. False, after a message over parent, when no port can be had.
+    bool host(HostPlan plan, QWidget* parent);
+
 signals:
     void programEnded();
+    // The host window's ｷｬﾝｾﾙ before the game began: nothing is listening any more.
+    void hostingCancelled();
 
 private:
     struct Pacer {
@@ -106,7 +121,7 @@ private:
 
     Options options_;
     MainWindow main_;
-    Game game_;
+    std::optional<Game> game_;  // made anew on the hosted game's dice when it starts
     // Owned by the main window.
     MoneyDialog* money_;
     RestDialog* rest_ = nullptr;  // made anew after its close box was used
