@@ -7,6 +7,7 @@
 
 #include "files/save_file.h"
 #include "files/stage_file.h"
+#include "ui/host_window.h"
 #include "ui/layout.h"
 #include "ui/paths.h"
 #include "ui/prompts.h"
@@ -70,6 +71,7 @@ GameWindows::GameWindows(uint64_t seed, Options options)
 }
 
 GameWindows::~GameWindows() {
+    host_.reset();  // its connections close before the game they watch goes
     for (Pacer& p : pacers_) p.timer.stop();
 }
 
@@ -139,6 +141,7 @@ void GameWindows::answer(Prompt prompt) { act(answerAction(game_->seatFor(Verb::
 void GameWindows::acted(const Action& action) {
     if (action.verb == Verb::Close) restClosed_ = true;
     if (recordStarted_) record_.write(actionText(action) + '\n');
+    if (host_) host_->acted(action);
 }
 
 std::optional<FileError> GameWindows::recordTo(const QString& path) { return record_.open(QFile::encodeName(path).toStdString()); }
@@ -201,6 +204,17 @@ void GameWindows::sync() {
                                  "cmbMC1", "cmbMC2", "cmbMC3"})
             settings_->findChild<QWidget*>(name)->setEnabled(false);
     }
+    // Nobody here acts for a seat played at another machine.
+    if (host_) {
+        const auto remote = [&](Verb verb) {
+            const int seat = game_->seatFor(verb);
+            return seat >= 1 && st.remote[size_t(seat - 1)];
+        };
+        if (remote(Verb::Go)) main_.goButton()->setEnabled(false);
+        for (QWidget* d : std::initializer_list<QWidget*>{money_, rest_, event_})
+            d->findChild<QWidget*>("cmdOK")->setEnabled(!remote(Verb::Answer));
+        main_.findChild<QAction*>("mnuFileItem0")->setEnabled(false);
+    }
     const QDialog* waiting = presentPrompt(s, st.pending, *money_, *rest_, *event_);
     for (QDialog* d : std::initializer_list<QDialog*>{money_, rest_, event_}) {
         const bool wanted = d == waiting && !ended_;
@@ -223,6 +237,7 @@ void GameWindows::sync() {
             p.timer.start(t.intervalMs);
         }
     }
+    if (host_) host_->synced();
 }
 
 void GameWindows::playSound(Sound sound, int mode) {
@@ -274,12 +289,10 @@ void GameWindows::cpuPaused() {
 
 // Nothing in the game moves any more once the results show; END is the only way on.
 void GameWindows::showResults() {
+    if (host_) host_->resultsShown();
     main_.field()->surfaceRelease();
     results_->present(game_->session());
     openModal(results_);
 }
 
 }  // namespace tw::ui
-namespace tw::ui {
-bool GameWindows::host(HostPlan, QWidget*) { return false; }
-}

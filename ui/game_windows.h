@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QHostAddress>
 #include <QObject>
 #include <QTimer>
 
@@ -33,10 +34,12 @@ QString saveFilter();
 // menu's file dialog and the wizard's continue first open.
 QString saveFolder();
 
+class WindowHost;
+
 // A game to host: a new one or a saved one, and which seats play at other machines.
 struct HostPlan {
-    NewGame game;                      // a new game's stage, seats and rules
-    std::optional<GameSession> save;   // or a saved game to go on with, its controllers chosen
+    NewGame game;                         // a new game's stage, seats and rules
+    std::optional<GameSession> save;      // or a saved game to go on with, its controllers chosen
     std::array<Strength, 4> strengths{};  // of the CPU seats
     RemoteSeats remote{};
 };
@@ -47,6 +50,9 @@ public:
     struct Options {
         bool quitsOnEnd = true;  // the end quits the application; tests watch programEnded
         int dieFrameMs = 8;      // one frame of a roll; a soak run that plays hundreds of games sets 0
+        // Where a hosted game listens; a port that is taken gives way to any free one.
+        QHostAddress hostAddress = QHostAddress::Any;
+        quint16 hostPort = 7430;  // tallowin-server's too
     };
     explicit GameWindows(uint64_t seed = RandomSource::clockSeed());
     GameWindows(uint64_t seed, Options options);
@@ -98,9 +104,15 @@ public:
     std::optional<std::string> replay(GameRecord record);
     bool replaying() const { return replay_.has_value(); }
 
-    // Listens for the players of the plan's remote seats and shows the host window, which starts
-    // the game. False, after a message over parent, when no port can be had.
+    // Listens for the players of the plan's remote seats and shows the host window; the game
+    // starts when they are in, or at the window's 今すぐ開始. False, after a message over
+    // parent, when no port can be had.
     bool host(HostPlan plan, QWidget* parent);
+    WindowHost* hosting() { return host_.get(); }
+    // The hosting's side of its game: the start, on the hosted game's dice, and the actions of
+    // remote seats and of the hosting itself.
+    Game& startHosted(const RecordStart& start);
+    Refusal applyHosted(const Action& action);
 
 signals:
     void programEnded();
@@ -145,6 +157,7 @@ private:
     bool recordStarted_ = false;  // the header is written
     void writeHeader(RecordStart start);
     bool ended_ = false;
+    std::unique_ptr<WindowHost> host_;
 };
 
 }  // namespace tw::ui

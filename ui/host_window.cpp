@@ -1,9 +1,22 @@
 #include "ui/host_window.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QGroupBox>
+#include <QMenu>
+#include <QNetworkInterface>
+#include <QStandardPaths>
 
+#include <limits>
+#include <tuple>
+
+#include "files/game_record.h"
+#include "net/secret.h"
+
+#include "server/listener.h"
+#include "ui/game_windows.h"
 #include "ui/layout.h"
+#include "ui/net_client.h"
 
 namespace tw::ui {
 
@@ -83,7 +96,7 @@ HostWindow::HostWindow(QWidget* parent) : QDialog(parent) {
     centreOnScreen(this);
 }
 
-QString HostWindow::stateText(const Seat& seat) {
+QString HostWindow::stateText(const net::SeatLine& seat) {
     switch (seat.owner) {
     case net::Owner::Local: return tr("ﾎｽﾄ");
     case net::Owner::Cpu: return QStringLiteral("CPU");
@@ -98,8 +111,8 @@ QString HostWindow::stateText(const Seat& seat) {
     return {};
 }
 
-void HostWindow::present(const QStringList& addresses, quint16 port, const QString& code, const std::vector<Seat>& seats,
-                         bool started) {
+void HostWindow::present(const QStringList& addresses, quint16 port, const QString& code,
+                         const std::vector<net::SeatLine>& seats, bool started) {
     if (addresses != addresses_) {  // a list filled anew would lose its selection
         addresses_ = addresses;
         lstAddress_->clear();
@@ -112,7 +125,7 @@ void HostWindow::present(const QStringList& addresses, quint16 port, const QStri
         txtName_[i]->setVisible(shown);
         txtState_[i]->setVisible(shown);
         if (!shown) continue;
-        txtName_[i]->setText(seats[i].name);
+        txtName_[i]->setText(QString::fromStdString(seats[i].name));
         txtState_[i]->setText(stateText(seats[i]));
     }
     started_ = started;
@@ -130,6 +143,152 @@ void HostWindow::reject() {
 void HostWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
     reject();
+}
+
+WindowHost::WindowHost(GameWindows& windows, net::HostSetup setup, QMainWindow& main)
+    : windows_(windows), paceMs_(setup.paceMs), listener_(std::make_unique<server::Listener>()),
+      hosting_(std::make_unique<net::Hosting>(std::move(setup), static_cast<net::HostDriver&>(*this), net::Clock::now())),
+      window_(new HostWindow(&main)), chat_(new ChatWindow(&main)) {
+    listener_->setHost(this);
+    connect(&second_, &QTimer::timeout, this, [this] {
+        hosting_->tick(net::Clock::now());
+        present();
+    });
+    second_.start(1000);
+    nudge_.setSingleShot(true);
+    connect(&nudge_, &QTimer::timeout, this, [this] { hosting_->nudge(); });
+    connect(window_, &HostWindow::startNow, this, [this] {
+        hosting_->startNow(net::Clock::now());
+        present();
+    });
+    connect(window_, &HostWindow::cancelled, this, &WindowHost::cancelled);
+    chat_->findChild<QWidget*>("txtSay")->hide();  // the host reads the players' lines
+    auto* file = main.findChild<QMenu*>("mnuFile");
+    QAction* quit = main.findChild<QAction*>("mnuFileItem5");
+    for (auto [name, caption, shown] : {std::tuple{"mnuHost", tr("ﾈｯﾄの対戦(&N)..."), static_cast<QWidget*>(window_)},
+                                        std::tuple{"mnuChat", tr("チャット"), static_cast<QWidget*>(chat_)}}) {
+        auto* item = new QAction(caption, file);
+        item->setObjectName(name);
+        file->insertAction(quit, item);
+        connect(item, &QAction::triggered, shown, [shown] {
+            shown->show();
+            shown->raise();
+        });
+        items_.push_back(item);
+    }
+}
+
+// The sockets go before the hosting they tell of.
+WindowHost::~WindowHost() {
+    listener_.reset();
+    for (QAction* item : items_) delete item;
+    delete window_;
+    delete chat_;
+}
+
+bool WindowHost::listen(const QHostAddress& address, quint16 port) {
+    if (!listener_->listen(address, port) && !listener_->listen(address, 0)) return false;
+    addresses_.clear();
+    for (const QHostAddress& a : QNetworkInterface::allAddresses())  // every one but loopback, or the one bound
+        if (address == QHostAddress::Any ? !a.isLoopback() && a.protocol() == QAbstractSocket::IPv4Protocol : a == address)
+            addresses_ << a.toString();
+    present();
+    return true;
+}
+
+quint16 WindowHost::port() const { return listener_->port(); }
+
+void WindowHost::acted(const Action& a) { hosting_->acted(a, net::Clock::now()); }
+
+void WindowHost::synced() {
+    if (!nudge_.isActive()) nudge_.start(paceMs_);
+    present();
+}
+
+void WindowHost::present() {
+    window_->present(addresses_, listener_->port(), QString::fromStdString(hosting_->code()), hosting_->seats(),
+                     hosting_->started());
+}
+
+void WindowHost::opened(net::ConnId conn, const std::string& address) { hosting_->opened(conn, address, net::Clock::now()); }
+void WindowHost::received(net::ConnId conn, const std::string& frame) {
+    hosting_->received(conn, frame, net::Clock::now());
+    present();
+}
+void WindowHost::heard(net::ConnId conn) { hosting_->heard(conn, net::Clock::now()); }
+void WindowHost::closed(net::ConnId conn) {
+    hosting_->closed(conn, net::Clock::now());
+    present();
+}
+
+void WindowHost::send(net::ConnId conn, const std::string& text) { listener_->send(conn, text); }
+void WindowHost::close(net::ConnId conn) { listener_->close(conn); }
+void WindowHost::ping(net::ConnId conn) { listener_->ping(conn); }
+Game& WindowHost::startGame(const RecordStart& start) { return windows_.startHosted(start); }
+Refusal WindowHost::apply(const Action& a) { return windows_.applyHosted(a); }
+void WindowHost::seatChanged(const net::SeatLine&) { present(); }
+
+// Names and texts from the network are shown as sent.
+void WindowHost::chat(const std::string& from, const std::string& text) {
+    chat_->add(QString::fromStdString(from), QString::fromStdString(text));
+}
+
+// The game's own autosave, in its data folder: the hosting writes it and, beside it, which seats
+// are remote.
+static std::string autosavePath() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QDir().mkpath(folder) ? QFile::encodeName(folder + "/autosave.TWV").toStdString() : std::string();
+}
+
+bool GameWindows::host(HostPlan plan, QWidget* parent) {
+    net::HostSetup setup;
+    const bool saved = plan.save.has_value();
+    const int seats = saved ? seatsInPlay(*plan.save) : plan.game.stage.stageSeats;
+    for (size_t i = 0; i < size_t(seats); ++i) {
+        const Controller c = saved ? plan.save->players[i].controller : plan.game.seats[i].controller;
+        setup.owners.push_back(plan.remote[i] ? net::Owner::Remote : c == Controller::Cpu ? net::Owner::Cpu : net::Owner::Local);
+        setup.names[i] = saved ? plan.save->players[i].name : plan.game.seats[i].name;
+    }
+    setup.game = std::move(plan.game);
+    setup.save = std::move(plan.save);
+    setup.strengths = plan.strengths;
+    setup.switches = game_->state().switches;
+    setup.code = net::newJoinCode();
+    for (unsigned char b : net::secureBytes(8)) setup.seed = setup.seed << 8 | b;
+    setup.waitS = std::numeric_limits<int>::max();  // the host window's 今すぐ開始 decides
+    setup.autosavePath = autosavePath();
+    host_ = std::make_unique<WindowHost>(*this, std::move(setup), main_);
+    if (!host_->listen(options_.hostAddress, options_.hostPort)) {
+        host_.reset();
+        notice(parent, tr("ﾈｯﾄの対戦を開けません: ﾎﾟｰﾄを使えません"));
+        return false;
+    }
+    // Once its window's click is over: the window goes with it.
+    connect(host_.get(), &WindowHost::cancelled, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            host_.reset();
+            emit hostingCancelled();
+        });
+    });
+    host_->window().show();
+    return true;
+}
+
+// A hosted game shows no roll's frames: the die's face comes with the roll.
+Game& GameWindows::startHosted(const RecordStart& start) {
+    animatesDie = false;
+    game_.emplace(*this, RandomSource(start.random));
+    main_.field()->setSession(&game_->session());
+    startRecorded(*game_, start);
+    main_.show();
+    sync();
+    return *game_;
+}
+
+Refusal GameWindows::applyHosted(const Action& action) {
+    const Refusal r = game_->apply(action);
+    sync();
+    return r;
 }
 
 }  // namespace tw::ui

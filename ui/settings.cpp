@@ -109,7 +109,8 @@ Switches SettingsDialog::switches() const {
     return Switches{chkMapMove_->isChecked(), chkUnitMove_->isChecked(), chkCpuButton_->isChecked()};
 }
 
-void SettingsDialog::present(const GameSession& s, const GameState& st, const RemoteSeats& remote) {
+void SettingsDialog::present(const GameSession& s, const GameState& st) {
+    const RemoteSeats& remote = st.remote;
     const QSignalBlocker map(chkMapMove_), unit(chkUnitMove_), cpu(chkCpuButton_);
     chkMapMove_->setChecked(st.switches.mapMove);
     chkUnitMove_->setChecked(st.switches.unitMove);

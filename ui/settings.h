@@ -29,7 +29,7 @@ public:
 
     // The presenter: the switches and the seats' controllers as the game has them now. A remote
     // seat's list shows ネット and cannot be changed.
-    void present(const GameSession& s, const GameState& st, const RemoteSeats& remote = {});
+    void present(const GameSession& s, const GameState& st);
 
     // A seat's list of controllers, here and in the wizard: "MAN", "CPU" and the CPU's two
     // planning strengths, each item a controller and a strength. The wizard's lists, and the

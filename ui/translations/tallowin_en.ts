@@ -402,6 +402,10 @@ Qt&apos;s options (-platform NAME, -display DISPLAY and the others) are taken to
         <source>記録を書けません</source>
         <translation>Cannot write the record</translation>
     </message>
+    <message>
+        <source>ﾈｯﾄの対戦を開けません: ﾎﾟｰﾄを使えません</source>
+        <translation>Cannot host the network game: no port can be had</translation>
+    </message>
 </context>
 <context>
     <name>tw::ui::HelpViewer</name>
@@ -733,6 +737,17 @@ Are you sure?</translation>
     <message>
         <source>ネット</source>
         <translation>Remote</translation>
+    </message>
+</context>
+<context>
+    <name>tw::ui::WindowHost</name>
+    <message>
+        <source>ﾈｯﾄの対戦(&amp;N)...</source>
+        <translation>&amp;Network Game...</translation>
+    </message>
+    <message>
+        <source>チャット</source>
+        <translation>Chat</translation>
     </message>
 </context>
 <context>
