@@ -422,7 +422,7 @@ Qt&apos;s options (-platform NAME, -display DISPLAY and the others) are taken to
     </message>
     <message>
         <source>ｱﾄﾞﾚｽ</source>
-        <translation>Address</translation>
+        <translation>Addresses</translation>
     </message>
     <message>
         <source>ﾎﾟｰﾄ</source>
@@ -434,7 +434,7 @@ Qt&apos;s options (-platform NAME, -display DISPLAY and the others) are taken to
     </message>
     <message>
         <source>席</source>
-        <translation>Seat</translation>
+        <translation>Seats</translation>
     </message>
     <message>
         <source>ﾈｯﾄの席がすべて埋まると始まります</source>
