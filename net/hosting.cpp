@@ -46,6 +46,7 @@ void Hosting::heard(ConnId conn, Instant now) { table_.heard(conn, now); }
 void Hosting::closed(ConnId conn, Instant now) {
     joined_.erase(conn);
     carry(table_.closed(conn, now));
+    maybeStart(now);  // its nonce is no longer waited for
 }
 
 void Hosting::tick(Instant now) {

@@ -117,7 +117,7 @@ private:
     std::vector<std::string> nonces_;
     std::set<ConnId> joined_;  // said hello
     bool ended_ = false, resultsShown_ = false;
-    Instant waitSince_, noncesSince_, now_;
+    Instant waitSince_, noncesSince_;
     bool waitingNonces_ = false;
 };
 
