@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QMenu>
-#include <QNetworkInterface>
 #include <QStandardPaths>
 
 #include <limits>
@@ -189,9 +188,7 @@ WindowHost::~WindowHost() {
 bool WindowHost::listen(const QHostAddress& address, quint16 port) {
     if (!listener_->listen(address, port) && !listener_->listen(address, 0)) return false;
     addresses_.clear();
-    for (const QHostAddress& a : QNetworkInterface::allAddresses())  // every one but loopback, or the one bound
-        if (address == QHostAddress::Any ? !a.isLoopback() && a.protocol() == QAbstractSocket::IPv4Protocol : a == address)
-            addresses_ << a.toString();
+    for (const QHostAddress& a : server::listeningAddresses(address)) addresses_ << a.toString();
     present();
     return true;
 }
