@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QWebSocket>
@@ -199,6 +200,38 @@ private slots:
         windows->mainWindow().findChild<QAction*>("mnuHost")->trigger();
         QVERIFY(hostWindow().isVisible());
         QCOMPARE(cancelled.count(), 0);
+    }
+
+    // A continued game is hosted with the seats marked on the names page: its names and money
+    // are the save's, and 今すぐ開始 goes on with it.
+    void aSavedGameIsHosted() {
+        GameSession saved;
+        static_cast<Stage&>(saved) = ringStage(2);
+        saved.rules = kWizardDefaults.rules;
+        saved.rules.seatCount = 2;
+        saved.rules.turnLimit = 3;
+        saved.players[0].name = "ゆき";
+        saved.players[0].controller = Controller::Cpu;
+        saved.players[0].money = 300;
+        saved.players[1].name = "つき";
+        saved.players[1].money = -40;
+        const QString path = writeFile(dir, "two.TWV", QByteArray::fromStdString(formatSave(saved).value()));
+        find<QRadioButton>(wizard.get(), "optContinue")->click();
+        find<QCheckBox>(wizard.get(), "chkHost")->click();
+        QVERIFY(wizard->continueGame(path));
+        find<QComboBox>(wizard.get(), "cmbMC", 1)->setCurrentIndex(ui::SettingsDialog::kRemoteItem);
+        next();
+        QVERIFY(windows->hosting());
+        QCOMPARE(hostText("txtName", 0), QString("ゆき"));
+        QCOMPARE(hostText("txtState", 0), QString("CPU"));
+        QCOMPARE(hostText("txtState", 1), QString("参加待ち"));
+        QTest::mouseClick(find<QPushButton>(&hostWindow(), "cmdStart"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(windows->mainWindow().isVisible(), 15000);
+        const GameSession& s = windows->game().session();
+        QCOMPARE(s.players[0].name, std::string("ゆき"));
+        QCOMPARE(s.players[1].money, -40);
+        QCOMPARE(s.rules.turnLimit, int16_t(3));
+        QCOMPARE(windows->game().state().remote, (RemoteSeats{false, true, false, false}));
     }
 
     // ｷｬﾝｾﾙ before the start: nothing listens any more and the wizard is back as it was.
