@@ -202,9 +202,13 @@ void WindowHost::synced() {
     present();
 }
 
+// A seat nobody took has the name the game gave it.
 void WindowHost::present() {
-    window_->present(addresses_, listener_->port(), QString::fromStdString(hosting_->code()), hosting_->seats(),
-                     hosting_->started());
+    std::vector<net::SeatLine> seats = hosting_->seats();
+    if (const Game* g = hosting_->game())
+        for (net::SeatLine& seat : seats)
+            if (seat.name.empty()) seat.name = g->session().players[size_t(seat.seat - 1)].name;
+    window_->present(addresses_, listener_->port(), QString::fromStdString(hosting_->code()), seats, hosting_->started());
 }
 
 void WindowHost::opened(net::ConnId conn, const std::string& address) { hosting_->opened(conn, address, net::Clock::now()); }

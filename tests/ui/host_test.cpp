@@ -183,6 +183,8 @@ private slots:
         QTest::mouseClick(find<QPushButton>(&hostWindow(), "cmdStart"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(windows->mainWindow().isVisible(), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(hostText("txtState", 1), QString("CPU が代行"), 5000);
+        QVERIFY(!windows->game().session().players[1].name.empty());
+        QCOMPARE(hostText("txtName", 1), QString::fromStdString(windows->game().session().players[1].name));
         QCOMPARE(windows->game().session().players[1].controller, Controller::Cpu);
         const QString path = dir.filePath("stood-in.TWV");
         SeenDialog seen;
