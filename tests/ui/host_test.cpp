@@ -7,7 +7,9 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QWebSocket>
 #include <QtTest>
 
@@ -83,6 +85,7 @@ class HostTest : public QObject {
     void next() { QTest::mouseClick(find<QPushButton>(wizard.get(), "cmdNext"), Qt::LeftButton); }
 
     // Two seats on the ring, seat 1 the computer's (ふつう), seat 2 remote, two rounds; 完了.
+    // The callers stop when it fails (QTest::currentTestFailed).
     void hostFromWizard() {
         wizard->openOnStage(writeStage(dir, "ring.TWS", ringStage(2)));
         next();
@@ -118,6 +121,7 @@ private slots:
     // names the remote seat.
     void aClientPlaysItsSeatToTheEnd() {
         hostFromWizard();
+        if (QTest::currentTestFailed()) return;
         const QString code = hostText("txtCode");
         QCOMPARE(code.size(), qsizetype(net::kCodeLength));
         QVERIFY(code.toStdString().find_first_not_of(net::kCodeAlphabet) == std::string::npos);
@@ -139,6 +143,9 @@ private slots:
         QVERIFY(!seat2->isEnabled());
         QCOMPARE(seat2->currentText(), QString("ネット"));
         QVERIFY(find<QComboBox>(findWindow(*windows, "frmConf"), "cmbMC0")->isEnabled());
+        link.say({R"({"t":"chat","text":"よろしく"})"});
+        auto* chat = find<QPlainTextEdit>(&windows->hosting()->chatWindow(), "txtLines");
+        QTRY_COMPARE_WITH_TIMEOUT(chat->toPlainText(), QString("はなこ: よろしく"), 5000);
 
         // The computer's seat 1 plays its turn; then GO waits for seat 2.
         const Game& g = windows->game();
@@ -179,6 +186,7 @@ private slots:
     // shows it again.
     void startNowGivesTheComputerTheSeat() {
         hostFromWizard();
+        if (QTest::currentTestFailed()) return;
         QSignalSpy cancelled(windows.get(), &ui::GameWindows::hostingCancelled);
         QTest::mouseClick(find<QPushButton>(&hostWindow(), "cmdStart"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(windows->mainWindow().isVisible(), 15000);
@@ -236,9 +244,26 @@ private slots:
         QCOMPARE(windows->game().state().remote, (RemoteSeats{false, true, false, false}));
     }
 
+    // A port that is taken gives way to a free one.
+    void aTakenPortGivesWay() {
+        QTcpServer taken;
+        QVERIFY(taken.listen(QHostAddress::LocalHost, 0));
+        ui::GameWindows::Options options = loopback();
+        options.hostPort = taken.serverPort();
+        cleanup();  // one sound player at a time
+        windows = std::make_unique<ui::GameWindows>(5, options);
+        wizard = std::make_unique<ui::Wizard>(*windows);
+        wizard->show();
+        hostFromWizard();
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(port() != 0);
+        QVERIFY(port() != taken.serverPort());
+    }
+
     // ｷｬﾝｾﾙ before the start: nothing listens any more and the wizard is back as it was.
     void cancelStopsHosting() {
         hostFromWizard();
+        if (QTest::currentTestFailed()) return;
         const quint16 was = port();
         QSignalSpy cancelled(windows.get(), &ui::GameWindows::hostingCancelled);
         QTest::mouseClick(find<QPushButton>(&hostWindow(), "cmdClose"), Qt::LeftButton);
