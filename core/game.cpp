@@ -329,7 +329,7 @@ void Game::pressEsc() {
     }
     if (!state_.timers.timCPUMain.ticks()) return false;
     tickCPUMain();
-    while (session_.phase == Phase::Moving && state_.timers.timCPUMain.ticks() && canStep() && !personWalks()) {
+    while (session_.phase == Phase::Moving && state_.timers.timCPUMain.ticks() && canStep() && !personPlays(session_.currentSeat + 1)) {
         // With no one to tell, a random step is taken as apply would take it, without the action.
         if (!fe_ && stepsAtRandom()) {
             stepToDrawnExit();
@@ -436,9 +436,7 @@ bool Game::playedElsewhere(const Action& a) const {
     case Origin::Local:
         return remote && (a.verb == Verb::Go || a.verb == Verb::Step || a.verb == Verb::Answer ||
                           a.verb == Verb::Close || a.verb == Verb::Controller);
-    case Origin::Timers:
-        return remote && (a.verb == Verb::Go || a.verb == Verb::Step) &&
-               session_.players[static_cast<size_t>(seat - 1)].controller == Controller::Man;
+    case Origin::Timers: return (a.verb == Verb::Go || a.verb == Verb::Step) && personPlays(seat);
     case Origin::Replay: return false;
     }
     return false;

@@ -202,10 +202,10 @@ private:
     Action timedStep();
     bool stepsAtRandom() const;  // the seat on turn is no CPU seat that plans its steps
     bool playedElsewhere(const Action& a) const;  // a remote seat's rule (Refusal::Elsewhere)
-    // The seat on turn is remote and its person plays it: no timer walks it.
-    bool personWalks() const {
-        return session_.currentSeat >= 0 && state_.remote.at(static_cast<size_t>(session_.currentSeat)) &&
-               current().controller == Controller::Man;
+    // Seat 1..4 is remote and its person plays it: no timer walks it or presses its GO.
+    bool personPlays(int seat) const {
+        return seat >= 1 && seat <= 4 && state_.remote[static_cast<size_t>(seat - 1)] &&
+               session_.players[static_cast<size_t>(seat - 1)].controller == Controller::Man;
     }
     // The seat on turn answers its prompt on its timer: a CPU seat that presses the buttons.
     bool answersItself() const { return current().controller == Controller::Cpu && state_.switches.cpuButton; }

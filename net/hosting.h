@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -22,7 +21,9 @@ struct HostSetup {
     std::optional<GameSession> save;      // or a saved game to go on with
     std::vector<Owner> owners;            // one per seat of the stage: Remote, Cpu or Local
     std::array<Strength, 4> strengths{};  // of the CPU seats
-    std::array<std::string, 4> names{};   // of the CPU and local seats (UTF-8); empty: "ﾌﾟﾚｲﾔｰK"
+    // Of the CPU and local seats (UTF-8), a save's too; empty: "ﾌﾟﾚｲﾔｰK". A remote seat's
+    // comes with its hello.
+    std::array<std::string, 4> names{};
     Switches switches;                    // as the game starts
     std::string code;
     uint64_t seed = 0;                    // the host's share of the dice

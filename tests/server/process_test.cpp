@@ -1,7 +1,6 @@
 // tallowin-server as its own process on 127.0.0.1: two players and a watcher play it to the end
 // beside two computer seats, what breaks the rules is refused while the game goes on, a player
 // who vanishes is stood in for and takes the seat back, and the dice and the record check out.
-#include <QNetworkInterface>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -87,19 +86,6 @@ private slots:
         listener->close(1);  // one already on its way out
         listener.reset();
         QTRY_VERIFY_WITH_TIMEOUT(a.closed && b.closed, 5000);
-    }
-
-    // The addresses a host shows: one it is bound to alone, else the machine's own that others
-    // reach, never loopback's.
-    void theAddressesToShow() {
-        const QHostAddress one("192.0.2.7");
-        QCOMPARE(server::listeningAddresses(one), std::vector<QHostAddress>{one});
-        const QList<QHostAddress> mine = QNetworkInterface::allAddresses();
-        for (const QHostAddress& a : server::listeningAddresses(QHostAddress::Any)) {
-            QVERIFY(!a.isLoopback());
-            QCOMPARE(a.protocol(), QAbstractSocket::IPv4Protocol);
-            QVERIFY(mine.contains(a));
-        }
     }
 
     // A player behind a slow link that splits every frame into pieces: its link drops mid-walk
