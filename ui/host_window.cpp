@@ -39,6 +39,13 @@ void boxAfter(const QLabel* caption, QWidget* box) {
     if (need > 0) box->move(box->x() + need, box->y());
 }
 
+// The game's own autosave, in its data folder: the hosting writes it and, beside it, which seats
+// are remote.
+std::string autosavePath() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QDir().mkpath(folder) ? QFile::encodeName(folder + "/autosave.TWV").toStdString() : std::string();
+}
+
 }  // namespace
 
 HostWindow::HostWindow(QWidget* parent) : QDialog(parent) {
@@ -134,9 +141,8 @@ void HostWindow::present(const QStringList& addresses, quint16 port, const QStri
 }
 
 void HostWindow::reject() {
-    if (started_) return hide();
     hide();
-    emit cancelled();
+    if (!started_) emit cancelled();
 }
 
 void HostWindow::closeEvent(QCloseEvent* e) {
@@ -193,8 +199,6 @@ bool WindowHost::listen(const QHostAddress& address, quint16 port) {
     return true;
 }
 
-quint16 WindowHost::port() const { return listener_->port(); }
-
 void WindowHost::acted(const Action& a) { hosting_->acted(a, net::Clock::now()); }
 
 void WindowHost::synced() {
@@ -232,13 +236,6 @@ void WindowHost::seatChanged(const net::SeatLine&) { present(); }
 // Names and texts from the network are shown as sent.
 void WindowHost::chat(const std::string& from, const std::string& text) {
     chat_->add(QString::fromStdString(from), QString::fromStdString(text));
-}
-
-// The game's own autosave, in its data folder: the hosting writes it and, beside it, which seats
-// are remote.
-static std::string autosavePath() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return QDir().mkpath(folder) ? QFile::encodeName(folder + "/autosave.TWV").toStdString() : std::string();
 }
 
 bool GameWindows::host(HostPlan plan, QWidget* parent) {

@@ -1,7 +1,8 @@
-// The host's window: where players at other machines join (every address it listens on, the
-// port, the join code), each seat's name and state, and a button that starts at once with the
-// computer in the seats nobody took. Before the start its ｷｬﾝｾﾙ or close box stops hosting;
-// during the game it only shows, and closing it hides it.
+// Hosting a game from the game's windows. HostWindow shows where players at other machines join
+// (every address it listens on, the port, the join code), each seat's name and state, and a
+// button that starts at once with the computer in the seats nobody took; before the start its
+// ｷｬﾝｾﾙ or close box stops hosting, during the game closing it only hides it. WindowHost drives
+// the shared hosting (net/hosting.h) with the sockets, its clock and the GameWindows' game.
 #pragma once
 
 #include <QDialog>
@@ -73,7 +74,6 @@ public:
     ~WindowHost() override;
     // Listens at `port`, or at any free port when that one is taken; false when none can be had.
     bool listen(const QHostAddress& address, quint16 port);
-    quint16 port() const;
     const net::Hosting& hosting() const { return *hosting_; }
     HostWindow& window() { return *window_; }
     ChatWindow& chatWindow() { return *chat_; }
