@@ -48,13 +48,7 @@ GameWindows::GameWindows(uint64_t seed, Options options)
         a.switches = sw;
         act(a);
     });
-    connect(settings_, &SettingsDialog::controllerChosen, this, [this](int seat, Controller c, Strength st) {
-        Action a = makeAction(0, Verb::Controller);
-        a.box = seat + 1;
-        a.controller = c;
-        a.strength = st;
-        act(a);
-    });
+    connect(settings_, &SettingsDialog::controllerChosen, this, &GameWindows::chooseController);
     connect(settings_, &SettingsDialog::confirmed, this, [this](int32_t moveMs, int32_t cpuMs) {
         Action a = makeAction(0, Verb::Intervals);
         a.moveMs = moveMs;
@@ -127,6 +121,14 @@ void GameWindows::replayFails(const RecordProblem& problem) {
     main_.field()->surfaceRelease();
     openMessage(&main_, tr("記録を再生できません (%1 行目): %2").arg(problem.line).arg(QString::fromStdString(problem.reason)),
                 tr("報告"));
+}
+
+void GameWindows::chooseController(int seat, Controller controller, Strength strength) {
+    Action a = makeAction(0, Verb::Controller);
+    a.box = seat + 1;
+    a.controller = controller;
+    a.strength = strength;
+    act(a);
 }
 
 void GameWindows::run(const std::function<void(Game&)>& op) {

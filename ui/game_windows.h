@@ -63,6 +63,8 @@ public:
     // Every gesture, key and tick of the windows comes here as an action; the windows then
     // show what it changed. A refused action changes nothing and is not said.
     void act(const Action& action);
+    // A seat's (0..3) controller, as the settings dialog's lists choose it.
+    void chooseController(int seat, Controller controller, Strength strength);
     // Runs what is no action (a new game, a restore, a timer's tick, which applies the action
     // it is), then shows it.
     void run(const std::function<void(Game&)>& op);

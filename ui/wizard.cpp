@@ -610,14 +610,21 @@ void Wizard::complete() {
     startOrHost(std::move(g), std::nullopt);
 }
 
+// A continued game's seats are played as their lists say.
 void Wizard::startOrHost(NewGame game, std::optional<GameSession> save) {
     GameWindows& w = windows_();
     const RemoteSeats remote = remoteSeats();
+    const NewGame seats = setup();
+    if (save)
+        for (size_t i = 0; i < 4; ++i) save->players[i].controller = seats.seats[i].controller;
     if (std::none_of(remote.begin(), remote.end(), [](bool r) { return r; })) {
         if (save) {
             w.run([](Game& g) { g.startNewGame(); });
             w.mainWindow().show();
             w.restore(std::move(*save), false);
+            for (size_t i = 0; i < 4; ++i)  // the strengths, which no save holds
+                if (seats.seats[i].controller == Controller::Cpu)
+                    w.chooseController(int(i), Controller::Cpu, seats.seats[i].strength);
         } else {
             w.run([&](Game& g) { g.startGame(std::move(game)); });
             w.mainWindow().show();
@@ -627,14 +634,11 @@ void Wizard::startOrHost(NewGame game, std::optional<GameSession> save) {
     }
     HostPlan plan;
     plan.remote = remote;
-    const NewGame seats = setup();
     for (size_t i = 0; i < 4; ++i) plan.strengths[i] = seats.seats[i].strength;
-    if (save) {
-        for (size_t i = 0; i < 4; ++i) save->players[i].controller = seats.seats[i].controller;
+    if (save)
         plan.save = std::move(*save);
-    } else {
+    else
         plan.game = std::move(game);
-    }
     // Hosting stopped before the game began brings the wizard back as it was.
     connect(&w, &GameWindows::hostingCancelled, this, &QWidget::show, Qt::UniqueConnection);
     if (w.host(std::move(plan), this)) hide();

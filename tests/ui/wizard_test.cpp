@@ -329,7 +329,7 @@ private slots:
     }
 
     // 続き with ﾈｯﾄで開く: the seat page shows the save's seats with their names fixed and 完了;
-    // 戻る leaves the new game's rows as they were.
+    // 戻る leaves the new game's rows as they were; 完了 with no remote seat continues here.
     void continuedGameMarksItsRemoteSeats() {
         QVERIFY(!control<QCheckBox>("chkHost")->isEnabled());
         control<QRadioButton>("optContinue")->click();
@@ -356,6 +356,19 @@ private slots:
         QVERIFY(!control<QLineEdit>("txtName", 0)->isReadOnly());
         QCOMPARE(control<QComboBox>("cmbMC", 2)->currentText(), QString("MAN"));
         QVERIFY(!windows->mainWindow().isVisible());
+
+        // With no seat marked remote, 完了 goes on with the game here, as the lists say.
+        QVERIFY(wizard->continueGame(path));
+        control<QComboBox>("cmbMC", 0)->setCurrentIndex(3);
+        next();
+        QVERIFY(windows->mainWindow().isVisible());
+        QVERIFY(!wizard->isVisible());
+        QVERIFY(!windows->hosting());
+        const GameSession& going = windows->game().session();
+        QCOMPARE(going.players[1].name, std::string("席2"));
+        QCOMPARE(going.players[0].controller, Controller::Cpu);
+        QCOMPARE(windows->game().state().strengths[0], Strength::Strong);
+        QCOMPARE(going.players[2].controller, Controller::Cpu);
     }
 
     // Halves to even; not a number, or past its field, gives 0.
