@@ -248,7 +248,7 @@ TEST(Hosting, StartNowAndPlayToTheEnd) {
 }
 
 // The game waits for the connected seats' nonces, up to the hello time, then starts without the
-// missing ones.
+// missing ones; a seat that drops meanwhile is waited for no more.
 TEST(Hosting, TheStartWaitsForTheNoncesAWhile) {
     Hosted h(test::ringSetup({Owner::Remote, Owner::Cpu}, kCode));
     h.say(1, helloFrame("あかね"));
@@ -258,6 +258,15 @@ TEST(Hosting, TheStartWaitsForTheNoncesAWhile) {
     ASSERT_TRUE(h.hosting.started());
     h.hosting.received(1, R"({"t":"nonce","value":")" + std::string(kNonce1) + "\"}", h.now);
     EXPECT_EQ(h.last(1), json({{"t", "refused"}, {"why", "turn"}}));
+
+    // A seat whose link drops is no longer waited for.
+    Hosted dropped(test::ringSetup({Owner::Remote, Owner::Remote}, kCode));
+    dropped.say(1, helloFrame("あかね"));
+    dropped.say(2, helloFrame("はなこ"));
+    dropped.hosting.received(2, R"({"t":"nonce","value":")" + std::string(kNonce2) + "\"}", dropped.now);
+    EXPECT_FALSE(dropped.hosting.started());
+    dropped.hosting.closed(1, dropped.now);
+    EXPECT_TRUE(dropped.hosting.started());
 }
 
 // Each hand-over to a seat's GO leaves an autosave: the game as a save, every remote seat as MAN,
