@@ -23,19 +23,29 @@ public:
     virtual void ping(net::ConnId conn) = 0;
 };
 
+// Hears what the sockets saw: the server's Host, or the one the game's windows drive.
+class Receiver {
+public:
+    virtual ~Receiver() = default;
+    virtual void opened(net::ConnId conn, const std::string& address) = 0;
+    virtual void received(net::ConnId conn, const std::string& frame) = 0;
+    virtual void heard(net::ConnId conn) = 0;
+    virtual void closed(net::ConnId conn) = 0;
+};
+
 using HostSetup = net::HostSetup;
 
-class Host : public QObject, private BaseFrontend, private net::HostDriver {
+class Host : public QObject, public Receiver, private BaseFrontend, private net::HostDriver {
     Q_OBJECT
 public:
     Host(HostSetup setup, Transport& transport);
     ~Host() override;
 
     // What the transport saw.
-    void opened(net::ConnId conn, const std::string& address) { hosting_.opened(conn, address, now()); }
-    void received(net::ConnId conn, const std::string& frame) { hosting_.received(conn, frame, now()); }
-    void heard(net::ConnId conn) { hosting_.heard(conn, now()); }
-    void closed(net::ConnId conn) { hosting_.closed(conn, now()); }
+    void opened(net::ConnId conn, const std::string& address) override { hosting_.opened(conn, address, now()); }
+    void received(net::ConnId conn, const std::string& frame) override { hosting_.received(conn, frame, now()); }
+    void heard(net::ConnId conn) override { hosting_.heard(conn, now()); }
+    void closed(net::ConnId conn) override { hosting_.closed(conn, now()); }
 
     const Game* game() const { return hosting_.game(); }
     // The snapshot's `game`: {} before the game starts.

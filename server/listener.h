@@ -26,7 +26,7 @@ public:
     // False when the address or port cannot be had.
     bool listen(const QHostAddress& address, quint16 port);
     quint16 port() const { return server_.serverPort(); }
-    void setHost(Host* host) { host_ = host; }
+    void setHost(Receiver* host) { host_ = host; }
     // Sends what is queued and closes every connection.
     void closeAll();
     bool idle() const { return sockets_.empty(); }
@@ -41,7 +41,7 @@ signals:
 private:
     void accept();
     QWebSocketServer server_;
-    Host* host_ = nullptr;
+    Receiver* host_ = nullptr;
     net::ConnId next_ = 1;
     std::map<net::ConnId, QWebSocket*> sockets_;
 };

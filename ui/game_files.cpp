@@ -59,11 +59,15 @@ void GameWindows::fileChosen(const QString& path) {
         if (std::optional<GameSession> saved = readGame(path, &main_, false)) restore(std::move(*saved), true);
         return;
     }
-    if (std::optional<FileError> failed = saveGame(game_.session(), path.toStdString()))
+    // A remote seat is saved as MAN, the computer standing in for it or not.
+    GameSession kept = game_->session();
+    for (size_t i = 0; i < 4; ++i)
+        if (game_->state().remote[i]) kept.players[i].controller = Controller::Man;
+    if (std::optional<FileError> failed = saveGame(kept, path.toStdString()))
         openNotice(&main_, fileErrorText(tr("ﾌｧｲﾙを保存できません"), *failed));
     else {
         saveUsed(path);
-        if (Result<std::string> saved = formatSave(game_.session()); saved && recordStarted_) record_.write(saveLine(saved.value()));
+        if (Result<std::string> saved = formatSave(kept); saved && recordStarted_) record_.write(saveLine(saved.value()));
     }
 }
 

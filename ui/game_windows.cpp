@@ -7,6 +7,7 @@
 
 #include "files/save_file.h"
 #include "files/stage_file.h"
+#include "ui/host_window.h"
 #include "ui/layout.h"
 #include "ui/paths.h"
 #include "ui/prompts.h"
@@ -19,22 +20,22 @@ GameWindows::GameWindows(uint64_t seed) : GameWindows(seed, Options{}) {}
 
 GameWindows::GameWindows(uint64_t seed, Options options)
     : options_(options),
-      game_(*this, seed),
+      game_(std::in_place, *this, seed),
       money_(new MoneyDialog(&main_)),
       event_(new EventDialog(&main_)),
       settings_(new SettingsDialog(&main_)),
       results_(new ResultsForm(&main_)) {
     animatesDie = true;
-    game_.setDieFrameMs(options.dieFrameMs);
-    main_.field()->setSession(&game_.session());
+    game_->setDieFrameMs(options.dieFrameMs);
+    main_.field()->setSession(&game_->session());
     main_.field()->boardPressed = [this](view::MouseButton b, GridPoint sq) {
-        if (std::optional<Action> a = view::boardPress(game_, b, sq)) act(*a);
+        if (std::optional<Action> a = view::boardPress(*game_, b, sq)) act(*a);
     };
-    connect(&main_, &MainWindow::goPressed, this, [this] { act(makeAction(game_.seatFor(Verb::Go), Verb::Go)); });
+    connect(&main_, &MainWindow::goPressed, this, [this] { act(makeAction(game_->seatFor(Verb::Go), Verb::Go)); });
     connect(&main_, &MainWindow::escReleased, this, [this] { act(makeAction(0, Verb::Pause)); });
     connect(main_.die(), &DieBox::clicked, this, [this] { act(makeAction(0, Verb::Die)); });
     connect(&main_, &MainWindow::boxKeyPressed, this, [this](int box) {
-        if (std::optional<Action> a = boxKey(game_, box)) act(*a);
+        if (std::optional<Action> a = boxKey(*game_, box)) act(*a);
     });
     connect(&main_, &MainWindow::restoreChosen, this, [this] { chooseFile(FileCommand::Restore); });
     connect(&main_, &MainWindow::saveChosen, this, [this] { chooseFile(FileCommand::Save); });
@@ -47,13 +48,7 @@ GameWindows::GameWindows(uint64_t seed, Options options)
         a.switches = sw;
         act(a);
     });
-    connect(settings_, &SettingsDialog::controllerChosen, this, [this](int seat, Controller c, Strength st) {
-        Action a = makeAction(0, Verb::Controller);
-        a.box = seat + 1;
-        a.controller = c;
-        a.strength = st;
-        act(a);
-    });
+    connect(settings_, &SettingsDialog::controllerChosen, this, &GameWindows::chooseController);
     connect(settings_, &SettingsDialog::confirmed, this, [this](int32_t moveMs, int32_t cpuMs) {
         Action a = makeAction(0, Verb::Intervals);
         a.moveMs = moveMs;
@@ -70,6 +65,7 @@ GameWindows::GameWindows(uint64_t seed, Options options)
 }
 
 GameWindows::~GameWindows() {
+    host_.reset();  // its connections close before the game they watch goes
     for (Pacer& p : pacers_) p.timer.stop();
 }
 
@@ -88,16 +84,16 @@ void GameWindows::act(const Action& action) {
         }
         return sync();
     }
-    game_.apply(action);
+    game_->apply(action);
     sync();
 }
 
 std::optional<std::string> GameWindows::replay(GameRecord record) {
-    if (std::optional<std::string> failed = startRecorded(game_, record.start)) return failed;
+    if (std::optional<std::string> failed = startRecorded(*game_, record.start)) return failed;
     replay_.emplace();
     replay_->record = std::move(record);
     connect(&replay_->pace, &QTimer::timeout, this, &GameWindows::replayNext);
-    replay_->pace.start(std::max(1, game_.state().timers.timCPUMain.intervalMs));
+    replay_->pace.start(std::max(1, game_->state().timers.timCPUMain.intervalMs));
     sync();
     return std::nullopt;
 }
@@ -108,11 +104,11 @@ void GameWindows::replayNext() {
     auto read = readRecordLine(line.text);
     if (const std::string* problem = std::get_if<std::string>(&read)) return replayFails(RecordProblem{line.number, *problem});
     if (const Action* a = std::get_if<Action>(&read)) {
-        if (const Refusal r = game_.apply(*a); r != Refusal::None)
+        if (const Refusal r = game_->apply(*a); r != Refusal::None)
             return replayFails(RecordProblem{line.number, std::string(refusalText(r))});
     } else if (RecordedRestore* restore = std::get_if<RecordedRestore>(&read)) {
-        game_.restoreGame(std::move(restore->save), restore->keepResting);
-    } else if (Result<std::string> saved = formatSave(game_.session());
+        game_->restoreGame(std::move(restore->save), restore->keepResting);
+    } else if (Result<std::string> saved = formatSave(game_->session());
                !saved || sha256Hex(saved.value()) != std::get<RecordedSave>(read).hash) {
         return replayFails(RecordProblem{line.number, "the game here saves other bytes than the record's"});
     }
@@ -127,28 +123,37 @@ void GameWindows::replayFails(const RecordProblem& problem) {
                 tr("報告"));
 }
 
+void GameWindows::chooseController(int seat, Controller controller, Strength strength) {
+    Action a = makeAction(0, Verb::Controller);
+    a.box = seat + 1;
+    a.controller = controller;
+    a.strength = strength;
+    act(a);
+}
+
 void GameWindows::run(const std::function<void(Game&)>& op) {
     if (ended_) return;
-    op(game_);
+    op(*game_);
     sync();
 }
 
-void GameWindows::answer(Prompt prompt) { act(answerAction(game_.seatFor(Verb::Answer), prompt)); }
+void GameWindows::answer(Prompt prompt) { act(answerAction(game_->seatFor(Verb::Answer), prompt)); }
 
 // The rest prompt closed by its close box is made anew for the next one.
 void GameWindows::acted(const Action& action) {
     if (action.verb == Verb::Close) restClosed_ = true;
     if (recordStarted_) record_.write(actionText(action) + '\n');
+    if (host_) host_->acted(action);
 }
 
 std::optional<FileError> GameWindows::recordTo(const QString& path) { return record_.open(QFile::encodeName(path).toStdString()); }
 
 // The record's header holds what the game starts from, the random state before a draw.
 void GameWindows::writeHeader(RecordStart start) {
-    const GameState& st = game_.state();
+    const GameState& st = game_->state();
     start.switches = st.switches;
     start.dieShown = animatesDie && st.timers.timDie.intervalMs > 0;
-    start.random = game_.random().state();
+    start.random = game_->random().state();
     record_.write(recordHeader(start));
     recordStarted_ = true;
 }
@@ -173,7 +178,7 @@ void GameWindows::restored(const GameSession& loaded, bool keepResting) {
     RecordStart start;
     start.save = std::move(bytes.value());
     for (size_t i = 0; i < 4; ++i)  // the strengths that stay, as the restore keeps them
-        if (loaded.players[i].controller == Controller::Cpu) start.strengths[i] = game_.state().strengths[i];
+        if (loaded.players[i].controller == Controller::Cpu) start.strengths[i] = game_->state().strengths[i];
     writeHeader(std::move(start));
 }
 
@@ -181,14 +186,14 @@ void GameWindows::makeRestDialog() {
     if (rest_) rest_->deleteLater();
     rest_ = new RestDialog(&main_);
     connect(rest_, &LandingDialog::confirmed, this, [this] { answer(Prompt::Rest); });
-    connect(rest_, &RestDialog::closeBoxPressed, this, [this] { act(makeAction(game_.seatFor(Verb::Close), Verb::Close)); });
+    connect(rest_, &RestDialog::closeBoxPressed, this, [this] { act(makeAction(game_->seatFor(Verb::Close), Verb::Close)); });
 }
 
 // Every window shows the state; a prompt the game waits for is open, any other is hidden; each
 // running core timer has its QTimer.
 void GameWindows::sync() {
-    const GameSession& s = game_.session();
-    const GameState& st = game_.state();
+    const GameSession& s = game_->session();
+    const GameState& st = game_->state();
     main_.present(s, st);
     settings_->present(s, st);
     // A replay's windows act on nothing: what would act is disabled, all but Esc and the pace.
@@ -200,6 +205,17 @@ void GameWindows::sync() {
         for (const char* name : {"chkMapMove", "chkUnitMove", "chkCpuButton", "txtInterval", "Command2", "cmbMC0",
                                  "cmbMC1", "cmbMC2", "cmbMC3"})
             settings_->findChild<QWidget*>(name)->setEnabled(false);
+    }
+    // Nobody here acts for a seat played at another machine.
+    if (host_) {
+        const auto remote = [&](Verb verb) {
+            const int seat = game_->seatFor(verb);
+            return seat >= 1 && st.remote[size_t(seat - 1)];
+        };
+        if (remote(Verb::Go)) main_.goButton()->setEnabled(false);
+        for (QWidget* d : std::initializer_list<QWidget*>{money_, rest_, event_})
+            d->findChild<QWidget*>("cmdOK")->setEnabled(!remote(Verb::Answer));
+        main_.findChild<QAction*>("mnuFileItem0")->setEnabled(false);
     }
     const QDialog* waiting = presentPrompt(s, st.pending, *money_, *rest_, *event_);
     for (QDialog* d : std::initializer_list<QDialog*>{money_, rest_, event_}) {
@@ -223,6 +239,7 @@ void GameWindows::sync() {
             p.timer.start(t.intervalMs);
         }
     }
+    if (host_) host_->synced();
 }
 
 void GameWindows::playSound(Sound sound, int mode) {
@@ -237,10 +254,10 @@ void GameWindows::placeWindows() {
     main_.placeForNewGame();
 }
 
-void GameWindows::paintBoard() { main_.field()->renderer().drawBoard(game_.session()); }
-void GameWindows::paintCell(int16_t x, int16_t y) { main_.field()->renderer().redrawCell(game_.session(), x, y); }
+void GameWindows::paintBoard() { main_.field()->renderer().drawBoard(game_->session()); }
+void GameWindows::paintCell(int16_t x, int16_t y) { main_.field()->renderer().redrawCell(game_->session(), x, y); }
 void GameWindows::paintCellAmount(int16_t x, int16_t y) {
-    main_.field()->renderer().drawCellAmount(game_.session(), x, y);
+    main_.field()->renderer().drawCellAmount(game_->session(), x, y);
 }
 void GameWindows::centreView(int16_t x, int16_t y) { main_.field()->centreView(x, y); }
 
@@ -274,8 +291,9 @@ void GameWindows::cpuPaused() {
 
 // Nothing in the game moves any more once the results show; END is the only way on.
 void GameWindows::showResults() {
+    if (host_) host_->resultsShown();
     main_.field()->surfaceRelease();
-    results_->present(game_.session());
+    results_->present(game_->session());
     openModal(results_);
 }
 

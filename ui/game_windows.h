@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QHostAddress>
 #include <QObject>
 #include <QTimer>
 
@@ -17,6 +18,7 @@
 #include "files/game_record.h"
 #include "sound/sound.h"
 #include "ui/main_window.h"
+#include "ui/settings.h"
 
 namespace tw::ui {
 
@@ -32,22 +34,37 @@ QString saveFilter();
 // menu's file dialog and the wizard's continue first open.
 QString saveFolder();
 
+class WindowHost;
+
+// A game to host: a new one or a saved one, and which seats play at other machines.
+struct HostPlan {
+    NewGame game;                         // a new game's stage, seats and rules
+    std::optional<GameSession> save;      // or a saved game to go on with, its controllers chosen
+    std::array<Strength, 4> strengths{};  // of the CPU seats
+    RemoteSeats remote{};
+};
+
 class GameWindows : public QObject, public Frontend {
     Q_OBJECT
 public:
     struct Options {
         bool quitsOnEnd = true;  // the end quits the application; tests watch programEnded
         int dieFrameMs = 8;      // one frame of a roll; a soak run that plays hundreds of games sets 0
+        // Where a hosted game listens; a port that is taken gives way to any free one.
+        QHostAddress hostAddress = QHostAddress::Any;
+        quint16 hostPort = 7430;  // tallowin-server's too
     };
     explicit GameWindows(uint64_t seed = RandomSource::clockSeed());
     GameWindows(uint64_t seed, Options options);
     ~GameWindows() override;
 
-    const Game& game() const { return game_; }
+    const Game& game() const { return *game_; }
     MainWindow& mainWindow() { return main_; }
     // Every gesture, key and tick of the windows comes here as an action; the windows then
     // show what it changed. A refused action changes nothing and is not said.
     void act(const Action& action);
+    // A seat's (0..3) controller, as the settings dialog's lists choose it.
+    void chooseController(int seat, Controller controller, Strength strength);
     // Runs what is no action (a new game, a restore, a timer's tick, which applies the action
     // it is), then shows it.
     void run(const std::function<void(Game&)>& op);
@@ -89,8 +106,20 @@ public:
     std::optional<std::string> replay(GameRecord record);
     bool replaying() const { return replay_.has_value(); }
 
+    // Listens for the players of the plan's remote seats and shows the host window; the game
+    // starts when they are in, or at the window's 今すぐ開始. False, after a message over
+    // parent, when no port can be had.
+    bool host(HostPlan plan, QWidget* parent);
+    WindowHost* hosting() { return host_.get(); }
+    // The hosting's side of its game: the start, on the hosted game's dice, and the actions of
+    // remote seats and of the hosting itself.
+    Game& startHosted(const RecordStart& start);
+    Refusal applyHosted(const Action& action);
+
 signals:
     void programEnded();
+    // The host window's ｷｬﾝｾﾙ before the game began: nothing is listening any more.
+    void hostingCancelled();
 
 private:
     struct Pacer {
@@ -106,7 +135,7 @@ private:
 
     Options options_;
     MainWindow main_;
-    Game game_;
+    std::optional<Game> game_;  // made anew on the hosted game's dice when it starts
     // Owned by the main window.
     MoneyDialog* money_;
     RestDialog* rest_ = nullptr;  // made anew after its close box was used
@@ -130,6 +159,7 @@ private:
     bool recordStarted_ = false;  // the header is written
     void writeHeader(RecordStart start);
     bool ended_ = false;
+    std::unique_ptr<WindowHost> host_;
 };
 
 }  // namespace tw::ui

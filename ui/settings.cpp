@@ -110,21 +110,31 @@ Switches SettingsDialog::switches() const {
 }
 
 void SettingsDialog::present(const GameSession& s, const GameState& st) {
+    const RemoteSeats& remote = st.remote;
     const QSignalBlocker map(chkMapMove_), unit(chkUnitMove_), cpu(chkCpuButton_);
     chkMapMove_->setChecked(st.switches.mapMove);
     chkUnitMove_->setChecked(st.switches.unitMove);
     chkCpuButton_->setChecked(st.switches.cpuButton);
     txtInterval_->setEnabled(st.switches.unitMove);
-    for (size_t i = 0; i < 4; ++i) cmbMC_[i]->setCurrentIndex(itemOf(s.players[i].controller, st.strengths[i]));
+    for (size_t i = 0; i < 4; ++i) {
+        QComboBox* list = cmbMC_[i];
+        const bool hasRemote = list->count() > kRemoteItem;
+        if (remote[i] && !hasRemote) list->addItem(remoteText());
+        if (!remote[i] && hasRemote) list->removeItem(kRemoteItem);
+        list->setCurrentIndex(remote[i] ? kRemoteItem : itemOf(s.players[i].controller, st.strengths[i]));
+        list->setEnabled(!remote[i]);
+    }
 }
 
 void SettingsDialog::fillControllers(QComboBox* list) {
     list->addItems({"MAN", "CPU", tr("CPU ふつう"), tr("CPU つよい")});
 }
 
+QString SettingsDialog::remoteText() { return tr("ネット"); }
+
 // Items 1 to 3 are the CPU's strengths in their order.
 std::pair<Controller, Strength> SettingsDialog::controllerAt(int item) {
-    if (item < 1) return {Controller::Man, Strength::Random};
+    if (item < 1 || item >= kRemoteItem) return {Controller::Man, Strength::Random};
     return {Controller::Cpu, static_cast<Strength>(std::min(item, 3) - 1)};
 }
 

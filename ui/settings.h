@@ -15,6 +15,11 @@
 #include "core/session.h"
 #include "core/state.h"
 
+namespace tw {
+// Which seats (0..3) a player at another machine plays.
+using RemoteSeats = std::array<bool, 4>;
+}  // namespace tw
+
 namespace tw::ui {
 
 class SettingsDialog : public QDialog {
@@ -22,14 +27,18 @@ class SettingsDialog : public QDialog {
 public:
     explicit SettingsDialog(QWidget* parent);
 
-    // The presenter: the switches and the seats' controllers as the game has them now.
+    // The presenter: the switches and the seats' controllers as the game has them now. A remote
+    // seat's list shows ネット and cannot be changed.
     void present(const GameSession& s, const GameState& st);
 
     // A seat's list of controllers, here and in the wizard: "MAN", "CPU" and the CPU's two
-    // planning strengths, each item a controller and a strength.
+    // planning strengths, each item a controller and a strength. The wizard's lists, and the
+    // list of a remote seat here, end with the remote item (kRemoteItem), which plays as MAN.
     static void fillControllers(QComboBox* list);
     static std::pair<Controller, Strength> controllerAt(int item);
     static int itemOf(Controller controller, Strength strength);
+    static constexpr int kRemoteItem = 4;
+    static QString remoteText();
 
 signals:
     void switchesChanged(tw::Switches switches);

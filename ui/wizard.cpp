@@ -286,10 +286,18 @@ void Wizard::buildStartPage() {
     optJoin = place(new QRadioButton(tr("ネットの対戦に参加"), page), 360, 2520, 1875, 180);
     for (QRadioButton* r : {optNew, optContinue, optJoin}) widenToText(r);
     optJoin->move(std::min(optJoin->x(), optContinue->x() - kLabelGapPx - optJoin->width()), optJoin->y());
-    name({{optNew, "optNew"}, {optContinue, "optContinue"}, {optJoin, "optJoin"}});
+    // In the room right of 続き, for 続き alone.
+    chkHost = place(new QCheckBox(tr("ﾈｯﾄで開く"), page), 3240, 2520, 1275, 180);
+    widenToText(chkHost);
+    chkHost->move(std::max(chkHost->x(), optContinue->x() + optContinue->width() + kLabelGapPx), chkHost->y());
+    chkHost->setEnabled(false);
+    name({{optNew, "optNew"}, {optContinue, "optContinue"}, {optJoin, "optJoin"}, {chkHost, "chkHost"}});
     optNew->setChecked(true);
     for (QRadioButton* o : {optNew, optContinue, optJoin})
-        connect(o, &QRadioButton::toggled, this, [this] { showPage(page_); });
+        connect(o, &QRadioButton::toggled, this, [this] {
+            chkHost->setEnabled(optContinue->isChecked());
+            showPage(page_);
+        });
 }
 
 void Wizard::buildStagePage() {
@@ -337,6 +345,7 @@ void Wizard::buildSeatPages() {
         });
         cmbMC[i] = new QComboBox(Pal[2]);
         SettingsDialog::fillControllers(cmbMC[i]);
+        cmbMC[i]->addItem(SettingsDialog::remoteText());
         cmbMC[i]->setCurrentIndex(SettingsDialog::itemOf(seat.controller, seat.strength));
         cmbMC[i]->setGeometry(twipsRect(4260, kComboTops[i], 1215, 300));
         // The page ends at the list's right edge: a list whose items need more room takes it
@@ -440,7 +449,7 @@ void Wizard::showPage(int page) {
     if (page == 5) txtAddress->setFocus();  // the join page is typed into from its first box
     page_ = page;
     cmdBack->setEnabled(page > 0);
-    const bool finishes = page == 4 || page == 5 || (page == 0 && optContinue->isChecked());
+    const bool finishes = page == 4 || page == 5 || (page == 0 && optContinue->isChecked()) || (page == 2 && marking_);
     cmdNext->setText(finishes ? tr(kFinish) : tr(kNext));
 }
 
@@ -461,6 +470,10 @@ void Wizard::next() {
         }
         showPage(2);
         return;
+    case 2:
+        if (!marking_) return showPage(3);
+        startOrHost(NewGame{}, *marking_);
+        return;
     case 3:
         if (!refused(moneyProblem())) showPage(4);
         return;
@@ -476,7 +489,9 @@ void Wizard::next() {
 }
 
 void Wizard::back() {
-    if (page_ > 0) showPage(page_ == 5 ? 0 : page_ - 1);
+    if (page_ == 0) return;
+    if (marking_) return leaveMarking();
+    showPage(page_ == 5 ? 0 : page_ - 1);
 }
 
 // The title stays as the dialog last had it: after a continue it reads ﾌｧｲﾙの読み込み here too.
@@ -539,6 +554,13 @@ NewGame Wizard::setup() const {
     return g;
 }
 
+RemoteSeats Wizard::remoteSeats() const {
+    RemoteSeats remote{};
+    for (size_t i = 0; i < 4; ++i)
+        remote[i] = !cmbMC[i]->isHidden() && cmbMC[i]->currentIndex() == SettingsDialog::kRemoteItem;
+    return remote;
+}
+
 // Starting money past 32 bits, which would read as 0. A text that is not a number reads as 0.
 std::optional<Wizard::Refusal> Wizard::moneyProblem() const {
     for (size_t i = 0; i < 4; ++i)
@@ -585,10 +607,41 @@ void Wizard::complete() {
     }
     NewGame g = setup();
     g.stage = std::move(stage.value());
+    startOrHost(std::move(g), std::nullopt);
+}
+
+// A continued game's seats are played as their lists say.
+void Wizard::startOrHost(NewGame game, std::optional<GameSession> save) {
     GameWindows& w = windows_();
-    w.run([&](Game& game) { game.startGame(std::move(g)); });
-    w.mainWindow().show();
-    hide();
+    const RemoteSeats remote = remoteSeats();
+    const NewGame seats = setup();
+    if (save)
+        for (size_t i = 0; i < 4; ++i) save->players[i].controller = seats.seats[i].controller;
+    if (std::none_of(remote.begin(), remote.end(), [](bool r) { return r; })) {
+        if (save) {
+            w.run([](Game& g) { g.startNewGame(); });
+            w.mainWindow().show();
+            w.restore(std::move(*save), false);
+            for (size_t i = 0; i < 4; ++i)  // the strengths, which no save holds
+                if (seats.seats[i].controller == Controller::Cpu)
+                    w.chooseController(int(i), Controller::Cpu, seats.seats[i].strength);
+        } else {
+            w.run([&](Game& g) { g.startGame(std::move(game)); });
+            w.mainWindow().show();
+        }
+        hide();
+        return;
+    }
+    HostPlan plan;
+    plan.remote = remote;
+    for (size_t i = 0; i < 4; ++i) plan.strengths[i] = seats.seats[i].strength;
+    if (save)
+        plan.save = std::move(*save);
+    else
+        plan.game = std::move(game);
+    // Hosting stopped before the game began brings the wizard back as it was.
+    connect(&w, &GameWindows::hostingCancelled, this, &QWidget::show, Qt::UniqueConnection);
+    if (w.host(std::move(plan), this)) hide();
 }
 
 void Wizard::buildJoinPage() {
@@ -652,10 +705,40 @@ void Wizard::continueChosen() {
     continueGame(cdFile().selectedFiles().first());
 }
 
+void Wizard::markRemoteSeats(GameSession saved) {
+    buildPages();
+    const int seats = seatsInPlay(saved);
+    for (size_t i = 0; i < 4; ++i) {
+        seatsBefore_[i] = {txtName[i]->text(), cmbMC[i]->currentIndex()};
+        txtName[i]->setText(QString::fromStdString(saved.players[i].name));
+        txtName[i]->setReadOnly(true);
+        cmbMC[i]->setCurrentIndex(SettingsDialog::itemOf(saved.players[i].controller, Strength::Random));
+    }
+    showSeatRows(seats);
+    marking_ = std::move(saved);
+    showPage(2);
+}
+
+// Back to the start page with the new game's seats as they were.
+void Wizard::leaveMarking() {
+    marking_.reset();
+    for (size_t i = 0; i < 4; ++i) {
+        txtName[i]->setText(seatsBefore_[i].first);
+        txtName[i]->setReadOnly(false);
+        cmbMC[i]->setCurrentIndex(seatsBefore_[i].second);
+    }
+    showSeatRows(preview_.stageSeats);
+    showPage(0);
+}
+
 bool Wizard::continueGame(const QString& path) {
     GameWindows& w = windows_();
     std::optional<GameSession> saved = w.readGame(path, this, true);
     if (!saved) return false;
+    if (chkHost->isChecked()) {
+        markRemoteSeats(std::move(*saved));
+        return true;
+    }
     w.run([](Game& game) { game.startNewGame(); });
     w.mainWindow().show();
     w.restore(std::move(*saved), false);

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "ui/settings.h"
 #include "ui/net_client.h"
 
 namespace tw::ui {
@@ -56,8 +57,10 @@ public:
     // Continues the saved game at path, as the continue path does once a file is chosen. False,
     // after a message, when the file cannot be read; the wizard then stays as it was.
     bool continueGame(const QString& path);
-    // What the controls say, for every seat; the stage is left empty.
+    // What the controls say, for every seat; the stage is left empty. A remote seat plays as MAN.
     NewGame setup() const;
+    // The seats in play whose list says ネット.
+    RemoteSeats remoteSeats() const;
 
     int wizardPage() const { return page_; }
 
@@ -85,6 +88,7 @@ private:
     QRadioButton* optNew;
     QRadioButton* optContinue;
     QRadioButton* optJoin;
+    QCheckBox* chkHost;  // beside 続き: the continued game is hosted
     // Page 5.
     QLineEdit* txtAddress;
     QLineEdit* txtCode;
@@ -138,6 +142,14 @@ private:
     void chooseStage(const QString& path);
     void showSeatRows(int seats);
     void continueChosen();
+    // The continue path with chkHost: the seat page shows the save's seats, their names fixed,
+    // for the remote ones to be marked; its 完了 hosts the game.
+    void markRemoteSeats(GameSession saved);
+    void leaveMarking();
+    std::optional<GameSession> marking_;
+    std::array<std::pair<QString, int>, 4> seatsBefore_;  // each row's name and list item
+    // Hosts when a seat is remote, else starts the game here.
+    void startOrHost(NewGame game, std::optional<GameSession> save);
     void complete();
     // A refused text: the box it stands in and why.
     struct Refusal {

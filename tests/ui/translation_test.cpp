@@ -22,6 +22,7 @@
 #include "ui/about.h"
 #include "ui/game_windows.h"
 #include "ui/help.h"
+#include "ui/host_window.h"
 #include "ui/language.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
@@ -171,6 +172,31 @@ private slots:
         QCOMPARE(wiz.wizardPage(), 0);
         test::find<QRadioButton>(&wiz, "optContinue")->setChecked(true);
         QCOMPARE(test::find<QPushButton>(&wiz, "cmdNext")->text(), en ? "&Finish" : "完了(&F)");
+        expectWhole(&wiz);
+    }
+
+    // The host window before and during the game, every seat state shown, and the wizard's
+    // controls for hosting.
+    void hostWindow() {
+        const bool en = english();
+        ui::HostWindow host(nullptr);
+        QCOMPARE(host.windowTitle(), en ? "Hosting a Network Game" : "ﾈｯﾄの対戦のﾎｽﾄ");
+        using net::Owner, net::SeatState;
+        const std::vector<net::SeatLine> seats{{1, "ﾌﾟﾚｲﾔｰ 1", Owner::Local, SeatState::Connected},
+                                               {2, "はなこ", Owner::Remote, SeatState::Waiting},
+                                               {3, "たろう", Owner::Remote, SeatState::Dropped},
+                                               {4, "CPU", Owner::Remote, SeatState::Computer}};
+        host.present({"192.0.2.2", "198.51.100.7"}, 7430, "K7MX2Q", seats, false);
+        QCOMPARE(test::find<QLabel>(&host, "txtState", 1)->text(), en ? "Waiting" : "参加待ち");
+        expectWhole(&host);
+        host.present({"192.0.2.2"}, 7430, "K7MX2Q", seats, true);
+        QCOMPARE(test::find<QPushButton>(&host, "cmdClose")->text(), en ? "Close" : "閉じる");
+        expectWhole(&host);
+
+        ui::Wizard wiz(*w);
+        QCOMPARE(test::find<QComboBox>(&wiz, "cmbMC", 0)->itemText(4), en ? "Remote" : "ネット");
+        QCOMPARE(test::find<QCheckBox>(&wiz, "chkHost")->text(), en ? "Host it" : "ﾈｯﾄで開く");
+        test::find<QRadioButton>(&wiz, "optContinue")->setChecked(true);
         expectWhole(&wiz);
     }
 

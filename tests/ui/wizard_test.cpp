@@ -307,11 +307,68 @@ private slots:
             QCOMPARE(QString::fromStdString(g.seats[i].name), ui::defaultSeatName(int(i)));
             QCOMPARE(g.seats[i].controller, Controller::Man);
             QCOMPARE(g.seats[i].money, 0);
-            QCOMPARE(control<QComboBox>("cmbMC", i)->count(), 4);
+            QCOMPARE(control<QComboBox>("cmbMC", i)->count(), 5);
             QCOMPARE(control<QComboBox>("cmbMC", i)->itemText(1), QString("CPU"));
             QCOMPARE(control<QComboBox>("cmbMC", i)->itemText(3), QString("CPU つよい"));
+            QCOMPARE(control<QComboBox>("cmbMC", i)->itemText(4), QString("ネット"));
         }
         QVERIFY(g.rules == kWizardDefaults.rules);
+        QCOMPARE(wizard->remoteSeats(), (RemoteSeats{}));
+    }
+
+    // ネット plays as MAN and marks its seat remote; a row the stage has no seat for is none.
+    void remoteItemMarksItsSeat() {
+        wizard->openOnStage(writeStage(dir, "three.TWS", ringStage(3)));
+        for (int i : {1, 3}) control<QComboBox>("cmbMC", i)->setCurrentIndex(4);
+        control<QComboBox>("cmbMC", 2)->setCurrentIndex(2);
+        const NewGame g = wizard->setup();
+        QCOMPARE(g.seats[1].controller, Controller::Man);
+        QCOMPARE(g.seats[2].controller, Controller::Cpu);
+        QCOMPARE(g.seats[2].strength, Strength::Normal);
+        QCOMPARE(wizard->remoteSeats(), (RemoteSeats{false, true, false, false}));
+    }
+
+    // 続き with ﾈｯﾄで開く: the seat page shows the save's seats with their names fixed and 完了;
+    // 戻る leaves the new game's rows as they were; 完了 with no remote seat continues here.
+    void continuedGameMarksItsRemoteSeats() {
+        QVERIFY(!control<QCheckBox>("chkHost")->isEnabled());
+        control<QRadioButton>("optContinue")->click();
+        QVERIFY(control<QCheckBox>("chkHost")->isEnabled());
+        control<QCheckBox>("chkHost")->click();
+        GameSession s;
+        static_cast<Stage&>(s) = ringStage(3);
+        s.rules = kWizardDefaults.rules;
+        s.rules.seatCount = 3;
+        for (size_t i = 0; i < 3; ++i) s.players[i].name = "席" + std::to_string(i + 1);
+        s.players[2].controller = Controller::Cpu;
+        const QString path = writeFile(dir, "three.TWV", QByteArray::fromStdString(formatSave(s).value()));
+        QVERIFY(wizard->continueGame(path));
+        QCOMPARE(wizard->wizardPage(), 2);
+        QVERIFY(wizard->isVisible());
+        QCOMPARE(control<QPushButton>("cmdNext")->text(), QString("完了(&F)"));
+        QCOMPARE(control<QLineEdit>("txtName", 0)->text(), QString("席1"));
+        QVERIFY(control<QLineEdit>("txtName", 0)->isReadOnly());
+        QCOMPARE(control<QComboBox>("cmbMC", 2)->currentText(), QString("CPU"));
+        QVERIFY(!control<QComboBox>("cmbMC", 3)->isVisible());
+        back();
+        QCOMPARE(wizard->wizardPage(), 0);
+        QCOMPARE(control<QLineEdit>("txtName", 0)->text(), QString("ﾌﾟﾚｲﾔｰ 1"));
+        QVERIFY(!control<QLineEdit>("txtName", 0)->isReadOnly());
+        QCOMPARE(control<QComboBox>("cmbMC", 2)->currentText(), QString("MAN"));
+        QVERIFY(!windows->mainWindow().isVisible());
+
+        // With no seat marked remote, 完了 goes on with the game here, as the lists say.
+        QVERIFY(wizard->continueGame(path));
+        control<QComboBox>("cmbMC", 0)->setCurrentIndex(3);
+        next();
+        QVERIFY(windows->mainWindow().isVisible());
+        QVERIFY(!wizard->isVisible());
+        QVERIFY(!windows->hosting());
+        const GameSession& going = windows->game().session();
+        QCOMPARE(going.players[1].name, std::string("席2"));
+        QCOMPARE(going.players[0].controller, Controller::Cpu);
+        QCOMPARE(windows->game().state().strengths[0], Strength::Strong);
+        QCOMPARE(going.players[2].controller, Controller::Cpu);
     }
 
     // Halves to even; not a number, or past its field, gives 0.

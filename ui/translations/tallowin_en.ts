@@ -402,12 +402,79 @@ Qt&apos;s options (-platform NAME, -display DISPLAY and the others) are taken to
         <source>記録を書けません</source>
         <translation>Cannot write the record</translation>
     </message>
+    <message>
+        <source>ﾈｯﾄの対戦を開けません: ﾎﾟｰﾄを使えません</source>
+        <translation>Cannot host the network game: no port can be had</translation>
+    </message>
 </context>
 <context>
     <name>tw::ui::HelpViewer</name>
     <message>
         <source>Tallowin ﾍﾙﾌﾟ</source>
         <translation>Tallowin Help</translation>
+    </message>
+</context>
+<context>
+    <name>tw::ui::HostWindow</name>
+    <message>
+        <source>ﾈｯﾄの対戦のﾎｽﾄ</source>
+        <translation>Hosting a Network Game</translation>
+    </message>
+    <message>
+        <source>ｱﾄﾞﾚｽ</source>
+        <translation>Addresses</translation>
+    </message>
+    <message>
+        <source>ﾎﾟｰﾄ</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>参加ｺｰﾄﾞ</source>
+        <translation>Join code</translation>
+    </message>
+    <message>
+        <source>席</source>
+        <translation>Seats</translation>
+    </message>
+    <message>
+        <source>ﾈｯﾄの席がすべて埋まると始まります</source>
+        <translation>The game starts when every remote seat is taken.</translation>
+    </message>
+    <message>
+        <source>今すぐ開始</source>
+        <translation>Start now</translation>
+    </message>
+    <message>
+        <source>空いている席は CPU が受け持ちます</source>
+        <translation>The computer plays the seats nobody has taken</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ﾎｽﾄ</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>参加待ち</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>接続中</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>切断</source>
+        <translation>Dropped</translation>
+    </message>
+    <message>
+        <source>CPU が代行</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -711,6 +778,21 @@ Are you sure?</translation>
         <source>CPU つよい</source>
         <translation>CPU Strong</translation>
     </message>
+    <message>
+        <source>ネット</source>
+        <translation>Remote</translation>
+    </message>
+</context>
+<context>
+    <name>tw::ui::WindowHost</name>
+    <message>
+        <source>ﾈｯﾄの対戦(&amp;N)...</source>
+        <translation>&amp;Network Game...</translation>
+    </message>
+    <message>
+        <source>チャット</source>
+        <translation>Chat</translation>
+    </message>
 </context>
 <context>
     <name>tw::ui::Wizard</name>
@@ -930,6 +1012,10 @@ Are you sure?</translation>
     <message>
         <source>この名前では参加できません</source>
         <translation>This name cannot join</translation>
+    </message>
+    <message>
+        <source>ﾈｯﾄで開く</source>
+        <translation>Host it</translation>
     </message>
 </context>
 <context>
