@@ -14,6 +14,7 @@
 #include "net/dice.h"
 #include "files/game_record.h"
 #include "files/save_file.h"
+#include "net/limits.h"
 #include "tests/server/bot.h"
 #include "server/listener.h"
 #include "tests/server/proxy.h"
@@ -88,15 +89,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(a.closed && b.closed, 5000);
     }
 
-    // A player behind a slow link that splits every frame into pieces: its link drops mid-walk
-    // and it is back before the grace, then drops during a prompt and is back after it.
+    // A player behind a slow link that splits every frame into pieces, cut just before the host
+    // tells it of its roll, of a step of its walk, and of its prompt. Back before the grace, it
+    // finds its turn as the cut left it; after the grace, the computer has played that turn.
     void faultyLink() {
         QProcess host;
         QUrl url;
         std::string code;
         QTemporaryDir dir;
-        QVERIFY(startHost(host, dir.path(), {"--seat", "remote", "--seat", "cpu", "--seat", "remote", "--seat", "cpu", "--rounds", "6",
-                                 "--pace", "20", "--grace", "2"}, url, code));
+        QVERIFY(startHost(host, dir.path(), {"--seat", "remote", "--seat", "cpu", "--seat", "remote", "--seat", "cpu", "--rounds", "8",
+                                 "--pace", "20", "--grace", "4"}, url, code));
         test::Proxy proxy(quint16(url.port()));
         proxy.delayMs = 15;
         proxy.pieceBytes = 7;
@@ -113,51 +115,115 @@ private slots:
         QVERIFY(join(b, url, code));
         const std::string token = a->bot.token, nonce = a->bot.nonce;
 
-        const auto backAgain = [&](bool& dropped) {
-            auto bot = std::make_unique<NetBot>();
-            bot->bot.name = "あかね";
-            bot->bot.token = token;
-            bot->bot.nonce = nonce;
-            dropped = false;
-            return bot;
+        using Did = std::function<bool(const json&)>;  // a did of seat 1
+        const struct {
+            const char* what;
+            Did cutBefore;
+            bool backInTime;
+        } cuts[] = {
+            {"roll", [](const json& m) { return m["action"] == "go"; }, false},
+            {"walk", [](const json& m) { return m["action"].get<std::string>().starts_with("step") && m["view"]["movesLeft"] > 0; }, true},
+            {"prompt", [](const json& m) { return !m["view"]["prompt"].is_null() && m["view"]["current"] == 1; }, false},
         };
-        // Mid-walk: back at once.
-        bool dropped = false;
-        a->afterEach = [&] {
-            const json& g = a->bot.game;
-            if (!dropped && g.contains("stage") && g["current"] == 1 && g["phase"] == "moving" && g["movesLeft"] > 0 && g["prompt"].is_null()) {
-                dropped = true;
-                proxy.drop();
+        for (const auto& cut : cuts) {
+            json cutDid;
+            proxy.cutBefore = [&](const QByteArray& text) {
+                const json m = json::parse(text.toStdString(), nullptr, false);
+                if (!cutDid.is_null() || !m.is_object() || m["t"] != "did" || m["seat"] != 1 || !cut.cutBefore(m)) return false;
+                cutDid = m;
+                return true;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(!cutDid.is_null(), cut.what, 30000);
+            proxy.cutBefore = nullptr;
+            QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("dropped"), 5000);
+            if (!cut.backInTime) {
+                QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("computer"), 10000);
+                QTRY_VERIFY2_WITH_TIMEOUT(watcher.bot.game["current"] != 1, cut.what, 10000);  // its turn was played
             }
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(dropped, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("dropped"), 5000);
-        a = backAgain(dropped);
-        QVERIFY(join(*a, viaProxy, code));
-        QCOMPARE(a->bot.seat, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("connected"), 5000);
-        QCOMPARE(watcher.bot.stateLog[1], (std::vector<std::string>{"connected", "dropped", "connected"}));
-
-        // During its prompt: the computer answers it after the grace; back after that.
-        a->afterEach = [&] {
-            const json& g = a->bot.game;
-            if (!dropped && g.contains("stage") && g["current"] == 1 && !g["prompt"].is_null()) {
-                dropped = true;
-                proxy.drop();
+            a = std::make_unique<NetBot>();
+            a->bot.name = "あかね";
+            a->bot.token = token;
+            a->bot.nonce = nonce;  // sent once, at the start
+            QVERIFY(join(*a, viaProxy, code));
+            QCOMPARE(a->bot.seat, 1);
+            QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("connected"), 5000);
+            const std::vector<std::string>& log = watcher.bot.stateLog[1];
+            const std::vector<std::string> went = cut.backInTime ? std::vector<std::string>{"dropped", "connected"}
+                                                                 : std::vector<std::string>{"dropped", "computer", "connected"};
+            QVERIFY2(std::equal(went.rbegin(), went.rend(), log.rbegin()), cut.what);
+            if (cut.backInTime) {
+                QTRY_VERIFY_WITH_TIMEOUT(a->bot.game.contains("stage"), 5000);
+                for (const char* field : {"seats", "round", "current", "phase", "movesLeft", "go", "die", "lit", "prompt"})
+                    QVERIFY2(a->bot.game[field] == cutDid["view"][field], field);  // the walk waited
             }
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(dropped, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("computer"), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(watcher.bot.game["current"] != 1, 5000);  // its prompt was answered
-        a = backAgain(dropped);
-        QVERIFY(join(*a, viaProxy, code));
-        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("connected"), 5000);
+        }
 
         QTRY_VERIFY_WITH_TIMEOUT(!watcher.bot.end.is_null() && !a->bot.end.is_null(), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(host.state(), QProcess::NotRunning, 10000);
         QCOMPARE(host.exitCode(), 0);
         QCOMPARE(a->bot.money(), watcher.bot.money());
         QCOMPARE(b.bot.money(), watcher.bot.money());
+        QVERIFY(a->bot.refused.empty());
+    }
+
+    // A link that goes silent both ways without closing, as a pulled cable neither end has
+    // noticed: the host's pings go unanswered and it drops the seat, the computer stands in after
+    // the grace, and the token brings the player back. A watcher that only listens all the while
+    // is kept by its pongs.
+    void stalledLink() {
+        QProcess host;
+        QUrl url;
+        std::string code;
+        QTemporaryDir dir;
+        QVERIFY(startHost(host, dir.path(), {"--seat", "remote", "--seat", "cpu", "--seat", "cpu", "--seat", "cpu", "--rounds", "4",
+                                 "--pace", "20", "--grace", "1"}, url, code));
+        test::Proxy proxy(quint16(url.port()));
+        QUrl viaProxy = url;
+        viaProxy.setPort(proxy.port());
+        auto a = std::make_unique<NetBot>();
+        NetBot watcher;
+        a->bot.name = "あかね";
+        watcher.bot.name = "みる";
+        watcher.bot.watch = true;
+        QVERIFY(join(watcher, url, code));
+        bool stalled = false;
+        a->afterEach = [&] {
+            if (stalled || a->bot.nextMove() != "go") return;
+            stalled = true;  // before its GO goes out
+            proxy.stall();
+        };
+        QVERIFY(join(*a, viaProxy, code));
+        QTRY_VERIFY_WITH_TIMEOUT(stalled, 10000);
+        const int seen = watcher.bot.dids;
+        int seenAtDrop = -1;
+        watcher.afterEach = [&] {
+            const std::vector<std::string>& log = watcher.bot.stateLog[1];
+            if (seenAtDrop < 0 && std::find(log.begin(), log.end(), "dropped") != log.end()) seenAtDrop = watcher.bot.dids;
+        };
+
+        // Silent for longer than the watcher has been, which is still there. Its turn has waited
+        // for the grace already: the computer stands in at once.
+        constexpr int kDropWithin = std::chrono::milliseconds(net::kSilentDrop + 2 * net::kPingEvery).count();
+        QTRY_VERIFY_WITH_TIMEOUT(seenAtDrop >= 0, kDropWithin);
+        QVERIFY(!watcher.closed);
+        QCOMPARE(seenAtDrop, seen);  // the game waited for the seat
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("computer"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.bot.dids > seen + 1, 5000);  // it pressed GO for the seat
+
+        const std::string token = a->bot.token, nonce = a->bot.nonce;
+        a = std::make_unique<NetBot>();
+        a->bot.name = "あかね";
+        a->bot.token = token;
+        a->bot.nonce = nonce;  // sent once, at the start
+        QVERIFY(join(*a, viaProxy, code));  // a new link passes
+        QCOMPARE(a->bot.seat, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("connected"), 5000);
+        QCOMPARE(watcher.bot.stateLog[1], (std::vector<std::string>{"connected", "dropped", "computer", "connected"}));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!watcher.bot.end.is_null() && !a->bot.end.is_null(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(host.state(), QProcess::NotRunning, 10000);
+        QCOMPARE(host.exitCode(), 0);
+        QCOMPARE(a->bot.money(), watcher.bot.money());
         QVERIFY(a->bot.refused.empty());
     }
 
