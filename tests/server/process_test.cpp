@@ -70,6 +70,45 @@ bool join(NetBot& bot, const QUrl& url, const std::string& code) {
     return QTest::qWaitFor([&] { return bot.bot.seat >= 0; }, 5000);
 }
 
+// Two players and a watcher, joined to a host with two computer seats.
+struct Players {
+    QUrl url;
+    std::string code;
+    NetBot& a;
+    NetBot& b;
+    NetBot& watcher;
+};
+
+// A game whose dice are fixed (the host's seed, the players' nonces), played to the end with
+// `during` run once it has started: the record every player got.
+void playFixed(const std::function<void(const Players&)>& during, std::string& record) {
+    QTemporaryDir dir;
+    QProcess host;
+    QUrl url;
+    std::string code;
+    QVERIFY(startHost(host, dir.path(), {"--seat", "remote", "--seat", "cpu:normal", "--seat", "remote", "--seat", "cpu",
+                             "--rounds", "6", "--pace", "20", "--seed", "7"}, url, code));
+    NetBot a, b, watcher;
+    a.bot.name = "あかね";
+    a.bot.fixedNonce = std::string(32, '1');
+    b.bot.name = "はなこ";
+    b.bot.fixedNonce = std::string(32, '3');
+    watcher.bot.name = "みる";
+    watcher.bot.watch = true;
+    for (NetBot* bot : {&a, &b, &watcher}) QVERIFY(join(*bot, url, code));
+    QTRY_VERIFY_WITH_TIMEOUT(watcher.bot.game.contains("stage"), 10000);
+    during({url, code, a, b, watcher});
+    if (QTest::currentTestFailed()) return;
+    QTRY_VERIFY_WITH_TIMEOUT(!a.bot.end.is_null() && !b.bot.end.is_null() && !watcher.bot.end.is_null(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(host.state(), QProcess::NotRunning, 10000);
+    QCOMPARE(host.exitCode(), 0);
+    record = watcher.bot.end["record"];
+    QCOMPARE(a.bot.end["record"], json(record));
+    QCOMPARE(b.bot.end["record"], json(record));
+    QCOMPARE(a.bot.money(), watcher.bot.money());
+    QCOMPARE(b.bot.money(), watcher.bot.money());
+}
+
 }  // namespace
 
 class ProcessTest : public QObject {
@@ -136,7 +175,12 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(!cutDid.is_null(), cut.what, 30000);
             proxy.cutBefore = nullptr;
             QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("dropped"), 5000);
-            if (!cut.backInTime) {
+            if (cut.backInTime) {
+                const int seen = watcher.bot.dids;
+                QTest::qWait(1500);  // more than a tick of the host's, well within the grace
+                QCOMPARE(watcher.bot.states[1], std::string("dropped"));
+                QCOMPARE(watcher.bot.dids, seen);
+            } else {
                 QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("computer"), 10000);
                 QTRY_VERIFY2_WITH_TIMEOUT(watcher.bot.game["current"] != 1, cut.what, 10000);  // its turn was played
             }
@@ -225,6 +269,60 @@ private slots:
         QCOMPARE(host.exitCode(), 0);
         QCOMPARE(a->bot.money(), watcher.bot.money());
         QVERIFY(a->bot.refused.empty());
+    }
+
+    // What breaks the rules, sent while the game goes on, is refused (an oversize frame closes its
+    // connection) and changes nothing: every player gets the record of the same game played
+    // without it.
+    void refusalsLeaveTheGameAsItWas() {
+        std::string clean, faulty;
+        playFixed([](const Players&) {}, clean);
+        if (QTest::currentTestFailed()) return;
+        playFixed([](const Players& p) {
+            NetBot stranger, big;
+            stranger.bot.name = "よそ";
+            big.bot.name = "おおきい";
+            big.bot.watch = true;
+            QVERIFY(join(big, p.url, p.code));
+            std::string wrongCode = p.code;
+            wrongCode[0] = wrongCode[0] == 'A' ? 'B' : 'A';
+            const struct {
+                const char* what;
+                NetBot& from;
+                std::function<std::string()> text;
+                const char* why;  // "" for a closed connection
+            } faults[] = {
+                {"a wrong code", stranger, [&] { return stranger.bot.hello(wrongCode); }, "code"},
+                {"a step for another seat", p.a, [&] { return test::Bot::act(p.a.bot.seq, "step 1"); }, "turn"},
+                {"a stale seq", p.b, [&] { return test::Bot::act(p.b.bot.seq - 1, "go"); }, "stale"},
+                {"6 deep", p.a, [] { return std::string(R"({"t":"bye","x":[[[[[1]]]]]})"); }, "bad"},
+                {"not JSON", p.b, [&] { return test::Bot::act(p.b.bot.seq, "go").substr(1); }, "bad"},
+                {"5 KiB", big, [] { return json{{"t", "chat"}, {"text", std::string(5 * 1024, 'x')}}.dump(); }, ""},
+            };
+            for (const auto& f : faults) {
+                if (&f.from == &stranger) {
+                    stranger.open(p.url);
+                    QTRY_VERIFY_WITH_TIMEOUT(stranger.ws.state() == QAbstractSocket::ConnectedState, 5000);
+                }
+                // Sent as the sender's copy shows a computer seat walking. A did on its way makes
+                // a seq stale: then again.
+                const json& game = (f.from.bot.seat > 0 ? f.from : p.watcher).bot.game;
+                std::string why;
+                for (int tries = 0; tries < 20 && (why.empty() || (why == "stale" && *f.why && f.why != why)); ++tries) {
+                    QTRY_VERIFY2_WITH_TIMEOUT(game.contains("stage") && game["current"].get<int>() % 2 == 0 &&
+                                                  game["phase"] == "moving" && game["movesLeft"] > 1,
+                                              f.what, 10000);
+                    const size_t answers = f.from.bot.refused.size();
+                    f.from.say(f.text());
+                    QTRY_VERIFY2_WITH_TIMEOUT(f.from.bot.refused.size() > answers || f.from.closed, f.what, 5000);
+                    why = f.from.closed ? "" : f.from.bot.refused[answers];
+                }
+                QVERIFY2(why == f.why, (std::string(f.what) + ": " + why).c_str());
+            }
+            QCOMPARE(big.ws.closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
+        }, faulty);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(faulty, clean);
     }
 
     // A command line the host cannot run with: status 2 before it listens.
