@@ -179,7 +179,9 @@ private slots:
         setup.paceMs = 20;
         Hosted hosted(setup);
         auto& [link, host] = hosted;
-        link.join(1, "あかね").plays = false;
+        test::Bot& player = link.join(1, "あかね");
+        player.plays = false;
+        player.fixedNonce = std::string(32, '1');  // the same dice each time: a long walk comes
         link.join(2, "みる", true);
         QTRY_VERIFY_WITH_TIMEOUT((link.pump(), host.game() != nullptr), 10000);
         link.closedConns.insert(1);
@@ -213,6 +215,53 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(link.pump(), 60000);
         QCOMPARE(QString::fromStdString(json(again.refused).dump()), QStringLiteral("[]"));
         QVERIFY(host.record().find("0 controller 1 man") != std::string::npos);
+        QVERIFY(replaysToHost(host));
+    }
+
+    // A player back while the computer's answer to its prompt is on its way answers it: the
+    // computer's timer answers no more.
+    void backDuringItsPrompt() {
+        server::HostSetup setup = crossroads({net::Owner::Remote, net::Owner::Cpu, net::Owner::Cpu, net::Owner::Cpu});
+        setup.graceS = 0;
+        setup.paceMs = 20;
+        Hosted hosted(setup);
+        auto& [link, host] = hosted;
+        test::Bot& player = link.join(1, "あかね");
+        player.plays = false;
+        player.fixedNonce = std::string(32, '2');  // the same dice each time: a prompt of its comes
+        link.join(2, "みる", true);
+        QTRY_VERIFY_WITH_TIMEOUT((link.pump(), host.game() != nullptr), 10000);
+        link.closedConns.insert(1);
+        host.closed(1);
+        const test::Bot& watcher = link.bots[2];
+        test::Bot& again = link.bots[3];
+        bool back = false;
+        json at;  // the game as its player is back
+        link.afterEach = [&] {
+            const json& g = watcher.game;
+            if (back || watcher.states.at(1) != "computer" || g["current"] != 1 || g["prompt"].is_null()) return;
+            back = true;
+            QTimer::singleShot(0, &link.context, [&] {
+                again.name = "あかね";
+                again.token = link.bots[1].token;
+                again.nonce = link.bots[1].nonce;  // sent once, at the start
+                again.plays = false;
+                host.opened(3, "127.0.0.1");
+                link.outbox.emplace_back(3, again.hello(kCode));
+                link.pump();
+                at = host.gameJson();
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(again.seat == 1, 60000);
+        QCOMPARE(at["current"], json(1));
+        QVERIFY(!at["prompt"].is_null());
+        QTest::qWait(10 * setup.paceMs);
+        QEXPECT_FAIL("", "the host's guard for a person's seat covers the walking timers, not the prompt's", Abort);
+        QCOMPARE(host.gameJson(), at);  // the prompt waits for its player
+        again.plays = true;
+        link.outbox.emplace_back(3, test::Bot::act(again.seq, again.nextMove()));
+        QTRY_VERIFY_WITH_TIMEOUT(link.pump(), 60000);
+        QCOMPARE(QString::fromStdString(json(again.refused).dump()), QStringLiteral("[]"));
         QVERIFY(replaysToHost(host));
     }
 

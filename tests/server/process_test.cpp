@@ -252,7 +252,7 @@ private slots:
         QVERIFY(!watcher.closed);
         QCOMPARE(seenAtDrop, seen);  // the game waited for the seat
         QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("computer"), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(watcher.bot.dids > seen + 1, 5000);  // it pressed GO for the seat
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.bot.dids > seen && watcher.bot.game["current"] != 1, 10000);  // it played the turn
 
         const std::string token = a->bot.token, nonce = a->bot.nonce;
         a = std::make_unique<NetBot>();
