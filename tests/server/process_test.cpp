@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "net/base64.h"
 #include "net/dice.h"
@@ -307,9 +308,9 @@ private slots:
                 // Sent as the sender's copy shows a computer seat walking. A did on its way makes
                 // a seq stale: then again.
                 const json& game = (f.from.bot.seat > 0 ? f.from : p.watcher).bot.game;
-                std::string why;
-                for (int tries = 0; tries < 20 && (why.empty() || (why == "stale" && *f.why && f.why != why)); ++tries) {
-                    QTRY_VERIFY2_WITH_TIMEOUT(game.contains("stage") && game["current"].get<int>() % 2 == 0 &&
+                std::optional<std::string> why;
+                for (int tries = 0; tries < 20 && (!why || (*why == "stale" && *why != f.why)); ++tries) {
+                    QTRY_VERIFY2_WITH_TIMEOUT(game.contains("stage") && (game["current"] == 2 || game["current"] == 4) &&
                                                   game["phase"] == "moving" && game["movesLeft"] > 1,
                                               f.what, 10000);
                     const size_t answers = f.from.bot.refused.size();
@@ -317,7 +318,7 @@ private slots:
                     QTRY_VERIFY2_WITH_TIMEOUT(f.from.bot.refused.size() > answers || f.from.closed, f.what, 5000);
                     why = f.from.closed ? "" : f.from.bot.refused[answers];
                 }
-                QVERIFY2(why == f.why, (std::string(f.what) + ": " + why).c_str());
+                QVERIFY2(why == f.why, (std::string(f.what) + ": " + why.value_or("?")).c_str());
             }
             QCOMPARE(big.ws.closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
         }, faulty);
