@@ -171,56 +171,18 @@ private slots:
         QVERIFY(replaysToHost(host));
     }
 
-    // A player back while the computer walks its seat takes the walk over at once: the computer's
-    // timer steps it no more.
-    void backMidWalk() {
-        server::HostSetup setup = crossroads({net::Owner::Remote, net::Owner::Cpu, net::Owner::Cpu, net::Owner::Cpu});
-        setup.graceS = 0;
-        setup.paceMs = 20;
-        Hosted hosted(setup);
-        auto& [link, host] = hosted;
-        test::Bot& player = link.join(1, "あかね");
-        player.plays = false;
-        player.fixedNonce = std::string(32, '1');  // the same dice each time: a long walk comes
-        link.join(2, "みる", true);
-        QTRY_VERIFY_WITH_TIMEOUT((link.pump(), host.game() != nullptr), 10000);
-        link.closedConns.insert(1);
-        host.closed(1);
-        const test::Bot& watcher = link.bots[2];
-        test::Bot& again = link.bots[3];
-        bool back = false;
-        link.afterEach = [&] {
-            const json& g = watcher.game;
-            if (back || watcher.states.at(1) != "computer" || g["current"] != 1 || g["phase"] != "moving" || g["movesLeft"] < 3)
-                return;
-            back = true;
-            QTimer::singleShot(0, &link.context, [&] {
-                again.name = "あかね";
-                again.token = link.bots[1].token;
-                again.nonce = link.bots[1].nonce;  // sent once, at the start
-                again.plays = false;
-                host.opened(3, "127.0.0.1");
-                link.outbox.emplace_back(3, again.hello(kCode));
-                link.pump();
-            });
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(again.seat == 1, 60000);
-        const json at = host.gameJson();
-        QCOMPARE(at["current"], json(1));
-        QVERIFY(at["movesLeft"] > 0);
-        QTest::qWait(10 * setup.paceMs);
-        QCOMPARE(host.gameJson(), at);  // the walk waits for its player
-        again.plays = true;
-        link.outbox.emplace_back(3, test::Bot::act(again.seq, again.nextMove()));
-        QTRY_VERIFY_WITH_TIMEOUT(link.pump(), 60000);
-        QCOMPARE(QString::fromStdString(json(again.refused).dump()), QStringLiteral("[]"));
-        QVERIFY(host.record().find("0 controller 1 man") != std::string::npos);
-        QVERIFY(replaysToHost(host));
+    void backWhileTheComputerPlaysIt_data() {
+        QTest::addColumn<bool>("inPrompt");
+        QTest::addColumn<char>("nonce");  // the same dice each run: the moment comes
+        QTest::newRow("walk") << false << '1';
+        QTest::newRow("prompt") << true << '2';
     }
 
-    // A player back while the computer's answer to its prompt is on its way answers it: the
-    // computer's timer answers no more.
-    void backDuringItsPrompt() {
+    // A player back while the computer plays its seat, mid-walk or with its prompt open, takes it
+    // over at once: the computer's timers move it no more.
+    void backWhileTheComputerPlaysIt() {
+        QFETCH(bool, inPrompt);
+        QFETCH(char, nonce);
         server::HostSetup setup = crossroads({net::Owner::Remote, net::Owner::Cpu, net::Owner::Cpu, net::Owner::Cpu});
         setup.graceS = 0;
         setup.paceMs = 20;
@@ -228,7 +190,7 @@ private slots:
         auto& [link, host] = hosted;
         test::Bot& player = link.join(1, "あかね");
         player.plays = false;
-        player.fixedNonce = std::string(32, '2');  // the same dice each time: a prompt of its comes
+        player.fixedNonce = std::string(32, nonce);
         link.join(2, "みる", true);
         QTRY_VERIFY_WITH_TIMEOUT((link.pump(), host.game() != nullptr), 10000);
         link.closedConns.insert(1);
@@ -239,7 +201,8 @@ private slots:
         json at;  // the game as its player is back
         link.afterEach = [&] {
             const json& g = watcher.game;
-            if (back || watcher.states.at(1) != "computer" || g["current"] != 1 || g["prompt"].is_null()) return;
+            const bool moment = inPrompt ? !g["prompt"].is_null() : g["phase"] == "moving" && g["movesLeft"] >= 3;
+            if (back || watcher.states.at(1) != "computer" || g["current"] != 1 || !moment) return;
             back = true;
             QTimer::singleShot(0, &link.context, [&] {
                 again.name = "あかね";
@@ -254,14 +217,15 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(again.seat == 1, 60000);
         QCOMPARE(at["current"], json(1));
-        QVERIFY(!at["prompt"].is_null());
+        QVERIFY(inPrompt ? !at["prompt"].is_null() : at["movesLeft"] > 0);
         QTest::qWait(10 * setup.paceMs);
-        QEXPECT_FAIL("", "the host's guard for a person's seat covers the walking timers, not the prompt's", Abort);
-        QCOMPARE(host.gameJson(), at);  // the prompt waits for its player
+        QEXPECT_FAIL("prompt", "the host's guard for a person's seat covers the walking timers, not the prompt's", Abort);
+        QCOMPARE(host.gameJson(), at);  // it waits for its player
         again.plays = true;
         link.outbox.emplace_back(3, test::Bot::act(again.seq, again.nextMove()));
         QTRY_VERIFY_WITH_TIMEOUT(link.pump(), 60000);
         QCOMPARE(QString::fromStdString(json(again.refused).dump()), QStringLiteral("[]"));
+        QVERIFY(host.record().find("0 controller 1 man") != std::string::npos);
         QVERIFY(replaysToHost(host));
     }
 

@@ -71,6 +71,15 @@ bool join(NetBot& bot, const QUrl& url, const std::string& code) {
     return QTest::qWaitFor([&] { return bot.bot.seat >= 0; }, 5000);
 }
 
+// A new client for the seat `gone` held: its name and token, its nonce sent once already.
+std::unique_ptr<NetBot> rejoining(const test::Bot& gone) {
+    auto bot = std::make_unique<NetBot>();
+    bot->bot.name = gone.name;
+    bot->bot.token = gone.token;
+    bot->bot.nonce = gone.nonce;
+    return bot;
+}
+
 // Two players and a watcher, joined to a host with two computer seats.
 struct Players {
     QUrl url;
@@ -153,7 +162,6 @@ private slots:
         QVERIFY(join(watcher, url, code));
         QVERIFY(join(*a, viaProxy, code));
         QVERIFY(join(b, url, code));
-        const std::string token = a->bot.token, nonce = a->bot.nonce;
 
         using Did = std::function<bool(const json&)>;  // a did of seat 1
         const struct {
@@ -185,10 +193,7 @@ private slots:
                 QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("computer"), 10000);
                 QTRY_VERIFY2_WITH_TIMEOUT(watcher.bot.game["current"] != 1, cut.what, 10000);  // its turn was played
             }
-            a = std::make_unique<NetBot>();
-            a->bot.name = "あかね";
-            a->bot.token = token;
-            a->bot.nonce = nonce;  // sent once, at the start
+            a = rejoining(a->bot);
             QVERIFY(join(*a, viaProxy, code));
             QCOMPARE(a->bot.seat, 1);
             QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("connected"), 5000);
@@ -255,11 +260,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("computer"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(watcher.bot.dids > seen && watcher.bot.game["current"] != 1, 10000);  // it played the turn
 
-        const std::string token = a->bot.token, nonce = a->bot.nonce;
-        a = std::make_unique<NetBot>();
-        a->bot.name = "あかね";
-        a->bot.token = token;
-        a->bot.nonce = nonce;  // sent once, at the start
+        a = rejoining(a->bot);
         QVERIFY(join(*a, viaProxy, code));  // a new link passes
         QCOMPARE(a->bot.seat, 1);
         QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("connected"), 5000);
