@@ -219,7 +219,6 @@ private slots:
         QCOMPARE(at["current"], json(1));
         QVERIFY(inPrompt ? !at["prompt"].is_null() : at["movesLeft"] > 0);
         QTest::qWait(10 * setup.paceMs);
-        QEXPECT_FAIL("prompt", "the host's guard for a person's seat covers the walking timers, not the prompt's", Abort);
         QCOMPARE(host.gameJson(), at);  // it waits for its player
         again.plays = true;
         link.outbox.emplace_back(3, test::Bot::act(again.seq, again.nextMove()));
