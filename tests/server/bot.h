@@ -21,6 +21,7 @@ struct Bot {
     std::string token;  // to take a seat back
     bool staleOnce = false;  // its first move goes first with a passed seq
     bool plays = true;       // else it only keeps its copy
+    std::string fixedNonce;  // sent in place of a random one
 
     int seat = -1;  // from the welcome
     std::string commit, nonce;
@@ -49,7 +50,7 @@ struct Bot {
             token = m["token"];
             commit = m["commit"];
             if (seat > 0 && nonce.empty()) {
-                nonce = toHex(net::secureBytes(16));
+                nonce = fixedNonce.empty() ? toHex(net::secureBytes(16)) : fixedNonce;
                 out.push_back(json{{"t", "nonce"}, {"value", nonce}}.dump());
             }
         } else if (t == "snapshot") {

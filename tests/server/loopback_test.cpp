@@ -171,15 +171,26 @@ private slots:
         QVERIFY(replaysToHost(host));
     }
 
-    // A player back while the computer walks its seat takes the walk over at once: the computer's
-    // timer steps it no more.
-    void backMidWalk() {
+    void backWhileTheComputerPlaysIt_data() {
+        QTest::addColumn<bool>("inPrompt");
+        QTest::addColumn<char>("nonce");  // the same dice each run: the moment comes
+        QTest::newRow("walk") << false << '1';
+        QTest::newRow("prompt") << true << '2';
+    }
+
+    // A player back while the computer plays its seat, mid-walk or with its prompt open, takes it
+    // over at once: the computer's timers move it no more.
+    void backWhileTheComputerPlaysIt() {
+        QFETCH(bool, inPrompt);
+        QFETCH(char, nonce);
         server::HostSetup setup = crossroads({net::Owner::Remote, net::Owner::Cpu, net::Owner::Cpu, net::Owner::Cpu});
         setup.graceS = 0;
         setup.paceMs = 20;
         Hosted hosted(setup);
         auto& [link, host] = hosted;
-        link.join(1, "あかね").plays = false;
+        test::Bot& player = link.join(1, "あかね");
+        player.plays = false;
+        player.fixedNonce = std::string(32, nonce);
         link.join(2, "みる", true);
         QTRY_VERIFY_WITH_TIMEOUT((link.pump(), host.game() != nullptr), 10000);
         link.closedConns.insert(1);
@@ -187,10 +198,11 @@ private slots:
         const test::Bot& watcher = link.bots[2];
         test::Bot& again = link.bots[3];
         bool back = false;
+        json at;  // the game as its player is back
         link.afterEach = [&] {
             const json& g = watcher.game;
-            if (back || watcher.states.at(1) != "computer" || g["current"] != 1 || g["phase"] != "moving" || g["movesLeft"] < 3)
-                return;
+            const bool moment = inPrompt ? !g["prompt"].is_null() : g["phase"] == "moving" && g["movesLeft"] >= 3;
+            if (back || watcher.states.at(1) != "computer" || g["current"] != 1 || !moment) return;
             back = true;
             QTimer::singleShot(0, &link.context, [&] {
                 again.name = "あかね";
@@ -200,14 +212,14 @@ private slots:
                 host.opened(3, "127.0.0.1");
                 link.outbox.emplace_back(3, again.hello(kCode));
                 link.pump();
+                at = host.gameJson();
             });
         };
         QTRY_VERIFY_WITH_TIMEOUT(again.seat == 1, 60000);
-        const json at = host.gameJson();
         QCOMPARE(at["current"], json(1));
-        QVERIFY(at["movesLeft"] > 0);
+        QVERIFY(inPrompt ? !at["prompt"].is_null() : at["movesLeft"] > 0);
         QTest::qWait(10 * setup.paceMs);
-        QCOMPARE(host.gameJson(), at);  // the walk waits for its player
+        QCOMPARE(host.gameJson(), at);  // it waits for its player
         again.plays = true;
         link.outbox.emplace_back(3, test::Bot::act(again.seq, again.nextMove()));
         QTRY_VERIFY_WITH_TIMEOUT(link.pump(), 60000);

@@ -9,11 +9,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "net/base64.h"
 #include "net/dice.h"
 #include "files/game_record.h"
 #include "files/save_file.h"
+#include "net/limits.h"
 #include "tests/server/bot.h"
 #include "server/listener.h"
 #include "tests/server/proxy.h"
@@ -69,6 +71,54 @@ bool join(NetBot& bot, const QUrl& url, const std::string& code) {
     return QTest::qWaitFor([&] { return bot.bot.seat >= 0; }, 5000);
 }
 
+// A new client for the seat `gone` held: its name and token, its nonce sent once already.
+std::unique_ptr<NetBot> rejoining(const test::Bot& gone) {
+    auto bot = std::make_unique<NetBot>();
+    bot->bot.name = gone.name;
+    bot->bot.token = gone.token;
+    bot->bot.nonce = gone.nonce;
+    return bot;
+}
+
+// Two players and a watcher, joined to a host with two computer seats.
+struct Players {
+    QUrl url;
+    std::string code;
+    NetBot& a;
+    NetBot& b;
+    NetBot& watcher;
+};
+
+// A game whose dice are fixed (the host's seed, the players' nonces), played to the end with
+// `during` run once it has started: the record every player got.
+void playFixed(const std::function<void(const Players&)>& during, std::string& record) {
+    QTemporaryDir dir;
+    QProcess host;
+    QUrl url;
+    std::string code;
+    QVERIFY(startHost(host, dir.path(), {"--seat", "remote", "--seat", "cpu:normal", "--seat", "remote", "--seat", "cpu",
+                             "--rounds", "6", "--pace", "20", "--seed", "7"}, url, code));
+    NetBot a, b, watcher;
+    a.bot.name = "あかね";
+    a.bot.fixedNonce = std::string(32, '1');
+    b.bot.name = "はなこ";
+    b.bot.fixedNonce = std::string(32, '3');
+    watcher.bot.name = "みる";
+    watcher.bot.watch = true;
+    for (NetBot* bot : {&a, &b, &watcher}) QVERIFY(join(*bot, url, code));
+    QTRY_VERIFY_WITH_TIMEOUT(watcher.bot.game.contains("stage"), 10000);
+    during({url, code, a, b, watcher});
+    if (QTest::currentTestFailed()) return;
+    QTRY_VERIFY_WITH_TIMEOUT(!a.bot.end.is_null() && !b.bot.end.is_null() && !watcher.bot.end.is_null(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(host.state(), QProcess::NotRunning, 10000);
+    QCOMPARE(host.exitCode(), 0);
+    record = watcher.bot.end["record"];
+    QCOMPARE(a.bot.end["record"], json(record));
+    QCOMPARE(b.bot.end["record"], json(record));
+    QCOMPARE(a.bot.money(), watcher.bot.money());
+    QCOMPARE(b.bot.money(), watcher.bot.money());
+}
+
 }  // namespace
 
 class ProcessTest : public QObject {
@@ -88,15 +138,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(a.closed && b.closed, 5000);
     }
 
-    // A player behind a slow link that splits every frame into pieces: its link drops mid-walk
-    // and it is back before the grace, then drops during a prompt and is back after it.
+    // A player behind a slow link that splits every frame into pieces, cut just before the host
+    // tells it of its roll, of a step of its walk, and of its prompt. Back before the grace, it
+    // finds its turn as the cut left it; after the grace, the computer has played that turn.
     void faultyLink() {
         QProcess host;
         QUrl url;
         std::string code;
         QTemporaryDir dir;
-        QVERIFY(startHost(host, dir.path(), {"--seat", "remote", "--seat", "cpu", "--seat", "remote", "--seat", "cpu", "--rounds", "6",
-                                 "--pace", "20", "--grace", "2"}, url, code));
+        QVERIFY(startHost(host, dir.path(), {"--seat", "remote", "--seat", "cpu", "--seat", "remote", "--seat", "cpu", "--rounds", "8",
+                                 "--pace", "20", "--grace", "4"}, url, code));
         test::Proxy proxy(quint16(url.port()));
         proxy.delayMs = 15;
         proxy.pieceBytes = 7;
@@ -111,47 +162,51 @@ private slots:
         QVERIFY(join(watcher, url, code));
         QVERIFY(join(*a, viaProxy, code));
         QVERIFY(join(b, url, code));
-        const std::string token = a->bot.token, nonce = a->bot.nonce;
 
-        const auto backAgain = [&](bool& dropped) {
-            auto bot = std::make_unique<NetBot>();
-            bot->bot.name = "あかね";
-            bot->bot.token = token;
-            bot->bot.nonce = nonce;
-            dropped = false;
-            return bot;
+        using Did = std::function<bool(const json&)>;  // a did of seat 1
+        const struct {
+            const char* what;
+            Did cutBefore;
+            bool backInTime;
+        } cuts[] = {
+            {"roll", [](const json& m) { return m["action"] == "go"; }, false},
+            {"walk", [](const json& m) { return m["action"].get<std::string>().starts_with("step") && m["view"]["movesLeft"] > 0; }, true},
+            {"prompt", [](const json& m) { return !m["view"]["prompt"].is_null() && m["view"]["current"] == 1; }, false},
         };
-        // Mid-walk: back at once.
-        bool dropped = false;
-        a->afterEach = [&] {
-            const json& g = a->bot.game;
-            if (!dropped && g.contains("stage") && g["current"] == 1 && g["phase"] == "moving" && g["movesLeft"] > 0 && g["prompt"].is_null()) {
-                dropped = true;
-                proxy.drop();
+        for (const auto& cut : cuts) {
+            json cutDid;
+            proxy.cutBefore = [&](const QByteArray& text) {
+                const json m = json::parse(text.toStdString(), nullptr, false);
+                if (!cutDid.is_null() || !m.is_object() || m["t"] != "did" || m["seat"] != 1 || !cut.cutBefore(m)) return false;
+                cutDid = m;
+                return true;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(!cutDid.is_null(), cut.what, 30000);
+            proxy.cutBefore = nullptr;
+            QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("dropped"), 5000);
+            if (cut.backInTime) {
+                const int seen = watcher.bot.dids;
+                QTest::qWait(1500);  // more than a tick of the host's, well within the grace
+                QCOMPARE(watcher.bot.states[1], std::string("dropped"));
+                QCOMPARE(watcher.bot.dids, seen);
+            } else {
+                QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("computer"), 10000);
+                QTRY_VERIFY2_WITH_TIMEOUT(watcher.bot.game["current"] != 1, cut.what, 10000);  // its turn was played
             }
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(dropped, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("dropped"), 5000);
-        a = backAgain(dropped);
-        QVERIFY(join(*a, viaProxy, code));
-        QCOMPARE(a->bot.seat, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("connected"), 5000);
-        QCOMPARE(watcher.bot.stateLog[1], (std::vector<std::string>{"connected", "dropped", "connected"}));
-
-        // During its prompt: the computer answers it after the grace; back after that.
-        a->afterEach = [&] {
-            const json& g = a->bot.game;
-            if (!dropped && g.contains("stage") && g["current"] == 1 && !g["prompt"].is_null()) {
-                dropped = true;
-                proxy.drop();
+            a = rejoining(a->bot);
+            QVERIFY(join(*a, viaProxy, code));
+            QCOMPARE(a->bot.seat, 1);
+            QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("connected"), 5000);
+            const std::vector<std::string>& log = watcher.bot.stateLog[1];
+            const std::vector<std::string> went = cut.backInTime ? std::vector<std::string>{"dropped", "connected"}
+                                                                 : std::vector<std::string>{"dropped", "computer", "connected"};
+            QVERIFY2(std::equal(went.rbegin(), went.rend(), log.rbegin()), cut.what);
+            if (cut.backInTime) {
+                QTRY_VERIFY_WITH_TIMEOUT(a->bot.game.contains("stage"), 5000);
+                for (const char* field : {"seats", "round", "current", "phase", "movesLeft", "go", "die", "lit", "prompt"})
+                    QVERIFY2(a->bot.game[field] == cutDid["view"][field], field);  // the walk waited
             }
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(dropped, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("computer"), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(watcher.bot.game["current"] != 1, 5000);  // its prompt was answered
-        a = backAgain(dropped);
-        QVERIFY(join(*a, viaProxy, code));
-        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("connected"), 5000);
+        }
 
         QTRY_VERIFY_WITH_TIMEOUT(!watcher.bot.end.is_null() && !a->bot.end.is_null(), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(host.state(), QProcess::NotRunning, 10000);
@@ -159,6 +214,117 @@ private slots:
         QCOMPARE(a->bot.money(), watcher.bot.money());
         QCOMPARE(b.bot.money(), watcher.bot.money());
         QVERIFY(a->bot.refused.empty());
+    }
+
+    // A link that goes silent both ways without closing, as a pulled cable neither end has
+    // noticed: the host's pings go unanswered and it drops the seat, the computer stands in after
+    // the grace, and the token brings the player back. A watcher that only listens all the while
+    // is kept by its pongs.
+    void stalledLink() {
+        QProcess host;
+        QUrl url;
+        std::string code;
+        QTemporaryDir dir;
+        QVERIFY(startHost(host, dir.path(), {"--seat", "remote", "--seat", "cpu", "--seat", "cpu", "--seat", "cpu", "--rounds", "4",
+                                 "--pace", "20", "--grace", "1"}, url, code));
+        test::Proxy proxy(quint16(url.port()));
+        QUrl viaProxy = url;
+        viaProxy.setPort(proxy.port());
+        auto a = std::make_unique<NetBot>();
+        NetBot watcher;
+        a->bot.name = "あかね";
+        watcher.bot.name = "みる";
+        watcher.bot.watch = true;
+        QVERIFY(join(watcher, url, code));
+        bool stalled = false;
+        a->afterEach = [&] {
+            if (stalled || a->bot.nextMove() != "go") return;
+            stalled = true;  // before its GO goes out
+            proxy.stall();
+        };
+        QVERIFY(join(*a, viaProxy, code));
+        QTRY_VERIFY_WITH_TIMEOUT(stalled, 10000);
+        const int seen = watcher.bot.dids;
+        int seenAtDrop = -1;
+        watcher.afterEach = [&] {
+            const std::vector<std::string>& log = watcher.bot.stateLog[1];
+            if (seenAtDrop < 0 && std::find(log.begin(), log.end(), "dropped") != log.end()) seenAtDrop = watcher.bot.dids;
+        };
+
+        // Silent for longer than the watcher has been, which is still there. Its turn has waited
+        // for the grace already: the computer stands in at once.
+        constexpr int kDropWithin = std::chrono::milliseconds(net::kSilentDrop + 2 * net::kPingEvery).count();
+        QTRY_VERIFY_WITH_TIMEOUT(seenAtDrop >= 0, kDropWithin);
+        QVERIFY(!watcher.closed);
+        QCOMPARE(seenAtDrop, seen);  // the game waited for the seat
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("computer"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.bot.dids > seen && watcher.bot.game["current"] != 1, 10000);  // it played the turn
+
+        a = rejoining(a->bot);
+        QVERIFY(join(*a, viaProxy, code));  // a new link passes
+        QCOMPARE(a->bot.seat, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.bot.states[1], std::string("connected"), 5000);
+        QCOMPARE(watcher.bot.stateLog[1], (std::vector<std::string>{"connected", "dropped", "computer", "connected"}));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!watcher.bot.end.is_null() && !a->bot.end.is_null(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(host.state(), QProcess::NotRunning, 10000);
+        QCOMPARE(host.exitCode(), 0);
+        QCOMPARE(a->bot.money(), watcher.bot.money());
+        QVERIFY(a->bot.refused.empty());
+    }
+
+    // What breaks the rules, sent while the game goes on, is refused (an oversize frame closes its
+    // connection) and changes nothing: every player gets the record of the same game played
+    // without it.
+    void refusalsLeaveTheGameAsItWas() {
+        std::string clean, faulty;
+        playFixed([](const Players&) {}, clean);
+        if (QTest::currentTestFailed()) return;
+        playFixed([](const Players& p) {
+            NetBot stranger, big;
+            stranger.bot.name = "よそ";
+            big.bot.name = "おおきい";
+            big.bot.watch = true;
+            QVERIFY(join(big, p.url, p.code));
+            std::string wrongCode = p.code;
+            wrongCode[0] = wrongCode[0] == 'A' ? 'B' : 'A';
+            const struct {
+                const char* what;
+                NetBot& from;
+                std::function<std::string()> text;
+                const char* why;  // "" for a closed connection
+            } faults[] = {
+                {"a wrong code", stranger, [&] { return stranger.bot.hello(wrongCode); }, "code"},
+                {"a step for another seat", p.a, [&] { return test::Bot::act(p.a.bot.seq, "step 1"); }, "turn"},
+                {"a stale seq", p.b, [&] { return test::Bot::act(p.b.bot.seq - 1, "go"); }, "stale"},
+                {"6 deep", p.a, [] { return std::string(R"({"t":"bye","x":[[[[[1]]]]]})"); }, "bad"},
+                {"not JSON", p.b, [&] { return test::Bot::act(p.b.bot.seq, "go").substr(1); }, "bad"},
+                {"5 KiB", big, [] { return json{{"t", "chat"}, {"text", std::string(5 * 1024, 'x')}}.dump(); }, ""},
+            };
+            for (const auto& f : faults) {
+                if (&f.from == &stranger) {
+                    stranger.open(p.url);
+                    QTRY_VERIFY_WITH_TIMEOUT(stranger.ws.state() == QAbstractSocket::ConnectedState, 5000);
+                }
+                // Sent as the sender's copy shows a computer seat walking. A did on its way makes
+                // a seq stale: then again.
+                const json& game = (f.from.bot.seat > 0 ? f.from : p.watcher).bot.game;
+                std::optional<std::string> why;
+                for (int tries = 0; tries < 20 && (!why || (*why == "stale" && *why != f.why)); ++tries) {
+                    QTRY_VERIFY2_WITH_TIMEOUT(game.contains("stage") && (game["current"] == 2 || game["current"] == 4) &&
+                                                  game["phase"] == "moving" && game["movesLeft"] > 1,
+                                              f.what, 10000);
+                    const size_t answers = f.from.bot.refused.size();
+                    f.from.say(f.text());
+                    QTRY_VERIFY2_WITH_TIMEOUT(f.from.bot.refused.size() > answers || f.from.closed, f.what, 5000);
+                    why = f.from.closed ? "" : f.from.bot.refused[answers];
+                }
+                QVERIFY2(why == f.why, (std::string(f.what) + ": " + why.value_or("?")).c_str());
+            }
+            QCOMPARE(big.ws.closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
+        }, faulty);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(faulty, clean);
     }
 
     // A command line the host cannot run with: status 2 before it listens.
