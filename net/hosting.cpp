@@ -17,10 +17,9 @@ std::string defaultName(size_t i) { return "ﾌﾟﾚｲﾔｰ" + std::to_string
 
 std::vector<SeatSetup> tableSeats(const HostSetup& s) {
     std::vector<SeatSetup> seats;
-    for (size_t i = 0; i < s.owners.size(); ++i) {
-        const bool named = s.owners[i] != Owner::Remote;
-        seats.push_back({s.owners[i], !named ? std::string() : s.names[i].empty() ? defaultName(i) : s.names[i]});
-    }
+    // A remote seat keeps the host's name for it until a player takes it with a name of its own,
+    // so that the computer standing in plays under it and no player takes it for another seat.
+    for (size_t i = 0; i < s.owners.size(); ++i) seats.push_back({s.owners[i], s.names[i].empty() ? defaultName(i) : s.names[i]});
     return seats;
 }
 

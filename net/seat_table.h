@@ -39,7 +39,7 @@ using Events = std::vector<Event>;
 
 struct SeatSetup {
     Owner owner = Owner::Local;
-    std::string name;  // UTF-8; a remote seat's comes with its hello
+    std::string name;  // UTF-8; a remote seat's until a player takes it with its hello
 };
 
 struct Seat {

@@ -247,6 +247,24 @@ TEST(Hosting, StartNowAndPlayToTheEnd) {
     EXPECT_TRUE(replaysTo(h.hosting.record(), *h.game));
 }
 
+// A remote seat keeps the host's name for it until taken: no player takes it for another seat,
+// and the computer standing in plays under it.
+TEST(Hosting, AnUntakenSeatKeepsTheHostsName) {
+    HostSetup setup = test::ringSetup({Owner::Remote, Owner::Remote}, kCode);
+    setup.names = {"あかね", "はなこ"};
+    Hosted h(std::move(setup));
+    h.say(1, helloFrame("はなこ", R"(,"seat":1)"));
+    EXPECT_EQ(h.last(1), json({{"t", "refused"}, {"why", "bad"}}));
+    h.say(5, helloFrame("みく", R"(,"seat":1)"));
+    EXPECT_EQ(parsed(h.sent.at(5).front())["seat"], 1);  // the welcome
+    h.hosting.startNow(h.now);
+    h.advance(6000);
+    ASSERT_TRUE(h.hosting.started());
+    EXPECT_EQ(h.hosting.seats()[0].name, "みく");
+    EXPECT_EQ(h.hosting.seats()[1].name, "はなこ");
+    EXPECT_NE(h.hosting.record().find("seat 1 man random 0 みく\nseat 2 cpu normal 0 はなこ\n"), std::string::npos);
+}
+
 // The game waits for the connected seats' nonces, up to the hello time, then starts without the
 // missing ones; a seat that drops meanwhile is waited for no more.
 TEST(Hosting, TheStartWaitsForTheNoncesAWhile) {
