@@ -70,6 +70,8 @@ public:
     // The computer stands in for every remote seat nobody has taken; the game starts once the
     // connected seats' nonces are in (or the hello time has passed).
     void startNow(Instant now);
+    // The person at the host says a line to everyone connected, as `from`.
+    void say(const std::string& from, const std::string& text) { carry(table_.hostChat(from, text)); }
 
     // What the driver's game did: every action, after its effects, and the results shown.
     void acted(const Action& a, Instant now);

@@ -204,6 +204,12 @@ Events SeatTable::announce(int seat, std::string_view action, const nlohmann::js
     return out;
 }
 
+Events SeatTable::hostChat(std::string_view from, std::string_view text) const {
+    Events out;
+    if (!text.empty() && text.size() <= kMaxChatBytes) sendAll(encodeChat(from, text), out);
+    return out;
+}
+
 Events SeatTable::standIn(int seat) {
     Events out;
     const Seat& s = at(seat);

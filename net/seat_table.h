@@ -69,6 +69,8 @@ public:
     void waitFor(int seat, Instant now);
     // The game accepted an action: seq rises and every connection hears of it.
     Events announce(int seat, std::string_view action, const nlohmann::json& view);
+    // A chat line of the person at the host, to every connection that said hello.
+    Events hostChat(std::string_view from, std::string_view text) const;
     // The computer stands in for a remote seat that waits, or for a dropped one.
     Events standIn(int seat);
     // No nonce is taken after this (the first GO); the nonces in seat order, "" for none.

@@ -167,7 +167,11 @@ WindowHost::WindowHost(GameWindows& windows, net::HostSetup setup, QMainWindow& 
         present();
     });
     connect(window_, &HostWindow::cancelled, this, &WindowHost::cancelled);
-    chat_->findChild<QWidget*>("txtSay")->hide();  // the host reads the players' lines
+    connect(chat_, &ChatWindow::said, this, [this](const QString& text) {
+        const QString from = hostName();
+        hosting_->say(from.toStdString(), text.toStdString());
+        chat_->add(from, text);
+    });
     auto* file = main.findChild<QMenu*>("mnuFile");
     QAction* quit = main.findChild<QAction*>("mnuFileItem5");
     for (auto [name, caption, shown] : {std::tuple{"mnuHost", tr("ﾈｯﾄの対戦(&N)..."), static_cast<QWidget*>(window_)},
@@ -206,13 +210,16 @@ void WindowHost::synced() {
     present();
 }
 
-// A seat nobody took has the name the game gave it.
 void WindowHost::present() {
-    std::vector<net::SeatLine> seats = hosting_->seats();
-    if (const Game* g = hosting_->game())
-        for (net::SeatLine& seat : seats)
-            if (seat.name.empty()) seat.name = g->session().players[size_t(seat.seat - 1)].name;
-    window_->present(addresses_, listener_->port(), QString::fromStdString(hosting_->code()), seats, hosting_->started());
+    window_->present(addresses_, listener_->port(), QString::fromStdString(hosting_->code()), hosting_->seats(),
+                     hosting_->started());
+}
+
+// The host says its lines as the first seat played here, else as the host.
+QString WindowHost::hostName() const {
+    for (const net::SeatLine& seat : hosting_->seats())
+        if (seat.owner == net::Owner::Local) return QString::fromStdString(seat.name);
+    return tr("ﾎｽﾄ");
 }
 
 void WindowHost::opened(net::ConnId conn, const std::string& address) { hosting_->opened(conn, address, net::Clock::now()); }

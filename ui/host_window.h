@@ -99,6 +99,7 @@ private:
     void seatChanged(const net::SeatLine& seat) override;
     void chat(const std::string& from, const std::string& text) override;
     void present();
+    QString hostName() const;
 
     GameWindows& windows_;
     int paceMs_;

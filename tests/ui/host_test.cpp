@@ -2,6 +2,7 @@
 // host window shows the code and the seats, a client plays its seat to the end while the person
 // here cannot act for it, 今すぐ開始 gives the computer the seats nobody took, and ｷｬﾝｾﾙ
 // stops listening.
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
@@ -146,6 +147,13 @@ private slots:
         link.say({R"({"t":"chat","text":"よろしく"})"});
         auto* chat = find<QPlainTextEdit>(&windows->hosting()->chatWindow(), "txtLines");
         QTRY_COMPARE_WITH_TIMEOUT(chat->toPlainText(), QString("はなこ: よろしく"), 5000);
+        // The host answers as the host: no seat is played here.
+        auto* say = find<QLineEdit>(&windows->hosting()->chatWindow(), "txtSay");
+        QVERIFY(say->isVisibleTo(&windows->hosting()->chatWindow()));
+        say->setText("ようこそ");
+        QTest::keyClick(say, Qt::Key_Return);
+        QCOMPARE(chat->toPlainText(), QString("はなこ: よろしく\nﾎｽﾄ: ようこそ"));
+        QTRY_VERIFY_WITH_TIMEOUT(std::count(link.bot.chats.begin(), link.bot.chats.end(), "ﾎｽﾄ: ようこそ") == 1, 5000);
 
         // The computer's seat 1 plays its turn; then GO waits for seat 2.
         const Game& g = windows->game();
