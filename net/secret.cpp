@@ -41,6 +41,12 @@ std::string newJoinCode() {
 std::string newToken() { return toHex(secureBytes(kTokenBytes)); }
 std::string newSalt() { return toHex(secureBytes(kSaltBytes)); }
 
+uint64_t newSeed() {
+    uint64_t seed = 0;
+    for (unsigned char b : secureBytes(sizeof seed)) seed = seed << 8 | b;
+    return seed;
+}
+
 bool sameSecret(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }

@@ -149,10 +149,7 @@ int main(int argc, char** argv) {
         setup.strengths[i] = seats[i].second;
     }
     setup.code = code.empty() ? net::newJoinCode() : code;
-    if (!seeded) {
-        const std::string bytes = net::secureBytes(8);
-        for (unsigned char b : bytes) setup.seed = setup.seed << 8 | b;
-    }
+    if (!seeded) setup.seed = net::newSeed();
 
     server::Listener listener;
     const QHostAddress address = bind.empty() ? QHostAddress(QHostAddress::Any) : QHostAddress(QString::fromStdString(bind));

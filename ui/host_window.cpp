@@ -259,7 +259,7 @@ bool GameWindows::host(HostPlan plan, QWidget* parent) {
     setup.strengths = plan.strengths;
     setup.switches = game_->state().switches;
     setup.code = net::newJoinCode();
-    for (unsigned char b : net::secureBytes(8)) setup.seed = setup.seed << 8 | b;
+    setup.seed = net::newSeed();
     setup.waitS = std::numeric_limits<int>::max();  // the host window's 今すぐ開始 decides
     setup.autosavePath = autosavePath();
     host_ = std::make_unique<WindowHost>(*this, std::move(setup), main_);
