@@ -194,6 +194,9 @@ private:
     void step(GridPoint target, const WalkTable::Step* known = nullptr);
     void lightBoxes(const WalkTable::Step* known);  // showMoveTargets, given the step just taken
     void stepToDrawnExit();       // a step to a lit box drawn at random; one is lit
+    // The rest of the walk by steps as stepToDrawnExit takes them, in a game no one watches.
+    void walkAtRandom();
+    uint32_t litBits() const;     // bit k: box k + 1 is lit
     // stepByTimer's step, once canStep holds: the box a planning CPU seat chooses, else random.
     Action timedStep();
     bool stepsAtRandom() const;  // the seat on turn is no CPU seat that plans its steps

@@ -46,19 +46,18 @@ TEST(WalkTable, StepsAreThoseOfTheRule) {
         for (size_t i = 0; i < s.board.size(); ++i) {
             const Cell& c = s.board[i];
             const GridPoint here{static_cast<int16_t>(i % w), static_cast<int16_t>(i / w)};
+            ASSERT_EQ(t.exits(i), usedSlots(c.exitCount)) << here.x << ',' << here.y;
             for (int slot = 0; slot < usedSlots(c.exitCount); ++slot) {
                 const GridPoint to = c.exits[size_t(slot)];
                 const WalkTable::Step& st = t.step(i, slot);
+                EXPECT_EQ(st.at, to);
                 ASSERT_EQ(st.to, size_t(to.y * w + to.x)) << here.x << ',' << here.y << " slot " << slot;
                 const Cell& next = s.board[st.to];
-                bool any = false;
-                for (int k = 0; k < kSlots; ++k) {
+                for (int k = 0; k < 16; ++k) {
                     const bool allowed = k < usedSlots(next.exitCount) && allowedStep(next, k, here);
-                    EXPECT_EQ(st.lit[size_t(k)], allowed) << here.x << ',' << here.y << " slot " << slot << " box " << k;
-                    any = any || allowed;
+                    EXPECT_EQ((st.lit >> k & 1) != 0, allowed) << here.x << ',' << here.y << " slot " << slot << " box " << k;
                     lit += allowed;
                 }
-                EXPECT_EQ(st.any, any);
             }
         }
         EXPECT_GT(lit, 0);
