@@ -518,7 +518,7 @@ void Game::lightBoxes(const WalkTable::Step* known) {
     s.phase = Phase::Moving;
     state_.lit = {};
     if (s.movesLeft == 0) return;  // the walk ends here: no box to light
-    if (known && known->to != WalkTable::kOffGrid) {
+    if (known && known->to != WalkTable::kUnlisted) {
         boxesOn_ = known->to;
         for (size_t k = 0; k < kSlots; ++k) state_.lit[k] = (known->lit >> k & 1) != 0;
         if (s.movesLeft > 0 && known->lit == 0) s.movesLeft = 0;
@@ -575,7 +575,8 @@ void Game::stepToDrawnExit() {
     step(c.exits[static_cast<size_t>(i)], walks_ ? &walks_->step(boxesOn_, i) : nullptr);
 }
 
-// The steps before the last go by the table alone; the last, or one off the grid, is step()'s.
+// The steps before the last go by the table alone; the last is step()'s, as is one to a square
+// that lights no box (a step the table does not list lights none).
 void Game::walkAtRandom() {
     const WalkTable& t = *walks_;
     size_t at = boxesOn_;
@@ -585,7 +586,7 @@ void Game::walkAtRandom() {
     int moves = session_.movesLeft;
     for (;;) {
         const WalkTable::Step& st = t.step(at, drawnSlot(random_, t.exits(at), lit));
-        if (moves == 1 || st.lit == 0 || st.to == WalkTable::kOffGrid) {
+        if (moves == 1 || st.lit == 0) {
             p.prevPos = prev;
             p.pos = pos;
             placePiece(session_.currentSeat, pos);

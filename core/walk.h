@@ -38,17 +38,20 @@ inline int drawnSlot(RandomSource& random, int n, uint32_t lit) {
 // The steps of one stage, worked out once from allowedStep: for each square, one step for each
 // exit slot in use, with the square it leads to and the boxes lit there for a piece that came
 // this way. A walk that went by no exit (after a warp, from a save, at the start) looks at its
-// square anew.
+// square anew, as it does after a step the table does not list.
 class WalkTable {
 public:
-    static constexpr uint32_t kOffGrid = UINT32_MAX;  // the exit leads off the grid
+    // The step leads off the grid, or to a cell past those a 16-bit index holds (no stage a
+    // file holds is that large).
+    static constexpr uint16_t kUnlisted = UINT16_MAX;
     struct Step {
-        GridPoint at;           // the square stepped to, as the exit names it
-        uint32_t to = kOffGrid;  // its board index
-        uint16_t lit = 0;       // bit k: its exit slot k is an allowed step, for a piece that came from here
+        GridPoint at;            // the square stepped to, as the exit names it
+        uint16_t to = kUnlisted;  // its board index
+        uint16_t lit = 0;        // bit k: its exit slot k is an allowed step, for a piece that came
+                                 // from here; none when unlisted
     };
 
-    // Checks every exit in use against the grid once: a step off it is kOffGrid.
+    // Checks every exit in use against the grid once.
     explicit WalkTable(const Stage& s) : first_(s.board.size() + 1) {
         const size_t w = static_cast<size_t>(s.boardWidth) + 1;
         for (size_t i = 0; i < s.board.size(); ++i) {
@@ -59,8 +62,10 @@ public:
                 Step& st = steps_.emplace_back();
                 st.at = c.exits[static_cast<size_t>(slot)];
                 const size_t j = static_cast<size_t>(st.at.y) * w + static_cast<size_t>(st.at.x);
-                if (static_cast<unsigned>(st.at.x) > static_cast<unsigned>(s.boardWidth) || j >= s.board.size()) continue;
-                st.to = static_cast<uint32_t>(j);
+                if (static_cast<unsigned>(st.at.x) > static_cast<unsigned>(s.boardWidth) || j >= s.board.size() ||
+                    j >= kUnlisted)
+                    continue;
+                st.to = static_cast<uint16_t>(j);
                 const Cell& next = s.board[j];
                 for (int k = 0; k < usedSlots(next.exitCount); ++k)
                     if (allowedStep(next, k, here)) st.lit = static_cast<uint16_t>(st.lit | 1u << k);
