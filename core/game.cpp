@@ -324,7 +324,7 @@ void Game::pressEsc() {
 // come in one call, as nothing else runs between them.
 [[gnu::flatten]] bool Game::fireRunningTimer() {
     if (const TimerSlot* prompt = promptSlot(state_.pending)) {
-        (this->*prompt->tick)();
+        answerByTimer(static_cast<Prompt>(prompt - &kTimerSlots[2]));
         return true;
     }
     if (!state_.timers.timCPUMain.ticks()) return false;

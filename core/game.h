@@ -120,7 +120,7 @@ public:
     void tickDie();       // a tick of timDie: the roll's next frame, the last as "rolled"
     template <Prompt P>
     void tickPrompt() {  // a tick of the prompt's timCPUEvent: its answer
-        apply(answerAction(seatFor(Verb::Answer), P, Origin::Timers));
+        answerByTimer(P);
     }
     void endRoll();       // the roll's last frame shown
     // Stops every timer and shows the results: nothing in the game moves any more.
@@ -193,6 +193,8 @@ private:
     // it is one of the lit boxes' exits.
     void step(GridPoint target, const WalkTable::Step* known = nullptr);
     void lightBoxes(const WalkTable::Step* known);  // showMoveTargets, given the step just taken
+    // A tick of prompt p's timCPUEvent: its answer. Called straight, fireRunningTimer's joins its body.
+    void answerByTimer(Prompt p) { apply(answerAction(seatFor(Verb::Answer), p, Origin::Timers)); }
     void stepToDrawnExit();       // a step to a lit box drawn at random; one is lit
     // The rest of the walk by steps as stepToDrawnExit takes them, in a game no one watches.
     void walkAtRandom();
