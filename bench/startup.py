@@ -6,13 +6,14 @@ timed from just before its start to its first window showing on screen (the prog
 clock then: ui/startup_probe.h); peak memory is the run's maximum resident set size. Prints the
 medians and their ratio.
 
-  bench/startup.py BUILD [RUNS] [--linger MS] [--editor] [--text] [-- ARGS...]
+  bench/startup.py BUILD [RUNS] [--linger MS] [--editor] [--text] [--cores LIST] [-- ARGS...]
 
 BUILD is a build folder configured with -DTALLOWIN_BENCH=ON (build-rel, say). --linger keeps
 each program running MS milliseconds after its first window shows, for the memory figure of a
 game under way. --editor runs the stage editor in place of the game (ARGS are then its own).
 --text runs by turns with them the minimal window with one line of text, measured before it
-shows: the floor of any window that writes something.
+shows: the floor of any window that writes something. --cores LIST (2,3, say) runs everything
+on those cores: on a shared machine, pick idle ones.
 """
 import os, statistics, subprocess, sys, tempfile, time
 
@@ -43,6 +44,10 @@ def main():
         i = args.index("--linger")
         linger = int(args[i + 1])
         del args[i:i + 2]
+    if "--cores" in args:
+        i = args.index("--cores")
+        os.sched_setaffinity(0, [int(c) for c in args[i + 1].split(",")])
+        del args[i:i + 2]
     editor = "--editor" in args
     if editor:
         args.remove("--editor")
@@ -72,6 +77,8 @@ def main():
         if name != "minimal":
             print(f"{name:8} ratio   {statistics.median(times[name]) / statistics.median(times['minimal']):.2f}x   "
                   f"peak memory {statistics.median(memory[name]) / statistics.median(memory['minimal']):.2f}x")
+    if text:
+        print(f"{measured:8} over the window with text {statistics.median(times[measured]) / statistics.median(times['text']):.2f}x")
 
 
 main()

@@ -179,6 +179,7 @@ std::string_view refusalText(Refusal r) {
     case Refusal::Forbidden: return "not allowed from there";
     case Refusal::NotAStep: return "that box is no allowed step";
     case Refusal::BadValue: return "a value out of range";
+    case Refusal::Elsewhere: return "that seat is played at another machine";
     }
     return "";
 }

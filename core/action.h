@@ -11,8 +11,8 @@
 
 namespace tw {
 
-// Where an action comes from: the person at this machine, the game's own timers, a remote
-// seat (bound to the seat it names) or a record played back.
+// Where an action comes from: the person at this machine, the game's own timers (and a host's
+// own, such as a stand-in), a remote seat (bound to the seat it names) or a record played back.
 enum class Origin : uint8_t { Local, Timers, Remote, Replay };
 
 enum class Verb : uint8_t {
@@ -69,6 +69,7 @@ enum class Refusal : uint8_t {
     Forbidden,   // its origin may not do it (a CPU seat's step, a remote seat's game action)
     NotAStep,    // a box whose exit is no allowed step
     BadValue,    // a value out of range (a controller's seat, an interval)
+    Elsewhere,   // the seat is played at another machine than the one it comes from
 };
 std::string_view refusalText(Refusal r);
 

@@ -61,7 +61,7 @@ int32_t Game::drawRandomAmount() { return drawnAmount(session_.rules, random_.ne
 // The prompt waits for its answer; a CPU lander answers through the prompt's timer.
 void Game::openPrompt(Prompt p, Pending prompt) {
     state_.pending = std::move(prompt);
-    if (current().controller == Controller::Cpu && state_.switches.cpuButton) promptTimer(p).start();
+    if (answersItself()) promptTimer(p).start();
     if (fe_) fe_->promptOpened(p);
 }
 

@@ -329,7 +329,7 @@ void Game::pressEsc() {
     }
     if (!state_.timers.timCPUMain.ticks()) return false;
     tickCPUMain();
-    while (session_.phase == Phase::Moving && state_.timers.timCPUMain.ticks() && canStep()) {
+    while (session_.phase == Phase::Moving && state_.timers.timCPUMain.ticks() && canStep() && !personPlays(session_.currentSeat + 1)) {
         // With no one to tell, a random step is taken as apply would take it, without the action.
         if (!fe_ && walks_ && stepsAtRandom()) {
             walkAtRandom();
@@ -389,6 +389,7 @@ Refusal Game::refusal(const Action& a) const {
     const bool local = a.origin == Origin::Local || a.origin == Origin::Remote;
     if (a.origin == Origin::Remote && a.seat == 0) return Refusal::Forbidden;
     if (a.seat != seatFor(a.verb)) return Refusal::WrongSeat;
+    if (playedElsewhere(a)) return Refusal::Elsewhere;
     const GameState& st = state_;
     switch (a.verb) {
     case Verb::Go:  // no GO while a prompt waits, the die rolls or a walk goes on (but for the resume)
@@ -423,6 +424,22 @@ Refusal Game::refusal(const Action& a) const {
     case Verb::Results: return Refusal::None;
     }
     return Refusal::NotPending;
+}
+
+// A remote seat acts only for itself, and only it: the person here gives it no GO, step, answer,
+// close or controller, and the timers step it and press its GO only while the computer plays it.
+bool Game::playedElsewhere(const Action& a) const {
+    const int seat = a.verb == Verb::Controller ? a.box : a.seat;
+    const bool remote = seat >= 1 && seat <= 4 && state_.remote[static_cast<size_t>(seat - 1)];
+    switch (a.origin) {
+    case Origin::Remote: return !remote;
+    case Origin::Local:
+        return remote && (a.verb == Verb::Go || a.verb == Verb::Step || a.verb == Verb::Answer ||
+                          a.verb == Verb::Close || a.verb == Verb::Controller);
+    case Origin::Timers: return (a.verb == Verb::Go || a.verb == Verb::Step) && personPlays(seat);
+    case Origin::Replay: return false;
+    }
+    return false;
 }
 
 Refusal Game::apply(const Action& a) {
@@ -614,9 +631,18 @@ void Game::clickDie() {
 
 void Game::setSwitches(Switches switches) { state_.switches = switches; }
 
+// A seat that changes hands while its prompt waits: the computer answers it on its timer, a
+// person with its OK.
 void Game::setController(int seat, Controller controller, Strength strength) {
     session_.players.at(static_cast<size_t>(seat)).controller = controller;
     state_.strengths.at(static_cast<size_t>(seat)) = controller == Controller::Cpu ? strength : Strength::Random;
+    const TimerSlot* prompt = promptSlot(state_.pending);
+    if (!prompt || seat != session_.currentSeat) return;
+    Timer& timer = promptTimer(static_cast<Prompt>(prompt - &kTimerSlots[2]));
+    if (answersItself())
+        timer.start();
+    else
+        timer.stop();
 }
 
 void Game::applyCpuInterval(int32_t ms) {

@@ -96,7 +96,9 @@ public:
     // what an accepted action says. Refused: what does not fit what the game waits for, names
     // another seat than the one it acts for, or comes from an origin that may not do it (the
     // steps of a CPU seat are its own; a remote seat acts only for its own seat, and never for
-    // the game). An accepted action is announced to the frontend.
+    // the game; a seat played at another machine takes nothing from the person here, nor steps
+    // or GO from the timers while its person plays it). An accepted action is announced to the
+    // frontend.
     Refusal apply(const Action& a);
     // Why apply would refuse `a`, or Refusal::None.
     Refusal refusal(const Action& a) const;
@@ -180,6 +182,8 @@ public:
     void openSettings() { state_.timers.timCPUMain.stop(); }
     // How long one frame of a roll shows; 0 or less shows none.
     void setDieFrameMs(int32_t ms) { state_.timers.timDie.intervalMs = ms; }
+    // The seats played at other machines (GameState::remote), as a hosted game starts.
+    void setRemoteSeats(std::array<bool, 4> remote) { state_.remote = remote; }
 
 private:
     friend struct GameTestAccess;  // tests set up positions the operations cannot reach
@@ -202,6 +206,14 @@ private:
     // stepByTimer's step, once canStep holds: the box a planning CPU seat chooses, else random.
     Action timedStep();
     bool stepsAtRandom() const;  // the seat on turn is no CPU seat that plans its steps
+    bool playedElsewhere(const Action& a) const;  // a remote seat's rule (Refusal::Elsewhere)
+    // Seat 1..4 is remote and its person plays it: no timer walks it or presses its GO.
+    bool personPlays(int seat) const {
+        return seat >= 1 && seat <= 4 && state_.remote[static_cast<size_t>(seat - 1)] &&
+               session_.players[static_cast<size_t>(seat - 1)].controller == Controller::Man;
+    }
+    // The seat on turn answers its prompt on its timer: a CPU seat that presses the buttons.
+    bool answersItself() const { return current().controller == Controller::Cpu && state_.switches.cpuButton; }
     void dispatch(const Action& a);  // the handler of an accepted action
     void showFinish();
     void nameNextSeat(int seat);

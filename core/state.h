@@ -93,6 +93,9 @@ struct GameState {
     std::array<bool, kSlots> lit{};  // target box i on exit i of the moving seat's square
     std::array<Piece, 4> pieces;
     std::array<Strength, 4> strengths{};  // of each seat while it is a CPU seat
+    // The seats played at other machines, in a hosted game; never saved. Neither the person
+    // here nor the timers act for them, but the computer standing in.
+    std::array<bool, 4> remote{};
     Switches switches;
     Timers timers;
     Pending pending;

@@ -290,9 +290,12 @@ void BoardCanvas::paintEvent(QPaintEvent* e) {
     p.fillRect(all, QColor(0, 0, 0, 110));
     p.translate(kMarginPx, kMarginPx);
     const QRectF board(0, 0, stage_->boardWidth * kSquarePx, stage_->boardHeight * kSquarePx);
-    // At 1x the board is painted where it shows; zoomed, from its whole picture.
-    if (zoom_ == 1.0)
-        renderer_.paint(p, e->rect().translated(-kMarginPx, -kMarginPx));
+    // At 1x, 2x and 4x the board is painted where it shows, each pixel a block of the zoom's
+    // size; at any other zoom (out, or to fit), from its whole picture.
+    const QRectF shown = QRectF(QPointF(e->rect().topLeft()) / zoom_, QSizeF(e->rect().size()) / zoom_)
+                             .translated(-kMarginPx, -kMarginPx);
+    if (zoom_ == 1.0 || zoom_ == 2.0 || zoom_ == 4.0)
+        renderer_.paint(p, shown.toAlignedRect());
     else
         p.drawImage(board, renderer_.surface());
     QPen frame(QColor(255, 255, 255), 2);
@@ -300,8 +303,7 @@ void BoardCanvas::paintEvent(QPaintEvent* e) {
     frame.setJoinStyle(Qt::MiterJoin);
     p.setPen(frame);
     p.drawRect(board.adjusted(-1 / zoom_, -1 / zoom_, 1 / zoom_, 1 / zoom_));
-    const QRectF r = e->rect();
-    paintOverlay(p, QRectF(r.topLeft() / zoom_, r.size() / zoom_).translated(-kMarginPx, -kMarginPx));
+    paintOverlay(p, shown);
 }
 
 // Only what reaches the exposed part `shown` (board pixels) is drawn: a big stage has thousands

@@ -1,6 +1,6 @@
-// Random action streams on a fuzzed stage: the first bytes lay out a small stage and its seats,
-// the rest are actions (every verb, any seat and origin) and the timers' ticks. What the game
-// takes must leave every rule it keeps between actions whole.
+// Random action streams on a fuzzed stage: the first bytes lay out a small stage and its seats
+// (some of them remote), the rest are actions (every verb, any seat and origin) and the timers'
+// ticks. What the game takes must leave every rule it keeps between actions whole.
 #include <cstdint>
 #include <cstdlib>
 
@@ -77,6 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HeadlessGame h(b.next());
     h.animatesDie = b.next() % 2;
     h.game.startGame(std::move(setup));
+    const uint8_t remote = b.next();  // seats played at other machines, as a host marks them
+    h.game.setRemoteSeats({(remote & 1) != 0, (remote & 2) != 0, (remote & 4) != 0, (remote & 8) != 0});
     require(!h.game.brokenInvariant());
     for (int n = 0; n < 2000 && !b.done() && !h.resultsShown; ++n) {
         const uint8_t what = b.next();

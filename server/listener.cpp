@@ -1,10 +1,19 @@
 #include "server/listener.h"
 
+#include <QNetworkInterface>
 #include <QWebSocket>
 
 #include "net/limits.h"
 
 namespace tw::server {
+
+std::vector<QHostAddress> listeningAddresses(const QHostAddress& bound) {
+    if (bound != QHostAddress::Any && bound != QHostAddress::AnyIPv4 && bound != QHostAddress::AnyIPv6) return {bound};
+    std::vector<QHostAddress> out;
+    for (const QHostAddress& a : QNetworkInterface::allAddresses())
+        if (!a.isLoopback() && a.protocol() == QAbstractSocket::IPv4Protocol) out.push_back(a);
+    return out;
+}
 
 Listener::Listener() : server_(QStringLiteral("tallowin-server"), QWebSocketServer::NonSecureMode) {
     server_.setHandshakeTimeout(std::chrono::milliseconds(net::kHelloWithin));

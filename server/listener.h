@@ -6,12 +6,17 @@
 #include <QWebSocketServer>
 
 #include <map>
+#include <vector>
 
 #include "server/host.h"
 
 class QWebSocket;
 
 namespace tw::server {
+
+// The addresses players reach a host at that listens on `bound`: for every address, each IPv4
+// address of this machine but loopback's; else `bound` itself.
+std::vector<QHostAddress> listeningAddresses(const QHostAddress& bound);
 
 class Listener : public QObject, public Transport {
     Q_OBJECT

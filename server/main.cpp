@@ -1,7 +1,6 @@
 // tallowin-server: hosts a game for players at other machines, with no windows.
 #include <QCoreApplication>
 #include <QDir>
-#include <QNetworkInterface>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -171,9 +170,8 @@ int main(int argc, char** argv) {
     const std::string shown = bind.empty() ? "0.0.0.0" : bind;
     std::printf("listening on ws://%s:%u code %s\n", shown.c_str(), listener.port(), host.code().c_str());
     if (bind.empty())
-        for (const QHostAddress& a : QNetworkInterface::allAddresses())
-            if (!a.isLoopback() && a.protocol() == QAbstractSocket::IPv4Protocol)
-                std::printf("  ws://%s:%u\n", qPrintable(a.toString()), listener.port());
+        for (const QHostAddress& a : server::listeningAddresses(address))
+            std::printf("  ws://%s:%u\n", qPrintable(a.toString()), listener.port());
     std::fflush(stdout);
     QObject::connect(&host, &server::Host::finished, &app, [&] {
         QObject::connect(&listener, &server::Listener::allClosed, &app, &QCoreApplication::quit);

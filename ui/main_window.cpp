@@ -82,6 +82,14 @@ MainWindow::MainWindow() {
         setBack(txtMoney_[size_t(i)], seatPaleColour(i));
         txtName_[size_t(i)]->setObjectName(QString("txtName%1").arg(i));
         txtMoney_[size_t(i)]->setObjectName(QString("txtMoney%1").arg(i));
+        seatNote_[size_t(i)] = new QLabel(txtName_[size_t(i)]);
+        seatNote_[size_t(i)]->setObjectName(QString("lblSeatState%1").arg(i));
+        seatNote_[size_t(i)]->setAlignment(Qt::AlignCenter);
+        seatNote_[size_t(i)]->setAutoFillBackground(true);
+        QPalette dim = seatNote_[size_t(i)]->palette();
+        dim.setColor(QPalette::WindowText, toQColor(0x505050));
+        seatNote_[size_t(i)]->setPalette(dim);
+        seatNote_[size_t(i)]->hide();
     }
 
     QFrame* frame2 = makeFrame(inner_, "Frame2", twipsRect(3360, -90, 975, 1215));
@@ -182,6 +190,23 @@ void MainWindow::present(const GameSession& s, const GameState& st) {
         txtMoney_[size_t(i)]->setVisible(i < seatsShown);
     }
     field_->showState(s, st);
+}
+
+// The note covers the right end of the name's label, inside its border, on the seat's colour.
+void MainWindow::showSeatState(int seat, std::optional<net::SeatState> state) {
+    QLabel* note = seatNote_.at(size_t(seat));
+    if (!state) return note->hide();
+    switch (*state) {
+    case net::SeatState::Waiting: note->setText(tr("待機中")); break;
+    case net::SeatState::Connected: note->setText(tr("接続中")); break;
+    case net::SeatState::Dropped: note->setText(tr("切断中")); break;
+    case net::SeatState::Computer: note->setText(tr("CPU代行")); break;
+    }
+    const QLabel* name = txtName_[size_t(seat)];
+    const int edge = name->frameWidth();
+    const int width = note->fontMetrics().horizontalAdvance(note->text()) + px(90);
+    note->setGeometry(name->width() - edge - width, edge, width, name->height() - 2 * edge);
+    note->show();
 }
 
 // The window sees keys before its controls: Enter presses GO, the release of Esc pauses. Only an

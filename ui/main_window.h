@@ -11,8 +11,10 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "core/game.h"
+#include "net/message.h"
 #include "ui/help.h"
 #include "view/board_area.h"
 
@@ -51,6 +53,9 @@ public:
     void present(const GameSession& s, const GameState& st);
     // At game start: centred on the screen at the design size, then 7380 twips wide.
     void placeForNewGame();
+    // A network seat's state, noted at the right end of its name label (seat 0..3); none hides
+    // the note, as for a seat played at the host.
+    void showSeatState(int seat, std::optional<net::SeatState> state);
 
     view::BoardArea* field() { return field_; }
     HelpViewer* help() { return help_.get(); }  // once opened
@@ -90,6 +95,7 @@ private:
     DieBox* die_;
     std::array<QLabel*, 4> txtName_{};
     std::array<QLabel*, 4> txtMoney_{};
+    std::array<QLabel*, 4> seatNote_{};  // inside txtName_, hidden but for network seats
     view::BoardArea* field_;
     std::unique_ptr<HelpViewer> help_;
     QMessageBox* quitQuestion_ = nullptr;  // while it is open

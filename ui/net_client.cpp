@@ -60,6 +60,12 @@ GoKind goKind(const std::string& text) {
     throw std::out_of_range("go");
 }
 
+net::SeatState seatState(const json& v) {
+    for (net::SeatState s : {net::SeatState::Waiting, net::SeatState::Connected, net::SeatState::Dropped, net::SeatState::Computer})
+        if (v.get<std::string>() == net::stateText(s)) return s;
+    throw std::out_of_range("state");
+}
+
 // The first field of the host's game that the replay gives otherwise, or empty.
 std::string firstDifference(const json& replayed, const json& seen) {
     for (const auto& [key, value] : replayed.items())
@@ -171,6 +177,7 @@ NetClient::NetClient()
     connect(rest_, &LandingDialog::confirmed, this, [this] { send("answer rest"); });
     connect(rest_, &RestDialog::closeBoxPressed, this, [this] { send("close"); });
     connect(&main_, &MainWindow::quitConfirmed, this, [this] {
+        link_ = Link::Closed;
         socket_.sendTextMessage(QString::fromStdString(net::encodeClient(net::Bye{})));
         socket_.close();
         qApp->quit();
@@ -181,49 +188,130 @@ NetClient::NetClient()
     auto* file = main_.menuBar()->findChild<QMenu*>("mnuFile");
     for (QAction* a : file->actions())
         if (a->isSeparator()) a->setVisible(false);
+    QAction* quit = main_.findChild<QAction*>("mnuFileItem5");
     QAction* chat = new QAction(tr("チャット"), file);
     chat->setObjectName("mnuChat");
-    file->insertAction(main_.findChild<QAction*>("mnuFileItem5"), chat);
+    file->insertAction(quit, chat);
     connect(chat, &QAction::triggered, chat_, &QDialog::show);
+    giveUp_ = new QAction(tr("再接続をやめる"), file);
+    giveUp_->setObjectName("mnuGiveUp");
+    giveUp_->setEnabled(false);
+    file->insertAction(quit, giveUp_);
+    connect(giveUp_, &QAction::triggered, this, [this] { stop(tr("再接続をやめました")); });
     connect(chat_, &ChatWindow::said, this, [this](const QString& text) {
         socket_.sendTextMessage(QString::fromStdString(net::encodeClient(net::Chat{text.toStdString()})));
     });
+    // Another seat's prompt may stay open long: the menu and the chat stay usable under it.
+    for (QDialog* d : std::initializer_list<QDialog*>{money_, rest_, event_}) d->setModal(false);
 
-    connect(&socket_, &QWebSocket::connected, this, [this] {
-        net::Hello h;
-        h.v = net::kVersion;
-        h.code = request_.code.toStdString();
-        h.name = request_.name.toStdString();
-        h.watch = request_.watch;
-        h.seat = request_.watch ? 0 : request_.seat;
-        socket_.sendTextMessage(QString::fromStdString(net::encodeClient(h)));
+    tick_.setInterval(1000);
+    connect(&tick_, &QTimer::timeout, this, &NetClient::tick);
+    retry_.setSingleShot(true);
+    retry_.setInterval(kRejoinEveryMs);
+    connect(&retry_, &QTimer::timeout, this, [this] {
+        heard_.start();
+        tick_.start();
+        socket_.open(url_);
     });
+    connect(&socket_, &QWebSocket::connected, this, &NetClient::sayHello);
     connect(&socket_, &QWebSocket::textMessageReceived, this, &NetClient::receive);
-    connect(&socket_, &QWebSocket::disconnected, this, [this] {
-        if (seat_ < 0) emit failed(tr("ﾎｽﾄにつながりません"));
-        else if (verdict_.isEmpty()) say(tr("ﾎｽﾄとの接続が切れました"));
-    });
+    connect(&socket_, &QWebSocket::pong, this, [this] { heard_.start(); });
+    connect(&socket_, &QWebSocket::aboutToClose, this, [this] { hostClosed_ = !cutHere_; });
+    connect(&socket_, &QWebSocket::disconnected, this, &NetClient::lost);
 }
 
-NetClient::~NetClient() { socket_.abort(); }
+NetClient::~NetClient() {
+    link_ = Link::Closed;
+    socket_.abort();
+}
 
 void NetClient::join(const JoinRequest& request) {
     request_ = request;
-    QUrl url;
-    url.setScheme("ws");
-    url.setHost(request.host);
-    url.setPort(request.port);
-    url.setPath("/");
-    socket_.open(url);
+    url_.setScheme("ws");
+    url_.setHost(request.host);
+    url_.setPort(request.port);
+    url_.setPath("/");
+    heard_.start();
+    tick_.start();
+    socket_.open(url_);
 }
 
+// A seat comes back by its token alone; a watcher asks to watch again.
+void NetClient::sayHello() {
+    heard_.start();
+    net::Hello h;
+    h.v = net::kVersion;
+    h.code = request_.code.toStdString();
+    h.name = request_.name.toStdString();
+    h.watch = request_.watch;
+    if (seat_ > 0 && !token_.empty()) h.token = token_;
+    else if (!request_.watch) h.seat = request_.seat;
+    socket_.sendTextMessage(QString::fromStdString(net::encodeClient(h)));
+}
+
+void NetClient::lost() {
+    tick_.stop();
+    const bool byHost = std::exchange(hostClosed_, false);
+    cutHere_ = false;
+    welcomedHere_ = synced_ = false;
+    switch (link_) {
+    case Link::Closed: return;
+    case Link::Joining:
+        link_ = Link::Closed;
+        emit failed(tr("ﾎｽﾄにつながりません"));
+        return;
+    case Link::Open:
+        if (byHost && seat_ > 0 && socket_.closeCode() == QWebSocketProtocol::CloseCodeNormal)
+            return stop(tr("この席はほかの接続に引き継がれました"));
+        link_ = Link::Rejoining;
+        rejoinSince_.start();
+        giveUp_->setEnabled(true);
+        if (seat_ > 0) main_.showSeatState(seat_ - 1, net::SeatState::Dropped);  // as the others see it
+        say(tr("ﾎｽﾄとの接続が切れました。再接続しています"));
+        if (view_) show();
+        break;
+    case Link::Rejoining: break;
+    }
+    if (rejoinSince_.elapsed() >= kRejoinForMs) stop(tr("ﾎｽﾄにつながらないので再接続をやめました"));
+    else retry_.start();
+}
+
+// The host pings every few seconds: a link silent for longer is as good as gone.
+void NetClient::tick() {
+    if (socket_.state() == QAbstractSocket::UnconnectedState) return;
+    const auto silentFor = std::chrono::milliseconds(heard_.elapsed());
+    if (silentFor >= (welcomedHere_ ? net::kSilentDrop : net::kHelloWithin)) return cut();
+    if (welcomedHere_ && (!pinged_.isValid() || std::chrono::milliseconds(pinged_.elapsed()) >= net::kPingEvery)) {
+        pinged_.start();
+        socket_.ping();
+    }
+}
+
+void NetClient::cut() {
+    cutHere_ = true;
+    socket_.abort();
+}
+
+void NetClient::stop(const QString& why) {
+    link_ = Link::Closed;
+    retry_.stop();
+    tick_.stop();
+    giveUp_->setEnabled(false);
+    socket_.abort();
+    say(why);
+    if (view_) show();
+}
+
+// One move for each seq: a second press before the host answers (a double click) sends nothing.
 void NetClient::send(const std::string& action) {
     if (!myTurn() || !net::isSeatAction(action)) return;
     socket_.sendTextMessage(QString::fromStdString(net::encodeClient(net::Act{seq_, action})));
+    sentAt_ = seq_;
+    show();
 }
 
 bool NetClient::myTurn() const {
-    if (!view_ || seat_ <= 0 || !verdict_.isEmpty()) return false;
+    if (!view_ || seat_ <= 0 || link_ != Link::Open || !synced_ || sentAt_ == seq_) return false;
     const GameSession& s = view_->session;
     const GameState& st = view_->state;
     if (!std::holds_alternative<std::monostate>(st.pending)) return s.currentSeat + 1 == seat_;
@@ -241,6 +329,7 @@ void NetClient::receive(const QString& frame) {
         },
         false);
     if (tooDeep) return;
+    heard_.start();
     if (!m.is_object() || !m.contains("t") || !m["t"].is_string()) return;
     try {
         handle(m);
@@ -251,32 +340,51 @@ void NetClient::receive(const QString& frame) {
 
 void NetClient::handle(const json& m) {
     const std::string t = m["t"].get<std::string>();
-    if (t == "welcome" && seat_ < 0) {
-        seat_ = bounded(m.at("seat"), 0, net::kMaxSeats);
-        commit_ = m.at("commit").get<std::string>();
-        if (!net::isHex(commit_, 64)) commit_.clear();
-        if (seat_ > 0 && !nonceSent_) {
-            nonce_ = toHex(net::secureBytes(net::kNonceBytes));
-            socket_.sendTextMessage(QString::fromStdString(net::encodeClient(net::Nonce{nonce_})));
-            nonceSent_ = true;
+    if (t == "welcome" && !welcomedHere_) {
+        const int seat = bounded(m.at("seat"), 0, net::kMaxSeats);
+        const std::string token = m.at("token").get<std::string>();
+        if (link_ == Link::Rejoining && seat != seat_) return;
+        welcomedHere_ = true;
+        if (link_ == Link::Joining) {
+            seat_ = seat;
+            if (net::isHex(token, 2 * net::kTokenBytes)) token_ = token;
+            commit_ = m.at("commit").get<std::string>();
+            if (!net::isHex(commit_, 64)) commit_.clear();
+            if (seat_ > 0) nonce_ = toHex(net::secureBytes(net::kNonceBytes));
+            link_ = Link::Open;
+            emit welcomed();
+        } else {
+            link_ = Link::Open;
+            giveUp_->setEnabled(false);
+            say(tr("ﾎｽﾄに再接続しました"));
         }
-        emit welcomed();
+        // Until the game starts the host may not have the nonce: a second one is refused, harmless.
+        if (seat_ > 0 && !view_) socket_.sendTextMessage(QString::fromStdString(net::encodeClient(net::Nonce{nonce_})));
     } else if (t == "refused") {
         const std::string why = m.at("why").get<std::string>();
-        if (seat_ < 0) {
+        if (welcomedHere_) {
+            sentAt_ = -1;
+            if (view_) show();
+            if (why == "rate") say(tr("操作が速すぎます"));
+            else if (why == "stale") say(tr("ｹﾞｰﾑが先に進んでいました"));
+        } else if (link_ == Link::Joining) {
             const QString text = why == "code" ? tr("参加ｺｰﾄﾞが違います")
                                  : why == "full" ? tr("空いている席がありません")
                                  : why == "rate" ? tr("しばらく待ってから参加して下さい")
                                                  : tr("この名前では参加できません");
+            link_ = Link::Closed;
             socket_.abort();
             emit failed(text);
-        } else if (why == "rate") {
-            say(tr("操作が速すぎます"));
-        } else if (why == "stale") {
-            say(tr("ｹﾞｰﾑが先に進んでいました"));
+        } else if (why == "code" || why == "bad") {
+            stop(tr("ﾎｽﾄはこの席を受け付けませんでした"));  // a host started anew knows no old token
+        } else {
+            cut();  // full or rate: tried again later
         }
-    } else if (t == "snapshot" && seat_ >= 0) {
+    } else if (t == "snapshot" && welcomedHere_) {
         seq_ = m.at("seq").get<int64_t>();
+        sentAt_ = -1;  // a move lost with the link may go again
+        synced_ = true;
+        for (const json& line : m.at("seats")) showSeat(line);
         const json& game = m.at("game");
         if (!game.is_object() || game.empty()) return;
         std::optional<ClientView> v = readClientView(game);
@@ -291,7 +399,9 @@ void NetClient::handle(const json& m) {
             main_.show();
         }
         show();
-    } else if (t == "did" && view_) {
+    } else if (t == "seat") {
+        showSeat(m);
+    } else if (t == "did" && view_ && synced_) {
         if (!m.at("view").is_object()) return;
         json next = game_;
         net::applyView(next, m.at("view"));
@@ -305,6 +415,7 @@ void NetClient::handle(const json& m) {
     } else if (t == "chat") {
         chat_->add(QString::fromStdString(m.at("from").get<std::string>()), QString::fromStdString(m.at("text").get<std::string>()));
     } else if (t == "end" && view_) {
+        link_ = Link::Closed;
         checkEnd(m);
         show();
         emit ended();
@@ -329,6 +440,13 @@ void NetClient::show() {
     }
 }
 
+// Only a remote seat has a state to show; the host's own seats and its computer's have none.
+void NetClient::showSeat(const json& line) {
+    const int seat = bounded(line.at("seat"), 1, net::kMaxSeats);
+    const bool remote = line.at("owner").get<std::string>() == net::ownerText(net::Owner::Remote);
+    main_.showSeatState(seat - 1, remote ? std::optional(seatState(line.at("state"))) : std::nullopt);
+}
+
 // The host's dice as committed, and its record replayed here to what this client saw.
 void NetClient::checkEnd(const json& m) {
     const std::string seedText = m.at("seed").get<std::string>();
@@ -344,9 +462,15 @@ void NetClient::checkEnd(const json& m) {
         verdict_ = tr("ﾎｽﾄのｻｲｺﾛの種が読めません");
         return say(verdict_);
     }
-    const bool mineKept = seat_ <= 0 || (size_t(seat_) <= nonces.size() && nonces[size_t(seat_ - 1)] == nonce_);
-    if (commit_.empty() || net::commitText(seed, salt) != commit_ || !mineKept) {
+    // A nonce the host never got (lost with the link) leaves its place empty: the dice were then
+    // not this seat's to share, which is not the same as a host that changed them.
+    const std::string mine = seat_ > 0 && size_t(seat_) <= nonces.size() ? nonces[size_t(seat_ - 1)] : std::string();
+    if (commit_.empty() || net::commitText(seed, salt) != commit_ || (seat_ > 0 && !mine.empty() && mine != nonce_)) {
         verdict_ = tr("ｻｲｺﾛは約束と違います");
+        return say(verdict_);
+    }
+    if (seat_ > 0 && mine.empty()) {
+        verdict_ = tr("この席の乱数はｻｲｺﾛに入っていません");
         return say(verdict_);
     }
     std::optional<std::string> bytes = net::base64Decode(m.at("record").get<std::string>());

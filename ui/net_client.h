@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QObject>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QWebSocket>
 
 #include <nlohmann/json.hpp>
@@ -59,9 +61,16 @@ private:
     QLineEdit* box_;
 };
 
+// A link that drops before the end is tried again every 2 s for 3 minutes, with the seat's
+// token: longer than the host's usual grace, since the token brings the seat back even after the
+// computer took it over. A link the host closes itself (a close frame with the normal
+// code) is not tried again: for a seat, another connection has taken its token.
 class NetClient : public QObject {
     Q_OBJECT
 public:
+    static constexpr int kRejoinEveryMs = 2000;
+    static constexpr int kRejoinForMs = 180'000;
+
     NetClient();
     ~NetClient() override;
 
@@ -83,15 +92,31 @@ signals:
     void ended();
 
 private:
+    enum class Link { Joining, Open, Rejoining, Closed };
+
+    void sayHello();
+    void lost();
+    void tick();  // once a second while a link is open
+    void cut();   // aborts the link from this side
+    void stop(const QString& why);
     void receive(const QString& frame);
     void handle(const nlohmann::json& m);
     void show();
+    void showSeat(const nlohmann::json& line);  // a snapshot's seat, or a `seat` message
     void checkEnd(const nlohmann::json& m);
     void say(const QString& text);
     bool myTurn() const;
 
     QWebSocket socket_;
+    QUrl url_;
     JoinRequest request_;
+    Link link_ = Link::Joining;
+    bool welcomedHere_ = false;  // this connection's welcome came
+    bool synced_ = false;        // and its snapshot
+    bool cutHere_ = false, hostClosed_ = false;
+    QTimer tick_, retry_;
+    QElapsedTimer heard_, pinged_, rejoinSince_;
+    QAction* giveUp_ = nullptr;
     MainWindow main_;
     MoneyDialog* money_;
     RestDialog* rest_;
@@ -99,10 +124,11 @@ private:
     ChatWindow* chat_;
     int seat_ = -1;  // -1 until welcomed; 0 watching
     int64_t seq_ = 0;
+    int64_t sentAt_ = -1;  // the seq this seat's last move went with
+    std::string token_;  // the seat's key back, in memory only
     std::string commit_, nonce_;
     nlohmann::json game_;
     std::optional<ClientView> view_;
-    bool nonceSent_ = false;
     QString verdict_;
 };
 

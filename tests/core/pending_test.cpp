@@ -132,8 +132,8 @@ TEST(PendingInput, EachStateTakesOnlyTheActionsThatFitIt) {
     }
 }
 
-// Who may do what: (state, origin, action) and the answer. The walk is seat 1's, a MAN seat,
-// unless the case makes it a CPU seat.
+// Who may do what: (state, origin, action) and the answer. The walk is seat 1's, a MAN seat
+// played here, unless the case makes it a CPU seat or one played at another machine.
 TEST(PendingInput, TheOriginAndTheSeatDecide) {
     struct Case {
         const char* name;
@@ -142,6 +142,7 @@ TEST(PendingInput, TheOriginAndTheSeatDecide) {
         const char* line;
         Origin origin;
         Refusal want;
+        bool remote = false;
     };
     const Case cases[] = {
         {"the person steps a MAN seat", Waits::Walk, false, "1 step 1", Origin::Local, Refusal::None},
@@ -152,7 +153,8 @@ TEST(PendingInput, TheOriginAndTheSeatDecide) {
         {"a step for another seat", Waits::Walk, false, "2 step 1", Origin::Replay, Refusal::WrongSeat},
         {"a step for the game", Waits::Walk, false, "0 step 1", Origin::Timers, Refusal::WrongSeat},
         {"a box with no exit", Waits::Walk, false, "1 step 2", Origin::Local, Refusal::NotAStep},
-        {"a remote seat steps its own seat", Waits::Walk, false, "1 step 1", Origin::Remote, Refusal::None},
+        {"a remote seat steps its own seat", Waits::Walk, false, "1 step 1", Origin::Remote, Refusal::None, true},
+        {"a remote action for a seat played here", Waits::Walk, false, "1 step 1", Origin::Remote, Refusal::Elsewhere},
         {"a remote seat clicks no die", Waits::Walk, false, "0 die", Origin::Remote, Refusal::Forbidden},
         {"the person answers a CPU seat's prompt", Waits::Money, true, "1 answer money", Origin::Local, Refusal::None},
         {"a stale answer", Waits::Money, false, "1 answer rest", Origin::Local, Refusal::NotPending},
@@ -165,11 +167,31 @@ TEST(PendingInput, TheOriginAndTheSeatDecide) {
         {"settings change at any time", Waits::Money, false, "0 intervals 500 200", Origin::Local, Refusal::None},
         {"a remote seat changes no settings", Waits::Go, false, "0 switches +map -unit +button", Origin::Remote,
          Refusal::Forbidden},
+        // The person here and the timers at a seat another machine plays.
+        {"the person steps no remote seat", Waits::Walk, false, "1 step 1", Origin::Local, Refusal::Elsewhere, true},
+        {"the person presses no GO for it", Waits::Go, false, "1 go", Origin::Local, Refusal::Elsewhere, true},
+        {"the person answers no prompt of it", Waits::Money, false, "1 answer money", Origin::Local, Refusal::Elsewhere,
+         true},
+        {"the person closes no rest prompt of it", Waits::Rest, false, "1 close", Origin::Local, Refusal::Elsewhere, true},
+        {"the person changes not its controller", Waits::Go, false, "0 controller 1 cpu normal", Origin::Local,
+         Refusal::Elsewhere, true},
+        {"the host stands the computer in", Waits::Go, false, "0 controller 1 cpu normal", Origin::Timers, Refusal::None,
+         true},
+        {"the timers step no remote person's seat", Waits::Walk, false, "1 step random", Origin::Timers,
+         Refusal::Elsewhere, true},
+        {"the timers press no GO for it", Waits::Go, false, "1 go", Origin::Timers, Refusal::Elsewhere, true},
+        {"the timers step it while the computer plays it", Waits::Walk, true, "1 step random", Origin::Timers,
+         Refusal::None, true},
+        {"the computer answers its prompt", Waits::Money, true, "1 answer money", Origin::Timers, Refusal::None, true},
+        {"a replay plays it", Waits::Walk, false, "1 step 1", Origin::Replay, Refusal::None, true},
+        {"the person still presses Finish", Waits::Finish, false, "0 go", Origin::Local, Refusal::None, true},
+        {"and still clicks the die", Waits::Walk, false, "0 die", Origin::Local, Refusal::None, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Table t(c.w);
         if (c.cpu) sessionOf(t.g).players[0].controller = Controller::Cpu;
+        t.g.setRemoteSeats({c.remote});
         const auto parsed = parseAction(c.line, c.origin);
         ASSERT_TRUE(std::holds_alternative<Action>(parsed));
         const GameSession before = t.g.session();
@@ -179,6 +201,52 @@ TEST(PendingInput, TheOriginAndTheSeatDecide) {
             EXPECT_EQ(t.g.session(), before);
             EXPECT_EQ(snapshot(t.g), seen);
         }
+    }
+}
+
+Action controllerAction(Controller c) {
+    Action a = makeAction(0, Verb::Controller, Origin::Timers);
+    a.box = 1;
+    a.controller = c;
+    a.strength = Strength::Normal;
+    return a;
+}
+
+// A remote seat's person walks it alone: the CPU's timer, running on after the computer gave the
+// seat back, and timMove, with pieces moving by themselves, step it no more, and a game with no
+// clock does not spin on them. The computer back in steps it again.
+TEST(PendingInput, NoTimerWalksARemoteSeatsPerson) {
+    Table t(Waits::Walk);
+    t.g.setRemoteSeats({true});
+    ASSERT_EQ(t.g.apply(controllerAction(Controller::Cpu)), Refusal::None);
+    t.g.confirmSettings(100, 100);
+    ASSERT_EQ(t.g.apply(makeAction(0, Verb::Die)), Refusal::None);
+    ASSERT_EQ(t.g.apply(controllerAction(Controller::Man)), Refusal::None);
+    ASSERT_TRUE(t.g.state().timers.timCPUMain.running && t.g.state().timers.timMove.running);
+    const GameSession before = t.g.session();
+    t.g.tickCPUMain();
+    t.g.tickMove();
+    EXPECT_TRUE(t.g.fireRunningTimer());
+    EXPECT_EQ(t.g.session(), before);
+    ASSERT_EQ(t.g.apply(controllerAction(Controller::Cpu)), Refusal::None);
+    t.g.tickMove();
+    EXPECT_EQ(t.g.session().movesLeft, before.movesLeft - 1);
+}
+
+// A seat that changes hands while its prompt waits: the computer answers it on the prompt's
+// timer, its person with OK alone. The same on a seat played here or at another machine.
+TEST(PendingInput, APromptsTimerGoesWithItsSeat) {
+    for (bool remote : {false, true}) {
+        SCOPED_TRACE(remote ? "remote" : "here");
+        Table t(Waits::Money);
+        t.g.setRemoteSeats({remote});
+        const Timer& timer = t.g.state().timers.timCPUEvent[0];
+        ASSERT_FALSE(timer.running);
+        t.g.apply(controllerAction(Controller::Cpu));
+        EXPECT_TRUE(timer.running);
+        t.g.apply(controllerAction(Controller::Man));
+        EXPECT_FALSE(timer.running);
+        EXPECT_FALSE(t.g.brokenInvariant());
     }
 }
 

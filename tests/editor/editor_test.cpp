@@ -2241,6 +2241,35 @@ private slots:
         QVERIFY(again.canvas()->grid());
     }
 
+    // Zoomed in, the board is painted where it shows, and a part exposed anywhere, even across a
+    // square's edge, has the pixels of the whole picture scaled up.
+    void zoomedInPaintsTheWholePictureScaled() {
+        Stage s = editor::newStage(9, 7, 2, "");
+        paintRect(s, SquareRect{at(1, 1), 7, 1}, PathCell);
+        paintRect(s, SquareRect{at(1, 2), 3, 3}, 2);
+        setAmount(s, SquareRect{at(1, 2), 3, 3}, 4712);
+        setSign(s, SquareRect{at(2, 3), 1, 2}, 1);
+        paintRect(s, SquareRect{at(5, 3), 3, 3}, RestCell);
+        for (int seat = 0; seat < 2; ++seat) moveStart(s, seat, at(8, 6));
+        use(s);
+        view::BoardRenderer whole;
+        whole.drawBoard(s);
+        const int m = BoardCanvas::kMarginPx, q = kSquarePx;
+        for (const char* zoom : {"zoom1", "zoom2", "zoom4"}) {
+            trigger(zoom);
+            const int z = int(canvas()->zoom());
+            const QImage scaled = whole.surface().scaled(whole.surface().size() * z);
+            const QRect board(m * z, m * z, scaled.width(), scaled.height());
+            // Odd places and sizes, clear of the frame and of the pieces' square at (8, 6).
+            for (const QRect part : {QRect(board.x() + 13, board.y() + 7, 5 * q * z - 21, 4 * q * z + 3),
+                                     QRect(board.x() + 3 * q * z - 5, board.y() + q * z + 1, 3 * q * z + 9, 5 * q * z - 2)}) {
+                const QImage shown = canvas()->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+                const QImage expected = scaled.copy(part.translated(-board.topLeft()));
+                QVERIFY2(shown == expected, zoom);
+            }
+        }
+    }
+
     // At 1x a square with exits both ways to all four neighbours, and a warp across it, still
     // shows its symbol and the neighbours' amounts pixel for pixel; the arrows show on every edge.
     void exitsLeaveSymbolsAndAmountsClear_data() {

@@ -1,5 +1,6 @@
 // A hosted game over an in-process transport, no sockets: every client's copy equals the host's
 // game after each `did`, the record replays to the host's end, and the dice are as committed.
+#include <QNetworkInterface>
 #include <QtTest>
 
 #include <deque>
@@ -11,6 +12,7 @@
 #include "net/base64.h"
 #include "net/dice.h"
 #include "server/host.h"
+#include "server/listener.h"
 #include "tests/server/bot.h"
 
 using namespace tw;
@@ -235,6 +237,19 @@ private slots:
         QCOMPARE(host.game()->session().players[1].name, std::string("あかね"));
         QVERIFY(host.record().find("\nsave ") != std::string::npos);
         QVERIFY(replaysToHost(host));
+    }
+
+    // The addresses a host shows: one it is bound to alone, else the machine's own that others
+    // reach, never loopback's.
+    void theAddressesToShow() {
+        const QHostAddress one("192.0.2.7");
+        QCOMPARE(server::listeningAddresses(one), std::vector<QHostAddress>{one});
+        const QList<QHostAddress> mine = QNetworkInterface::allAddresses();
+        for (const QHostAddress& a : server::listeningAddresses(QHostAddress::Any)) {
+            QVERIFY(!a.isLoopback());
+            QCOMPARE(a.protocol(), QAbstractSocket::IPv4Protocol);
+            QVERIFY(mine.contains(a));
+        }
     }
 
     // What a seat may not do changes nothing: the game's refusals come back as `bad` or `turn`.

@@ -14,6 +14,7 @@ class Proxy : public QObject {
 public:
     int delayMs = 0;   // each piece waits this long
     int pieceBytes = 0;  // 0: passed whole
+    QByteArray fromTarget;  // every byte the target sent, as one who reads the link sees it
 
     explicit Proxy(quint16 target) : target_(target) {
         server_.listen(QHostAddress::LocalHost, 0);
@@ -44,6 +45,7 @@ private:
     void pass(QTcpSocket* from, QTcpSocket* to) {
         if (to->state() != QAbstractSocket::ConnectedState) return;  // read once it connects
         const QByteArray bytes = from->readAll();
+        if (from->peerPort() == target_) fromTarget += bytes;
         const qsizetype size = pieceBytes > 0 ? pieceBytes : bytes.size();
         to->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         QTimer::singleShot(delayMs, to, [to, bytes, size] {

@@ -473,6 +473,22 @@ Are you sure?</translation>
         <source>CPU の再開</source>
         <translation>Resume CPU</translation>
     </message>
+    <message>
+        <source>待機中</source>
+        <translation>waiting</translation>
+    </message>
+    <message>
+        <source>接続中</source>
+        <translation>online</translation>
+    </message>
+    <message>
+        <source>切断中</source>
+        <translation>dropped</translation>
+    </message>
+    <message>
+        <source>CPU代行</source>
+        <translation>by CPU</translation>
+    </message>
 </context>
 <context>
     <name>tw::ui::MoneyDialog</name>
@@ -504,10 +520,6 @@ Are you sure?</translation>
         <translation>Cannot reach the host</translation>
     </message>
     <message>
-        <source>ﾎｽﾄとの接続が切れました</source>
-        <translation>The link to the host is lost</translation>
-    </message>
-    <message>
         <source>参加ｺｰﾄﾞが違います</source>
         <translation>Wrong join code</translation>
     </message>
@@ -533,7 +545,7 @@ Are you sure?</translation>
     </message>
     <message>
         <source>ﾎｽﾄのｻｲｺﾛの種が読めません</source>
-        <translation>The host's dice seed cannot be read</translation>
+        <translation>The host&apos;s dice seed cannot be read</translation>
     </message>
     <message>
         <source>ｻｲｺﾛは約束と違います</source>
@@ -554,6 +566,38 @@ Are you sure?</translation>
     <message>
         <source>記録は見たｹﾞｰﾑと %1 が違います</source>
         <translation>The record differs from the game seen here in %1</translation>
+    </message>
+    <message>
+        <source>再接続をやめる</source>
+        <translation>Stop Reconnecting</translation>
+    </message>
+    <message>
+        <source>再接続をやめました</source>
+        <translation>Stopped reconnecting</translation>
+    </message>
+    <message>
+        <source>この席はほかの接続に引き継がれました</source>
+        <translation>Another connection has taken over this seat</translation>
+    </message>
+    <message>
+        <source>ﾎｽﾄとの接続が切れました。再接続しています</source>
+        <translation>The link to the host is lost; reconnecting</translation>
+    </message>
+    <message>
+        <source>ﾎｽﾄにつながらないので再接続をやめました</source>
+        <translation>The host cannot be reached; stopped reconnecting</translation>
+    </message>
+    <message>
+        <source>ﾎｽﾄに再接続しました</source>
+        <translation>Reconnected to the host</translation>
+    </message>
+    <message>
+        <source>ﾎｽﾄはこの席を受け付けませんでした</source>
+        <translation>The host no longer takes this seat</translation>
+    </message>
+    <message>
+        <source>この席の乱数はｻｲｺﾛに入っていません</source>
+        <translation>The dice were made without this seat&apos;s nonce</translation>
     </message>
 </context>
 <context>
