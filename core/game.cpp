@@ -330,7 +330,7 @@ void Game::pressEsc() {
     if (!state_.timers.timCPUMain.ticks()) return false;
     tickCPUMain();
     while (session_.phase == Phase::Moving && state_.timers.timCPUMain.ticks() && canStep() && !personPlays(session_.currentSeat + 1)) {
-        // With no one to tell, a random step is taken as apply would take it, without the action.
+        // With no one to tell, random steps are taken as apply would take them, without the actions.
         if (!fe_ && walks_ && stepsAtRandom()) {
             walkAtRandom();
             assert(!brokenInvariant());

@@ -2,7 +2,6 @@
 // and lint all follow.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -80,7 +79,6 @@ public:
     // The step by exit slot `slot` (in use) of the square at board index `from`.
     const Step& step(size_t from, int slot) const { return steps_[first_[from] + static_cast<size_t>(slot)]; }
     size_t cells() const { return first_.size() - 1; }
-    size_t bytes() const { return first_.size() * sizeof(uint32_t) + steps_.size() * sizeof(Step); }
 
 private:
     std::vector<uint32_t> first_;  // per square, its first step; one more at the end
