@@ -324,15 +324,15 @@ void Game::pressEsc() {
 // come in one call, as nothing else runs between them.
 [[gnu::flatten]] bool Game::fireRunningTimer() {
     if (const TimerSlot* prompt = promptSlot(state_.pending)) {
-        (this->*prompt->tick)();
+        answerByTimer(static_cast<Prompt>(prompt - &kTimerSlots[2]));
         return true;
     }
     if (!state_.timers.timCPUMain.ticks()) return false;
     tickCPUMain();
     while (session_.phase == Phase::Moving && state_.timers.timCPUMain.ticks() && canStep() && !personPlays(session_.currentSeat + 1)) {
-        // With no one to tell, a random step is taken as apply would take it, without the action.
-        if (!fe_ && stepsAtRandom()) {
-            stepToDrawnExit();
+        // With no one to tell, random steps are taken as apply would take them, without the actions.
+        if (!fe_ && walks_ && stepsAtRandom()) {
+            walkAtRandom();
             assert(!brokenInvariant());
         } else {
             apply(timedStep());
@@ -535,10 +535,10 @@ void Game::lightBoxes(const WalkTable::Step* known) {
     s.phase = Phase::Moving;
     state_.lit = {};
     if (s.movesLeft == 0) return;  // the walk ends here: no box to light
-    if (known && known->to != WalkTable::kOffGrid) {
+    if (known && known->to != WalkTable::kUnlisted) {
         boxesOn_ = known->to;
-        state_.lit = known->lit;
-        if (s.movesLeft > 0 && !known->any) s.movesLeft = 0;
+        for (size_t k = 0; k < kSlots; ++k) state_.lit[k] = (known->lit >> k & 1) != 0;
+        if (s.movesLeft > 0 && known->lit == 0) s.movesLeft = 0;
         return;
     }
     const Cell& c = s.cell(p.pos);
@@ -580,14 +580,42 @@ void Game::stepAtRandom() {
     if (fits(Verb::Step)) stepToDrawnExit();
 }
 
-// Exits are drawn until one is lit: any but the way back.
+uint32_t Game::litBits() const {
+    uint32_t bits = 0;
+    for (size_t k = 0; k < kSlots; ++k) bits |= uint32_t{state_.lit[k]} << k;
+    return bits;
+}
+
 void Game::stepToDrawnExit() {
     const Cell& c = session_.board[boxesOn_];
-    const int n = usedSlots(c.exitCount);
+    const int i = drawnSlot(random_, usedSlots(c.exitCount), litBits());
+    step(c.exits[static_cast<size_t>(i)], walks_ ? &walks_->step(boxesOn_, i) : nullptr);
+}
+
+// The steps before the last go by the table alone; the last is step()'s, as is one to a square
+// that lights no box (a step the table does not list lights none).
+void Game::walkAtRandom() {
+    const WalkTable& t = *walks_;
+    size_t at = boxesOn_;
+    uint32_t lit = litBits();
+    Player& p = currentPlayer();
+    GridPoint pos = p.pos, prev = p.prevPos;
+    int moves = session_.movesLeft;
     for (;;) {
-        const int i = static_cast<int>(random_.next() * n + 1) - 1;
-        if (state_.lit[static_cast<size_t>(i)])
-            return step(c.exits[static_cast<size_t>(i)], walks_ ? &walks_->step(boxesOn_, i) : nullptr);
+        const WalkTable::Step& st = t.step(at, drawnSlot(random_, t.exits(at), lit));
+        if (moves == 1 || st.lit == 0) {
+            p.prevPos = prev;
+            p.pos = pos;
+            placePiece(session_.currentSeat, pos);
+            session_.movesLeft = static_cast<int16_t>(moves);
+            boxesOn_ = at;
+            return step(st.at, &st);
+        }
+        prev = pos;
+        pos = st.at;
+        --moves;
+        at = st.to;
+        lit = st.lit;
     }
 }
 

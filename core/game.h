@@ -122,7 +122,7 @@ public:
     void tickDie();       // a tick of timDie: the roll's next frame, the last as "rolled"
     template <Prompt P>
     void tickPrompt() {  // a tick of the prompt's timCPUEvent: its answer
-        apply(answerAction(seatFor(Verb::Answer), P, Origin::Timers));
+        answerByTimer(P);
     }
     void endRoll();       // the roll's last frame shown
     // Stops every timer and shows the results: nothing in the game moves any more.
@@ -197,7 +197,12 @@ private:
     // it is one of the lit boxes' exits.
     void step(GridPoint target, const WalkTable::Step* known = nullptr);
     void lightBoxes(const WalkTable::Step* known);  // showMoveTargets, given the step just taken
+    // A tick of prompt p's timCPUEvent: its answer. Called straight, fireRunningTimer's joins its body.
+    void answerByTimer(Prompt p) { apply(answerAction(seatFor(Verb::Answer), p, Origin::Timers)); }
     void stepToDrawnExit();       // a step to a lit box drawn at random; one is lit
+    // The rest of the walk by steps as stepToDrawnExit takes them, in a game no one watches.
+    void walkAtRandom();
+    uint32_t litBits() const;     // bit k: box k + 1 is lit
     // stepByTimer's step, once canStep holds: the box a planning CPU seat chooses, else random.
     Action timedStep();
     bool stepsAtRandom() const;  // the seat on turn is no CPU seat that plans its steps

@@ -2,11 +2,11 @@
 // and lint all follow.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "random_source.h"
 #include "session.h"
 
 namespace tw {
@@ -25,44 +25,63 @@ inline std::optional<GridPoint> warpTarget(const Stage& s, const Cell& c) {
     return c.warpTargets[0];
 }
 
-// The steps of one stage, worked out once from allowedStep: for each square and exit slot in
-// use, the square the step leads to and the boxes lit there for a piece that came this way. A
-// walk that went by no exit (after a warp, from a save, at the start) looks at its square anew.
+// The slot of a random step from a square of `n` exit slots, bit k of `lit` set where slot k is
+// an allowed step: slots are drawn until one is.
+inline int drawnSlot(RandomSource& random, int n, uint32_t lit) {
+    for (;;) {
+        const int i = static_cast<int>(random.next() * n + 1) - 1;
+        if (lit >> i & 1) return i;
+    }
+}
+
+// The steps of one stage, worked out once from allowedStep: for each square, one step for each
+// exit slot in use, with the square it leads to and the boxes lit there for a piece that came
+// this way. A walk that went by no exit (after a warp, from a save, at the start) looks at its
+// square anew, as it does after a step the table does not list.
 class WalkTable {
 public:
-    static constexpr uint32_t kOffGrid = UINT32_MAX;  // the exit leads off the grid
+    // The step leads off the grid, or to a cell past those a 16-bit index holds (no stage a
+    // file holds is that large).
+    static constexpr uint16_t kUnlisted = UINT16_MAX;
     struct Step {
-        uint32_t to = kOffGrid;         // the board index of the square stepped to
-        std::array<bool, kSlots> lit{};  // its allowed steps, for a piece that came from here
-        bool any = false;                // one of them is lit
+        GridPoint at;            // the square stepped to, as the exit names it
+        uint16_t to = kUnlisted;  // its board index
+        uint16_t lit = 0;        // bit k: its exit slot k is an allowed step, for a piece that came
+                                 // from here; none when unlisted
     };
 
-    // Checks every exit in use against the grid once: a step off it is kOffGrid.
-    explicit WalkTable(const Stage& s) : steps_(s.board.size() * kSlots) {
+    // Checks every exit in use against the grid once.
+    explicit WalkTable(const Stage& s) : first_(s.board.size() + 1) {
         const size_t w = static_cast<size_t>(s.boardWidth) + 1;
         for (size_t i = 0; i < s.board.size(); ++i) {
             const Cell& c = s.board[i];
+            first_[i] = static_cast<uint32_t>(steps_.size());
             const GridPoint here{static_cast<int16_t>(i % w), static_cast<int16_t>(i / w)};
             for (int slot = 0; slot < usedSlots(c.exitCount); ++slot) {
-                const GridPoint to = c.exits[static_cast<size_t>(slot)];
-                const size_t j = static_cast<size_t>(to.y) * w + static_cast<size_t>(to.x);
-                if (static_cast<unsigned>(to.x) > static_cast<unsigned>(s.boardWidth) || j >= s.board.size()) continue;
-                Step& st = steps_[i * kSlots + static_cast<size_t>(slot)];
-                st.to = static_cast<uint32_t>(j);
+                Step& st = steps_.emplace_back();
+                st.at = c.exits[static_cast<size_t>(slot)];
+                const size_t j = static_cast<size_t>(st.at.y) * w + static_cast<size_t>(st.at.x);
+                if (static_cast<unsigned>(st.at.x) > static_cast<unsigned>(s.boardWidth) || j >= s.board.size() ||
+                    j >= kUnlisted)
+                    continue;
+                st.to = static_cast<uint16_t>(j);
                 const Cell& next = s.board[j];
-                for (int k = 0; k < usedSlots(next.exitCount); ++k) {
-                    st.lit[static_cast<size_t>(k)] = allowedStep(next, k, here);
-                    st.any = st.any || st.lit[static_cast<size_t>(k)];
-                }
+                for (int k = 0; k < usedSlots(next.exitCount); ++k)
+                    if (allowedStep(next, k, here)) st.lit = static_cast<uint16_t>(st.lit | 1u << k);
             }
         }
+        first_.back() = static_cast<uint32_t>(steps_.size());
+        steps_.shrink_to_fit();
     }
 
+    // The exit slots in use of the square at board index `cell`.
+    int exits(size_t cell) const { return static_cast<int>(first_[cell + 1] - first_[cell]); }
     // The step by exit slot `slot` (in use) of the square at board index `from`.
-    const Step& step(size_t from, int slot) const { return steps_[from * kSlots + static_cast<size_t>(slot)]; }
-    size_t cells() const { return steps_.size() / kSlots; }
+    const Step& step(size_t from, int slot) const { return steps_[first_[from] + static_cast<size_t>(slot)]; }
+    size_t cells() const { return first_.size() - 1; }
 
 private:
+    std::vector<uint32_t> first_;  // per square, its first step; one more at the end
     std::vector<Step> steps_;
 };
 

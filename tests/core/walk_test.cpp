@@ -20,21 +20,26 @@ void setExits(Stage& s, GridPoint from, std::initializer_list<GridPoint> to, int
 }
 
 // A 4 x 3 stage of forks, two-way roads, an exit given twice, one to the spare column, and a
-// square whose count says more exits than it has.
-Stage forks() {
+// square whose count says more exits than it has; laid at `o` on a board of `w` x `h` squares.
+Stage forks(GridPoint o = {0, 0}, int16_t w = 4, int16_t h = 3) {
     Stage s;
-    s.resetBoard(4, 3);
-    setExits(s, {0, 0}, {{1, 0}, {0, 1}});
-    setExits(s, {1, 0}, {{0, 0}, {2, 0}, {1, 1}, {2, 0}});
-    setExits(s, {2, 0}, {{1, 0}, {4, 0}});
-    setExits(s, {0, 1}, {{0, 0}, {1, 1}});
-    setExits(s, {1, 1}, {{1, 0}, {0, 1}, {2, 1}});
-    setExits(s, {2, 1}, {{1, 1}}, 14);
+    s.resetBoard(w, h);
+    const auto at = [&](int x, int y) { return GridPoint{static_cast<int16_t>(o.x + x), static_cast<int16_t>(o.y + y)}; };
+    setExits(s, at(0, 0), {at(1, 0), at(0, 1)});
+    setExits(s, at(1, 0), {at(0, 0), at(2, 0), at(1, 1), at(2, 0)});
+    setExits(s, at(2, 0), {at(1, 0), at(4, 0)});
+    setExits(s, at(0, 1), {at(0, 0), at(1, 1)});
+    setExits(s, at(1, 1), {at(1, 0), at(0, 1), at(2, 1)});
+    setExits(s, at(2, 1), {at(1, 1)}, 14);
     return s;
 }
 
+// The forks on the last rows of a board larger than any a file holds, where the table lists
+// the steps to its first rows only.
+Stage largeForks() { return forks({250, 254}, 256, 256); }
+
 TEST(WalkTable, StepsAreThoseOfTheRule) {
-    for (const Stage& s : {forks(), [] {
+    for (const Stage& s : {forks(), largeForks(), [] {
              Stage ring;
              layRing(ring, {1, 2, 3});
              return ring;
@@ -46,19 +51,23 @@ TEST(WalkTable, StepsAreThoseOfTheRule) {
         for (size_t i = 0; i < s.board.size(); ++i) {
             const Cell& c = s.board[i];
             const GridPoint here{static_cast<int16_t>(i % w), static_cast<int16_t>(i / w)};
+            ASSERT_EQ(t.exits(i), usedSlots(c.exitCount)) << here.x << ',' << here.y;
             for (int slot = 0; slot < usedSlots(c.exitCount); ++slot) {
                 const GridPoint to = c.exits[size_t(slot)];
                 const WalkTable::Step& st = t.step(i, slot);
-                ASSERT_EQ(st.to, size_t(to.y * w + to.x)) << here.x << ',' << here.y << " slot " << slot;
+                EXPECT_EQ(st.at, to);
+                const size_t j = size_t(to.y * w + to.x);
+                if (j >= WalkTable::kUnlisted) {
+                    EXPECT_EQ(st.to, WalkTable::kUnlisted);
+                    continue;
+                }
+                ASSERT_EQ(st.to, j) << here.x << ',' << here.y << " slot " << slot;
                 const Cell& next = s.board[st.to];
-                bool any = false;
-                for (int k = 0; k < kSlots; ++k) {
+                for (int k = 0; k < 16; ++k) {
                     const bool allowed = k < usedSlots(next.exitCount) && allowedStep(next, k, here);
-                    EXPECT_EQ(st.lit[size_t(k)], allowed) << here.x << ',' << here.y << " slot " << slot << " box " << k;
-                    any = any || allowed;
+                    EXPECT_EQ((st.lit >> k & 1) != 0, allowed) << here.x << ',' << here.y << " slot " << slot << " box " << k;
                     lit += allowed;
                 }
-                EXPECT_EQ(st.any, any);
             }
         }
         EXPECT_GT(lit, 0);
@@ -73,7 +82,7 @@ TEST(WalkTable, ExitsOffTheGridAreMarked) {
     setExits(s, {0, 0}, {{1, 0}, {-1, 0}, {0, -1}, {5, 0}, {0, 9}, {-32768, -32768}});
     const WalkTable t(s);
     EXPECT_EQ(t.step(0, 0).to, 1u);
-    for (int slot = 1; slot < 6; ++slot) EXPECT_EQ(t.step(0, slot).to, WalkTable::kOffGrid) << slot;
+    for (int slot = 1; slot < 6; ++slot) EXPECT_EQ(t.step(0, slot).to, WalkTable::kUnlisted) << slot;
 
     NewGame setup = kWizardDefaults;
     layRing(setup.stage, {1, 2, 3});
@@ -88,25 +97,28 @@ TEST(WalkTable, ExitsOffTheGridAreMarked) {
 // A game no one watches takes its random steps straight from the table; it plays the game a
 // watched one plays through its actions.
 TEST(WalkTable, UnwatchedStepsPlayTheWatchedGame) {
-    NewGame setup = kWizardDefaults;
-    setup.stage = forks();
-    setup.stage.cell(2, 1).exitCount = 1;
-    setup.stage.cell(0, 1).kind = 1;
-    setup.stage.cell(1, 1).kind = 2;
-    setup.stage.cell(2, 0).exitCount = 1;
-    setup.stage.stageSeats = 2;
-    setup.stage.startPositions = {GridPoint{0, 0}, GridPoint{2, 1}};
-    for (SeatSetup& seat : setup.seats) seat.controller = Controller::Cpu;
-    for (uint64_t seed : {1ull, 2ull, 3ull}) {
-        HeadlessGame h(seed);
-        h.game.startGame(setup);
-        ASSERT_TRUE(h.runUntilResults());
-        Game g{RandomSource(seed)};
-        g.startGame(setup);
-        while (g.fireRunningTimer()) {}
-        EXPECT_EQ(g.session(), h.game.session()) << seed;
-        RandomSource after = g.random(), watchedAfter = h.game.random();
-        EXPECT_EQ(after.nextBits(), watchedAfter.nextBits()) << seed;
+    for (const GridPoint o : {GridPoint{0, 0}, GridPoint{250, 254}}) {
+        NewGame setup = kWizardDefaults;
+        setup.stage = o.x == 0 ? forks() : largeForks();
+        const auto cell = [&](int x, int y) -> Cell& { return setup.stage.cell(o.x + x, o.y + y); };
+        cell(2, 1).exitCount = 1;
+        cell(0, 1).kind = 1;
+        cell(1, 1).kind = 2;
+        cell(2, 0).exitCount = 1;
+        setup.stage.stageSeats = 2;
+        setup.stage.startPositions = {o, GridPoint{static_cast<int16_t>(o.x + 2), static_cast<int16_t>(o.y + 1)}};
+        for (SeatSetup& seat : setup.seats) seat.controller = Controller::Cpu;
+        for (uint64_t seed : {1ull, 2ull, 3ull}) {
+            HeadlessGame h(seed);
+            h.game.startGame(setup);
+            ASSERT_TRUE(h.runUntilResults());
+            Game g{RandomSource(seed)};
+            g.startGame(setup);
+            while (g.fireRunningTimer()) {}
+            EXPECT_EQ(g.session(), h.game.session()) << o.x << " seed " << seed;
+            RandomSource after = g.random(), watchedAfter = h.game.random();
+            EXPECT_EQ(after.nextBits(), watchedAfter.nextBits()) << o.x << " seed " << seed;
+        }
     }
 }
 
