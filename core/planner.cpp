@@ -149,8 +149,13 @@ void Planner::plan(const GameSession& s, int seat, Strength strength, int turns)
     // One more step before the landing.
     const auto stepBefore = [&](const std::vector<double>& later, std::vector<double>& out) {
         for (size_t i = 0; i < count; ++i) out[i] = later[static_cast<size_t>(first_[i])];
-        for (const auto& [i, next] : forks_)
-            out[static_cast<size_t>(i)] = std::max(out[static_cast<size_t>(i)], later[static_cast<size_t>(next)]);
+        // Stored either way: whether a fork's step is worth more is a coin's toss, and a
+        // branch on it costs more than the store.
+        for (const auto& [i, next] : forks_) {
+            double& o = out[static_cast<size_t>(i)];
+            const double l = later[static_cast<size_t>(next)];
+            o = l > o ? l : o;
+        }
     };
 
     best_.assign(kFaces, std::vector<double>(count));
