@@ -5,6 +5,7 @@
 #include "planner.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "game.h"
 #include "walk.h"
@@ -90,6 +91,16 @@ void Planner::build(const GameSession& s) {
             event_[i] = s.cell(*to).kind == EventCell;
         }
     }
+    // The forks by rank, a state's first fork, then its second, ...: a state comes once in a
+    // rank, so the maxima of a rank do not wait on each other.
+    std::vector<int> rank(forks_.size());
+    for (size_t f = 1; f < forks_.size(); ++f) rank[f] = forks_[f].first == forks_[f - 1].first ? rank[f - 1] + 1 : 0;
+    std::vector<size_t> order(forks_.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return rank[a] < rank[b]; });
+    std::vector<std::pair<int, int>> ranked(forks_.size());
+    for (size_t f = 0; f < order.size(); ++f) ranked[f] = forks_[order[f]];
+    forks_ = std::move(ranked);
     seat_ = -1;
 }
 
