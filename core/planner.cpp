@@ -152,7 +152,7 @@ void Planner::plan(const GameSession& s, int seat, Strength strength, int turns)
     // event's, and the worth of the rounds after it from where it leaves the piece: rounds[i]
     // for after rounds, rounds[count + i] for one fewer (after a rest). ふつう looks no further
     // than the landing and counts a rest as half a drawn amount lost.
-    std::vector<double> land(count), rounds(2 * count, 0), sum(count);
+    std::vector<double> land(count), rounds(2 * count, 0);
     if (strength != Strength::Strong && turns > 0) std::fill(rounds.begin() + static_cast<std::ptrdiff_t>(count), rounds.end(), -drawn / 2);
     const auto landings = [&](int after) {
         for (size_t i = 0; i < count; ++i) land[i] = base[i] + after * event[i] + rounds[static_cast<size_t>(goesOn_[i])];
@@ -173,15 +173,16 @@ void Planner::plan(const GameSession& s, int seat, Strength strength, int turns)
     for (int after = 0; strength == Strength::Strong && after < turns; ++after) {
         // The worth of after + 1 rounds from each state: the mean over the die of the best walk.
         landings(after);
-        std::fill(sum.begin(), sum.end(), 0.0);
         const std::vector<double>* later = &land;
         for (std::vector<double>& walk : best_) {
             stepBefore(*later, walk);
-            for (size_t i = 0; i < count; ++i) sum[i] += walk[i];
             later = &walk;
         }
         std::copy(rounds.begin(), rounds.begin() + static_cast<std::ptrdiff_t>(count), rounds.begin() + static_cast<std::ptrdiff_t>(count));
-        for (size_t i = 0; i < count; ++i) rounds[i] = sum[i] / kFaces;
+        // Summed in one pass, in the order of the faces.
+        const auto& w = best_;
+        for (size_t i = 0; i < count; ++i)
+            rounds[i] = (0.0 + w[0][i] + w[1][i] + w[2][i] + w[3][i] + w[4][i] + w[5][i]) / kFaces;
     }
     landings(turns);
     best_[0] = land;
