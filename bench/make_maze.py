@@ -1,106 +1,92 @@
 #!/usr/bin/env python3
 """Writes a dense maze stage for the planner's figures: every square of a 68×68 board is on it.
 
-    python3 bench/make_maze.py OUT.TWS [--seed N] [--size N]
+    python3 bench/make_maze.py OUT.TWS [--seed N]
 
-A maze carved through the whole grid, then opened up into loops: corridors both ways between
-neighbours, diagonal shortcuts at crossings and long jumps from hub squares, so that a square has
-from one to ten exits and most walks meet a fork at every few steps. The squares are owned ones
-of both signs (some with an amount already), paths, rests, warps with one target, events and a
-few blank squares, in the shares the sample stages have. The same seed writes the same bytes.
+A maze carved through the whole grid, then opened up into loops: two-way steps between
+neighbours, diagonal shortcuts and one-way jumps from hub squares, so that a square has from one
+to ten exits and a walk meets a fork every step or two. The squares are money squares of the four
+seats, both signs, some with an amount already, roads, rests, one-target warps, events and a few
+blank squares. The same seed writes the same bytes.
 """
 
 import argparse
-import random
+import os
+import sys
 
-SLOTS = 10
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "scripts"))
+import make_stages as ms  # noqa: E402
+
+SIZE = 68
 
 
-def make(size, seed):
-    rnd = random.Random(seed)
-    n = size * size
-    exits = [[] for _ in range(n)]
+def maze(seed):
+    dice = ms.Dice(seed)
+    pick = lambda n: int(dice() * n)  # noqa: E731
+    squares = [(x, y) for y in range(SIZE) for x in range(SIZE)]
+    st = ms.Stage(SIZE, SIZE, 4, "迷路 68", [(1, 1), (SIZE - 2, 1), (1, SIZE - 2), (SIZE - 2, SIZE - 2)])
 
-    def link(a, b):
-        if a != b and b not in exits[a] and len(exits[a]) < SLOTS:
-            exits[a].append(b)
+    def room(p):
+        return len(st.square(p).exits) < ms.SLOTS
 
     def both(a, b):
-        if len(exits[a]) < SLOTS and len(exits[b]) < SLOTS:
-            link(a, b)
-            link(b, a)
+        if a != b and room(a) and room(b):
+            st.step(a, b)
 
     # A spanning maze by a depth-first walk, so every square is reached.
-    seen = [False] * n
-    stack = [0]
-    seen[0] = True
+    seen, stack = {(0, 0)}, [(0, 0)]
     while stack:
-        q = stack[-1]
-        x, y = q % size, q // size
+        x, y = stack[-1]
         near = [(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))]
-        near = [p for p in near if 0 <= p[0] < size and 0 <= p[1] < size and not seen[p[1] * size + p[0]]]
+        near = [p for p in near if 0 <= p[0] < SIZE and 0 <= p[1] < SIZE and p not in seen]
         if not near:
             stack.pop()
             continue
-        nx, ny = rnd.choice(near)
-        t = ny * size + nx
-        seen[t] = True
-        both(q, t)
-        stack.append(t)
-    # Loops: walls knocked through, then diagonals and jumps.
-    for q in range(n):
-        x, y = q % size, q // size
-        if x + 1 < size and rnd.random() < 0.35:
-            both(q, q + 1)
-        if y + 1 < size and rnd.random() < 0.35:
-            both(q, q + size)
-        if x + 1 < size and y + 1 < size and rnd.random() < 0.15:
-            both(q, q + size + 1)
-        if x > 0 and y + 1 < size and rnd.random() < 0.10:
-            both(q, q + size - 1)
-    for q in rnd.sample(range(n), n // 12):  # hubs: long one-way jumps up to the ten slots
-        for _ in range(rnd.randint(2, 6)):
-            link(q, rnd.randrange(n))
-    # A few one-way squares: a corridor left only forwards.
-    for q in rnd.sample(range(n), n // 40):
-        if len(exits[q]) > 2:
-            exits[q].pop(rnd.randrange(len(exits[q])))
+        p = near[pick(len(near))]
+        seen.add(p)
+        both((x, y), p)
+        stack.append(p)
+    # Loops: walls knocked through, diagonals, then hubs with jumps up to their ten slots.
+    for x, y in squares:
+        for (dx, dy), share in (((1, 0), 0.35), ((0, 1), 0.35), ((1, 1), 0.15), ((-1, 1), 0.10)):
+            if 0 <= x + dx < SIZE and y + dy < SIZE and dice() < share:
+                both((x, y), (x + dx, y + dy))
+    for _ in range(len(squares) // 12):
+        hub = squares[pick(len(squares))]
+        for _ in range(2 + pick(5)):
+            to = squares[pick(len(squares))]
+            if to != hub and room(hub):
+                st.step(hub, to, one_way=True)
+    for _ in range(len(squares) // 40):  # some squares left only forwards
+        exits = st.square(squares[pick(len(squares))]).exits
+        if len(exits) > 2:
+            exits.pop(pick(len(exits)))
 
-    squares = []
-    for q in range(n):
-        r = rnd.random()
-        kind = (1 + rnd.randrange(4) if r < 0.48 else 5 if r < 0.84 else 9 if r < 0.88 else 6 if r < 0.92
-                else 7 if r < 0.96 else 8)
-        sign = rnd.randrange(2) if 1 <= kind <= 4 else 0
-        amount = 10 * rnd.randint(1, 50) if 1 <= kind <= 4 and rnd.random() < 0.3 else 0
-        warp = rnd.randrange(n) if kind == 6 else None
-        squares.append((kind, sign, amount, warp))
-    return exits, squares
-
-
-def write(path, size, exits, squares):
-    starts = [(1, 1), (size - 2, 1), (1, size - 2), (size - 2, size - 2)]
-    lines = ['%d,%d,4,"%s",%s' % (size, size, "迷路 %d" % size, ",".join("%d,%d" % p for p in starts)),
-             "0,0,0,0,0,0,0,0"]
-    for q, (kind, sign, amount, warp) in enumerate(squares):
-        values = [kind, sign, amount, len(exits[q]), 1 if warp is not None else 0]
-        for k in range(SLOTS):
-            ex = exits[q][k] if k < len(exits[q]) else None
-            values += [ex % size, ex // size] if ex is not None else [0, 0]
-            values += [warp % size, warp // size] if k == 0 and warp is not None else [0, 0]
-        lines.append(",".join(map(str, values)))
-    with open(path, "wb") as f:
-        f.write(("\r\n".join(lines) + "\r\n").encode("cp932"))
+    for p in squares:
+        r = dice()
+        if r < 0.48:
+            st.money(p, pick(4), pick(2), 10 * (1 + pick(50)) if dice() < 0.3 else 0)
+        elif r < 0.84:
+            st.set(p, ms.PATH)
+        elif r < 0.88:
+            st.set(p, ms.BLANK)
+        elif r < 0.92:
+            st.warp(p, squares[pick(len(squares))])
+        elif r < 0.96:
+            st.set(p, ms.REST)
+        else:
+            st.set(p, ms.EVENT)
+    return st
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("out")
     parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--size", type=int, default=68)
     args = parser.parse_args()
-    exits, squares = make(args.size, args.seed)
-    write(args.out, args.size, exits, squares)
+    with open(args.out, "wb") as f:
+        f.write(maze(args.seed).encode())
 
 
 if __name__ == "__main__":
