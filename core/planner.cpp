@@ -91,6 +91,35 @@ void Planner::build(const GameSession& s) {
             event_[i] = s.cell(*to).kind == EventCell;
         }
     }
+    // States with a fork come first: the pass that takes a state's first step takes their
+    // second too.
+    std::vector<int> newOf(count);
+    {
+        std::vector<bool> forks(count, false);
+        for (const auto& f : forks_) forks[static_cast<size_t>(f.first)] = true;
+        int next = 0;
+        for (const bool fork : {true, false})
+            for (size_t i = 0; i < count; ++i)
+                if (forks[i] == fork) newOf[i] = next++;
+        forking_ = static_cast<size_t>(std::count(forks.begin(), forks.end(), true));
+    }
+    const auto renumbered = [&](const auto& perState, auto value) {
+        std::remove_cvref_t<decltype(perState)> out(perState.size());
+        for (size_t i = 0; i < count; ++i) out[static_cast<size_t>(newOf[i])] = value(perState[i]);
+        return out;
+    };
+    const auto same = [](auto v) { return v; };
+    const auto state = [&](int i) { return newOf[static_cast<size_t>(i)]; };
+    square_ = renumbered(square_, same);
+    first_ = renumbered(first_, state);
+    event_ = renumbered(event_, same);
+    goesOn_ = renumbered(goesOn_, [&](int i) { return i < static_cast<int>(count) ? state(i) : static_cast<int>(count) + state(i - static_cast<int>(count)); });
+    for (auto& e : entered_)
+        for (auto& [f, st] : e) st = state(st);
+    for (auto& [i, next] : forks_) {
+        i = state(i);
+        next = state(next);
+    }
     // The forks by rank, a state's first fork, then its second, ...: a state comes once in a
     // rank, so the maxima of a rank do not wait on each other.
     std::vector<int> rank(forks_.size());
@@ -98,8 +127,16 @@ void Planner::build(const GameSession& s) {
     std::vector<size_t> order(forks_.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return rank[a] < rank[b]; });
-    std::vector<std::pair<int, int>> ranked(forks_.size());
-    for (size_t f = 0; f < order.size(); ++f) ranked[f] = forks_[order[f]];
+    // The first rank goes beside first_, a state with no fork leading to its first state
+    // again there: the most of the same value twice is that value.
+    std::vector<std::pair<int, int>> ranked;
+    second_.resize(forking_);
+    for (size_t f : order) {
+        if (rank[f] == 0)
+            second_[static_cast<size_t>(forks_[f].first)] = forks_[f].second;
+        else
+            ranked.push_back(forks_[f]);
+    }
     forks_ = std::move(ranked);
     seat_ = -1;
 }
@@ -159,7 +196,11 @@ void Planner::plan(const GameSession& s, int seat, Strength strength, int turns)
     };
     // One more step before the landing.
     const auto stepBefore = [&](const std::vector<double>& later, std::vector<double>& out) {
-        for (size_t i = 0; i < count; ++i) out[i] = later[static_cast<size_t>(first_[i])];
+        for (size_t i = 0; i < forking_; ++i) {
+            const double a = later[static_cast<size_t>(first_[i])], b = later[static_cast<size_t>(second_[i])];
+            out[i] = b > a ? b : a;
+        }
+        for (size_t i = forking_; i < count; ++i) out[i] = later[static_cast<size_t>(first_[i])];
         // Stored either way: whether a fork's step is worth more is a coin's toss, and a
         // branch on it costs more than the store.
         for (const auto& [i, next] : forks_) {

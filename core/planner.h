@@ -44,7 +44,8 @@ private:
     int columns_ = 0;  // the board's cells a row; 0: not built
     std::shared_ptr<const WalkTable> board_;  // the table of the board they were built for, if given
     std::vector<std::vector<std::pair<int, int>>> entered_;  // per square: (from square, state)
-    std::vector<int> square_, first_, goesOn_;
+    std::vector<int> square_, first_, second_, goesOn_;
+    size_t forking_ = 0;  // the states with a fork, numbered first
     std::vector<std::pair<int, int>> forks_;  // (state, a further state a step leads to)
     std::vector<bool> event_;
     int squaresEnded_ = 0;  // squares a walk can end on
