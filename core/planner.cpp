@@ -63,24 +63,23 @@ void Planner::build(const GameSession& s) {
     squaresEnded_ = static_cast<int>(std::count_if(entered_.begin(), entered_.end(), [](const auto& e) { return !e.empty(); }));
 
     const size_t count = square_.size();
-    first_.resize(count);
-    forks_.clear();
+    std::vector<std::vector<int>> steps(count);  // per state: the states its allowed steps lead to
     goesOn_.resize(count);
     event_.assign(count, false);
     for (size_t i = 0; i < count; ++i) {
         const int q = square_[i];
         const Cell& c = s.board[static_cast<size_t>(q)];
-        first_[i] = static_cast<int>(i);  // no allowed step: the walk ends here
-        const auto ownForks = static_cast<std::ptrdiff_t>(forks_.size());
+        std::vector<int>& to = steps[i];
+        to = {static_cast<int>(i)};  // no allowed step: the walk ends here
         for (int k = 0; k < usedSlots(c.exitCount); ++k) {
             const GridPoint t = c.exits[static_cast<size_t>(k)];
             const GridPoint back{static_cast<int16_t>(from[i] % columns_), static_cast<int16_t>(from[i] / columns_)};
             if (!onGrid(t) || !allowedStep(c, k, back)) continue;
             const int next = stateOf(indexOf(t), q);
-            if (first_[i] == static_cast<int>(i))
-                first_[i] = next;
-            else if (next != first_[i] && std::find(forks_.begin() + ownForks, forks_.end(), std::pair{static_cast<int>(i), next}) == forks_.end())
-                forks_.emplace_back(static_cast<int>(i), next);
+            if (to[0] == static_cast<int>(i))
+                to[0] = next;
+            else if (std::find(to.begin(), to.end(), next) == to.end())
+                to.push_back(next);
         }
         // What a landing here leaves: the piece where it is, or at the warp's target (where an
         // event square fires); a rest square skips the next round.
@@ -91,53 +90,30 @@ void Planner::build(const GameSession& s) {
             event_[i] = s.cell(*to).kind == EventCell;
         }
     }
-    // States with a fork come first: the pass that takes a state's first step takes their
-    // second too.
-    std::vector<int> newOf(count);
-    {
-        std::vector<bool> forks(count, false);
-        for (const auto& f : forks_) forks[static_cast<size_t>(f.first)] = true;
-        int next = 0;
-        for (const bool fork : {true, false})
-            for (size_t i = 0; i < count; ++i)
-                if (forks[i] == fork) newOf[i] = next++;
-        forking_ = static_cast<size_t>(std::count(forks.begin(), forks.end(), true));
-    }
+
+    // The states are numbered anew, most steps first, so that the k-th steps of all states
+    // that have one make one array, and a pass over it takes them one after another.
+    std::vector<int> byStep(count), newOf(count);
+    std::iota(byStep.begin(), byStep.end(), 0);
+    std::stable_sort(byStep.begin(), byStep.end(), [&](int a, int b) { return steps[static_cast<size_t>(a)].size() > steps[static_cast<size_t>(b)].size(); });
+    for (size_t i = 0; i < count; ++i) newOf[static_cast<size_t>(byStep[i])] = static_cast<int>(i);
+    const auto state = [&](int i) { return newOf[static_cast<size_t>(i)]; };
     const auto renumbered = [&](const auto& perState, auto value) {
         std::remove_cvref_t<decltype(perState)> out(perState.size());
         for (size_t i = 0; i < count; ++i) out[static_cast<size_t>(newOf[i])] = value(perState[i]);
         return out;
     };
-    const auto same = [](auto v) { return v; };
-    const auto state = [&](int i) { return newOf[static_cast<size_t>(i)]; };
-    square_ = renumbered(square_, same);
-    first_ = renumbered(first_, state);
-    event_ = renumbered(event_, same);
+    square_ = renumbered(square_, [](int q) { return q; });
+    event_ = renumbered(event_, [](bool e) { return e; });
     goesOn_ = renumbered(goesOn_, [&](int i) { return i < static_cast<int>(count) ? state(i) : static_cast<int>(count) + state(i - static_cast<int>(count)); });
     for (auto& e : entered_)
         for (auto& [f, st] : e) st = state(st);
-    for (auto& [i, next] : forks_) {
-        i = state(i);
-        next = state(next);
+    steps_.clear();
+    for (size_t i = 0; i < count; ++i) {
+        const std::vector<int>& to = steps[static_cast<size_t>(byStep[i])];
+        if (steps_.size() < to.size()) steps_.resize(to.size());
+        for (size_t k = 0; k < to.size(); ++k) steps_[k].push_back(state(to[k]));
     }
-    // The forks by rank, a state's first fork, then its second, ...: a state comes once in a
-    // rank, so the maxima of a rank do not wait on each other.
-    std::vector<int> rank(forks_.size());
-    for (size_t f = 1; f < forks_.size(); ++f) rank[f] = forks_[f].first == forks_[f - 1].first ? rank[f - 1] + 1 : 0;
-    std::vector<size_t> order(forks_.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return rank[a] < rank[b]; });
-    // The first rank goes beside first_, a state with no fork leading to its first state
-    // again there: the most of the same value twice is that value.
-    std::vector<std::pair<int, int>> ranked;
-    second_.resize(forking_);
-    for (size_t f : order) {
-        if (rank[f] == 0)
-            second_[static_cast<size_t>(forks_[f].first)] = forks_[f].second;
-        else
-            ranked.push_back(forks_[f]);
-    }
-    forks_ = std::move(ranked);
     seat_ = -1;
 }
 
@@ -194,20 +170,21 @@ void Planner::plan(const GameSession& s, int seat, Strength strength, int turns)
     const auto landings = [&](int after) {
         for (size_t i = 0; i < count; ++i) land[i] = base[i] + after * event[i] + rounds[static_cast<size_t>(goesOn_[i])];
     };
-    // One more step before the landing.
+    // One more step before the landing: the most of each state's steps. The first two are
+    // taken in one pass; a maximum is stored either way, as which is more is a coin's toss.
     const auto stepBefore = [&](const std::vector<double>& later, std::vector<double>& out) {
-        for (size_t i = 0; i < forking_; ++i) {
-            const double a = later[static_cast<size_t>(first_[i])], b = later[static_cast<size_t>(second_[i])];
+        const std::vector<int>& first = steps_[0];
+        const size_t forking = steps_.size() > 1 ? steps_[1].size() : 0;
+        for (size_t i = 0; i < forking; ++i) {
+            const double a = later[static_cast<size_t>(first[i])], b = later[static_cast<size_t>(steps_[1][i])];
             out[i] = b > a ? b : a;
         }
-        for (size_t i = forking_; i < count; ++i) out[i] = later[static_cast<size_t>(first_[i])];
-        // Stored either way: whether a fork's step is worth more is a coin's toss, and a
-        // branch on it costs more than the store.
-        for (const auto& [i, next] : forks_) {
-            double& o = out[static_cast<size_t>(i)];
-            const double l = later[static_cast<size_t>(next)];
-            o = l > o ? l : o;
-        }
+        for (size_t i = forking; i < count; ++i) out[i] = later[static_cast<size_t>(first[i])];
+        for (size_t k = 2; k < steps_.size(); ++k)
+            for (size_t i = 0; i < steps_[k].size(); ++i) {
+                const double o = out[i], l = later[static_cast<size_t>(steps_[k][i])];
+                out[i] = l > o ? l : o;
+            }
     };
 
     best_.assign(kFaces, std::vector<double>(count));

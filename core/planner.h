@@ -37,16 +37,16 @@ private:
     void plan(const GameSession& s, int seat, Strength strength, int turns);
 
     // A walk's state is a square and the square it was entered from, which the next step may
-    // not go back to. Per state: its square, the states one allowed step leads to (first_, and
-    // the others in forks_; a state with none leads to itself, as the walk ends there), and
-    // what ending a walk there does: the state the rounds after it go on from (past the last
-    // state: a rest, which skips one of them) and whether an event follows.
+    // not go back to. Per state: its square, the states its allowed steps lead to (a state with
+    // none leads to itself, as the walk ends there), and what ending a walk there does: the
+    // state the rounds after it go on from (past the last state: a rest, which skips one of
+    // them) and whether an event follows. States are numbered most steps first: steps_[k][i]
+    // is where the k-th step of state i leads, for the states that have one.
     int columns_ = 0;  // the board's cells a row; 0: not built
     std::shared_ptr<const WalkTable> board_;  // the table of the board they were built for, if given
     std::vector<std::vector<std::pair<int, int>>> entered_;  // per square: (from square, state)
-    std::vector<int> square_, first_, second_, goesOn_;
-    size_t forking_ = 0;  // the states with a fork, numbered first
-    std::vector<std::pair<int, int>> forks_;  // (state, a further state a step leads to)
+    std::vector<int> square_, goesOn_;
+    std::vector<std::vector<int>> steps_;
     std::vector<bool> event_;
     int squaresEnded_ = 0;  // squares a walk can end on
     // The last plan: for whom, on which amounts, and best_[d][state], the most a walk of d more
