@@ -19,6 +19,24 @@ constexpr int kFaces = 6;
 // for 25) and little to the choice.
 constexpr int kHorizon = 25;
 
+// out[i] for the states [begin, end), each with N steps or more: the most of their first N,
+// steps[k][i] being the k-th step of state i. The states of a run take as many steps each, and
+// a maximum is stored either way: branching on which is more would be a coin's toss.
+template <size_t N>
+void mostOf(const std::vector<std::vector<int>>& steps, const std::vector<double>& later, std::vector<double>& out,
+            size_t begin, size_t end) {
+    if (begin >= end) return;
+    std::array<const int*, N> lane;
+    for (size_t k = 0; k < N; ++k) lane[k] = steps[k].data();
+    for (size_t i = begin; i < end; ++i) {
+        double most = later[static_cast<size_t>(lane[0][i])];
+        for (size_t k = 1; k < N; ++k) {
+            const double l = later[static_cast<size_t>(lane[k][i])];
+            most = l > most ? l : most;
+        }
+        out[i] = most;
+    }
+}
 // The rounds the seat on turn still plays after this walk.
 int roundsAfter(const GameSession& s) {
     if (s.rules.turnLimit < 1) return kHorizon;
@@ -170,17 +188,14 @@ void Planner::plan(const GameSession& s, int seat, Strength strength, int turns)
     const auto landings = [&](int after) {
         for (size_t i = 0; i < count; ++i) land[i] = base[i] + after * event[i] + rounds[static_cast<size_t>(goesOn_[i])];
     };
-    // One more step before the landing: the most of each state's steps. The first two are
-    // taken in one pass; a maximum is stored either way, as which is more is a coin's toss.
+    // One more step before the landing: the most of each state's steps.
     const auto stepBefore = [&](const std::vector<double>& later, std::vector<double>& out) {
-        const std::vector<int>& first = steps_[0];
-        const size_t forking = steps_.size() > 1 ? steps_[1].size() : 0;
-        for (size_t i = 0; i < forking; ++i) {
-            const double a = later[static_cast<size_t>(first[i])], b = later[static_cast<size_t>(steps_[1][i])];
-            out[i] = b > a ? b : a;
-        }
-        for (size_t i = forking; i < count; ++i) out[i] = later[static_cast<size_t>(first[i])];
-        for (size_t k = 2; k < steps_.size(); ++k)
+        const auto having = [&](size_t k) { return k < steps_.size() ? steps_[k].size() : 0; };  // states with k + 1 steps or more
+        mostOf<4>(steps_, later, out, 0, having(3));
+        mostOf<3>(steps_, later, out, having(3), having(2));
+        mostOf<2>(steps_, later, out, having(2), having(1));
+        mostOf<1>(steps_, later, out, having(1), count);
+        for (size_t k = 4; k < steps_.size(); ++k)
             for (size_t i = 0; i < steps_[k].size(); ++i) {
                 const double o = out[i], l = later[static_cast<size_t>(steps_[k][i])];
                 out[i] = l > o ? l : o;
