@@ -87,17 +87,17 @@ void Planner::build(const GameSession& s) {
     for (size_t i = 0; i < count; ++i) {
         const int q = square_[i];
         const Cell& c = s.board[static_cast<size_t>(q)];
-        std::vector<int>& to = steps[i];
-        to = {static_cast<int>(i)};  // no allowed step: the walk ends here
+        std::vector<int>& leads = steps[i];
+        leads = {static_cast<int>(i)};  // no allowed step: the walk ends here
         for (int k = 0; k < usedSlots(c.exitCount); ++k) {
             const GridPoint t = c.exits[static_cast<size_t>(k)];
             const GridPoint back{static_cast<int16_t>(from[i] % columns_), static_cast<int16_t>(from[i] / columns_)};
             if (!onGrid(t) || !allowedStep(c, k, back)) continue;
             const int next = stateOf(indexOf(t), q);
-            if (to[0] == static_cast<int>(i))
-                to[0] = next;
-            else if (std::find(to.begin(), to.end(), next) == to.end())
-                to.push_back(next);
+            if (leads[0] == static_cast<int>(i))
+                leads[0] = next;
+            else if (std::find(leads.begin(), leads.end(), next) == leads.end())
+                leads.push_back(next);
         }
         // What a landing here leaves: the piece where it is, or at the warp's target (where an
         // event square fires); a rest square skips the next round.
@@ -128,9 +128,9 @@ void Planner::build(const GameSession& s) {
         for (auto& [f, st] : e) st = state(st);
     steps_.clear();
     for (size_t i = 0; i < count; ++i) {
-        const std::vector<int>& to = steps[static_cast<size_t>(byStep[i])];
-        if (steps_.size() < to.size()) steps_.resize(to.size());
-        for (size_t k = 0; k < to.size(); ++k) steps_[k].push_back(state(to[k]));
+        const std::vector<int>& leads = steps[static_cast<size_t>(byStep[i])];
+        if (steps_.size() < leads.size()) steps_.resize(leads.size());
+        for (size_t k = 0; k < leads.size(); ++k) steps_[k].push_back(state(leads[k]));
     }
     seat_ = -1;
 }
