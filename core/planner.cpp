@@ -191,11 +191,13 @@ void Planner::plan(const GameSession& s, int seat, Strength strength, int turns)
     // One more step before the landing: the most of each state's steps.
     const auto stepBefore = [&](const std::vector<double>& later, std::vector<double>& out) {
         const auto having = [&](size_t k) { return k < steps_.size() ? steps_[k].size() : 0; };  // states with k + 1 steps or more
-        mostOf<4>(steps_, later, out, 0, having(3));
+        mostOf<6>(steps_, later, out, 0, having(5));
+        mostOf<5>(steps_, later, out, having(5), having(4));
+        mostOf<4>(steps_, later, out, having(4), having(3));
         mostOf<3>(steps_, later, out, having(3), having(2));
         mostOf<2>(steps_, later, out, having(2), having(1));
         mostOf<1>(steps_, later, out, having(1), count);
-        for (size_t k = 4; k < steps_.size(); ++k)
+        for (size_t k = 6; k < steps_.size(); ++k)
             for (size_t i = 0; i < steps_[k].size(); ++i) {
                 const double o = out[i], l = later[static_cast<size_t>(steps_[k][i])];
                 out[i] = l > o ? l : o;
