@@ -17,15 +17,8 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-
-
-def run(cmd):
-    start = time.perf_counter()
-    out = subprocess.run(cmd, stdout=subprocess.PIPE, check=True).stdout
-    return time.perf_counter() - start, out
+from simulate_jobs import ROOT, run
 
 
 def main():
