@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
 """Writes a dense maze stage for the planner's figures: every square of a 68×68 board is on it.
 
-    python3 bench/make_maze.py OUT.TWS [--seed N]
+    python3 bench/make_maze.py OUT.TWS [--seed N] [--check TOOL]
 
 A maze carved through the whole grid, then opened up into loops: two-way steps between
 neighbours, diagonal shortcuts and one-way jumps from hub squares, so that a square has from one
 to ten exits and a walk meets a fork every step or two. The squares are money squares of the four
 seats, both signs, some with an amount already, roads, rests, one-target warps, events and a few
-blank squares. The same seed writes the same bytes.
+blank squares. The same seed writes the same bytes. With --check, the maze is made twice and must
+come out the same, with from one to ten exits on every square, and `TOOL check` must read it.
 """
 
 import argparse
 import os
+import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -84,9 +86,20 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("out")
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--check", metavar="TOOL", help="tallowin-tool to read the maze with")
     args = parser.parse_args()
+    st = maze(args.seed)
+    data = st.encode()
     with open(args.out, "wb") as f:
-        f.write(maze(args.seed).encode())
+        f.write(data)
+    if not args.check:
+        return
+    if maze(args.seed).encode() != data:
+        sys.exit("the same seed made another maze")
+    exits = sorted({len(s.exits) for s in st.squares.values()})
+    if len(st.squares) != SIZE * SIZE or exits[0] < 1 or exits[-1] != ms.SLOTS:
+        sys.exit("squares %d, exits %d to %d" % (len(st.squares), exits[0], exits[-1]))
+    subprocess.run([args.check, "check", args.out], check=True, stdout=subprocess.DEVNULL)
 
 
 if __name__ == "__main__":
