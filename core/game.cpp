@@ -61,7 +61,7 @@ void Game::applyStage(Stage stage, std::shared_ptr<const WalkTable> walks) {
     state_.lit = {};  // no box stands on the squares of a board gone
     changedAmounts_.clear();
     changedAmounts_.reserve(session_.board.size());  // room for most games' changes, got at once
-    planner_->forget();
+    planner_->newBoard(walks_);
     drawBoard();
 }
 
@@ -76,6 +76,7 @@ void Game::startGame(NewGame setup) {
     }
     session_.rules = setup.rules;
     session_.rules.seatCount = setup.stage.stageSeats;
+    if (setup.planner) planner_ = std::move(setup.planner);
     applyStage(std::move(setup.stage), std::move(setup.walks));
     for (size_t i = 0; i < 4; ++i) session_.players[i].pos = session_.startPositions[i];
     startNewGame();
@@ -268,7 +269,7 @@ void Game::restoreGame(GameSession loaded, bool keepResting) {
     }
     session_ = std::move(loaded);
     walks_ = std::make_shared<const WalkTable>(session_);
-    planner_->forget();
+    planner_->newBoard(walks_);
     GameSession& s = session_;
     GameState& st = state_;
     Timers& t = st.timers;

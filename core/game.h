@@ -28,6 +28,9 @@ struct SeatSetup {
 struct NewGame {
     Stage stage;
     std::shared_ptr<const WalkTable> walks;  // the stage's, when the caller has it; else it is made
+    // The caller's, to keep its tables from game to game on one stage (it serves one game at a
+    // time); else the game makes its own.
+    std::shared_ptr<Planner> planner;
     std::array<SeatSetup, 4> seats;
     RuleSettings rules;  // seatCount is taken from the stage
 };

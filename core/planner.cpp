@@ -5,6 +5,9 @@
 #include "planner.h"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
+#include <type_traits>
 
 #include "game.h"
 #include "walk.h"
@@ -14,9 +17,28 @@ namespace tw {
 namespace {
 constexpr int kFaces = 6;
 // Rounds planned ahead at most, and when the game has no turn limit: a whole game of the
-// wizard's. Further rounds add time (a 68 x 68 board with four exits to every square takes 11 ms
-// for 25) and little to the choice.
+// wizard's. Further rounds add time (a 68 x 68 board with four exits to every square takes 4 ms
+// for 24) and little to the choice.
 constexpr int kHorizon = 25;
+
+// out[i] for the states [begin, end), each with N steps or more: the most of their first N,
+// steps[k][i] being the k-th step of state i. The states of a run take as many steps each, and
+// a maximum is stored either way: branching on which is more would be a coin's toss.
+template <size_t N>
+void mostOf(const std::vector<std::vector<int>>& steps, const std::vector<double>& later, std::vector<double>& out,
+            size_t begin, size_t end) {
+    if (begin >= end) return;
+    std::array<const int*, N> lane;
+    for (size_t k = 0; k < N; ++k) lane[k] = steps[k].data();
+    for (size_t i = begin; i < end; ++i) {
+        double most = later[static_cast<size_t>(lane[0][i])];
+        for (size_t k = 1; k < N; ++k) {
+            const double l = later[static_cast<size_t>(lane[k][i])];
+            most = l > most ? l : most;
+        }
+        out[i] = most;
+    }
+}
 
 // The rounds the seat on turn still plays after this walk.
 int roundsAfter(const GameSession& s) {
@@ -62,24 +84,23 @@ void Planner::build(const GameSession& s) {
     squaresEnded_ = static_cast<int>(std::count_if(entered_.begin(), entered_.end(), [](const auto& e) { return !e.empty(); }));
 
     const size_t count = square_.size();
-    first_.resize(count);
-    forks_.clear();
+    std::vector<std::vector<int>> steps(count);  // per state: the states its allowed steps lead to
     goesOn_.resize(count);
     event_.assign(count, false);
     for (size_t i = 0; i < count; ++i) {
         const int q = square_[i];
         const Cell& c = s.board[static_cast<size_t>(q)];
-        first_[i] = static_cast<int>(i);  // no allowed step: the walk ends here
-        const auto ownForks = static_cast<std::ptrdiff_t>(forks_.size());
+        std::vector<int>& leads = steps[i];
+        leads = {static_cast<int>(i)};  // no allowed step: the walk ends here
         for (int k = 0; k < usedSlots(c.exitCount); ++k) {
             const GridPoint t = c.exits[static_cast<size_t>(k)];
             const GridPoint back{static_cast<int16_t>(from[i] % columns_), static_cast<int16_t>(from[i] / columns_)};
             if (!onGrid(t) || !allowedStep(c, k, back)) continue;
             const int next = stateOf(indexOf(t), q);
-            if (first_[i] == static_cast<int>(i))
-                first_[i] = next;
-            else if (next != first_[i] && std::find(forks_.begin() + ownForks, forks_.end(), std::pair{static_cast<int>(i), next}) == forks_.end())
-                forks_.emplace_back(static_cast<int>(i), next);
+            if (leads[0] == static_cast<int>(i))
+                leads[0] = next;
+            else if (std::find(leads.begin(), leads.end(), next) == leads.end())
+                leads.push_back(next);
         }
         // What a landing here leaves: the piece where it is, or at the warp's target (where an
         // event square fires); a rest square skips the next round.
@@ -89,6 +110,30 @@ void Planner::build(const GameSession& s) {
             goesOn_[i] = stateOf(indexOf(*to), q);
             event_[i] = s.cell(*to).kind == EventCell;
         }
+    }
+
+    // The states are numbered anew, most steps first, so that the k-th steps of all states
+    // that have one make one array, and a pass over it takes them one after another.
+    std::vector<int> byStep(count), newOf(count);
+    std::iota(byStep.begin(), byStep.end(), 0);
+    std::stable_sort(byStep.begin(), byStep.end(), [&](int a, int b) { return steps[static_cast<size_t>(a)].size() > steps[static_cast<size_t>(b)].size(); });
+    for (size_t i = 0; i < count; ++i) newOf[static_cast<size_t>(byStep[i])] = static_cast<int>(i);
+    const auto state = [&](int i) { return newOf[static_cast<size_t>(i)]; };
+    const auto renumbered = [&](const auto& perState, auto value) {
+        std::remove_cvref_t<decltype(perState)> out(perState.size());
+        for (size_t i = 0; i < count; ++i) out[static_cast<size_t>(newOf[i])] = value(perState[i]);
+        return out;
+    };
+    square_ = renumbered(square_, [](int q) { return q; });
+    event_ = renumbered(event_, [](bool e) { return e; });
+    goesOn_ = renumbered(goesOn_, [&](int i) { return i < static_cast<int>(count) ? state(i) : static_cast<int>(count) + state(i - static_cast<int>(count)); });
+    for (auto& e : entered_)
+        for (auto& [f, st] : e) st = state(st);
+    steps_.clear();
+    for (size_t i = 0; i < count; ++i) {
+        const std::vector<int>& leads = steps[static_cast<size_t>(byStep[i])];
+        if (steps_.size() < leads.size()) steps_.resize(leads.size());
+        for (size_t k = 0; k < leads.size(); ++k) steps_[k].push_back(state(leads[k]));
     }
     seat_ = -1;
 }
@@ -141,31 +186,41 @@ void Planner::plan(const GameSession& s, int seat, Strength strength, int turns)
     // event's, and the worth of the rounds after it from where it leaves the piece: rounds[i]
     // for after rounds, rounds[count + i] for one fewer (after a rest). ふつう looks no further
     // than the landing and counts a rest as half a drawn amount lost.
-    std::vector<double> land(count), rounds(2 * count, 0), sum(count);
+    std::vector<double> land(count), rounds(2 * count, 0);
     if (strength != Strength::Strong && turns > 0) std::fill(rounds.begin() + static_cast<std::ptrdiff_t>(count), rounds.end(), -drawn / 2);
     const auto landings = [&](int after) {
         for (size_t i = 0; i < count; ++i) land[i] = base[i] + after * event[i] + rounds[static_cast<size_t>(goesOn_[i])];
     };
-    // One more step before the landing.
+    // One more step before the landing: the most of each state's steps.
     const auto stepBefore = [&](const std::vector<double>& later, std::vector<double>& out) {
-        for (size_t i = 0; i < count; ++i) out[i] = later[static_cast<size_t>(first_[i])];
-        for (const auto& [i, next] : forks_)
-            out[static_cast<size_t>(i)] = std::max(out[static_cast<size_t>(i)], later[static_cast<size_t>(next)]);
+        const auto having = [&](size_t k) { return k < steps_.size() ? steps_[k].size() : 0; };  // states with k + 1 steps or more
+        mostOf<6>(steps_, later, out, 0, having(5));
+        mostOf<5>(steps_, later, out, having(5), having(4));
+        mostOf<4>(steps_, later, out, having(4), having(3));
+        mostOf<3>(steps_, later, out, having(3), having(2));
+        mostOf<2>(steps_, later, out, having(2), having(1));
+        mostOf<1>(steps_, later, out, having(1), count);
+        for (size_t k = 6; k < steps_.size(); ++k)
+            for (size_t i = 0; i < steps_[k].size(); ++i) {
+                const double o = out[i], l = later[static_cast<size_t>(steps_[k][i])];
+                out[i] = l > o ? l : o;
+            }
     };
 
     best_.assign(kFaces, std::vector<double>(count));
     for (int after = 0; strength == Strength::Strong && after < turns; ++after) {
         // The worth of after + 1 rounds from each state: the mean over the die of the best walk.
         landings(after);
-        std::fill(sum.begin(), sum.end(), 0.0);
         const std::vector<double>* later = &land;
         for (std::vector<double>& walk : best_) {
             stepBefore(*later, walk);
-            for (size_t i = 0; i < count; ++i) sum[i] += walk[i];
             later = &walk;
         }
         std::copy(rounds.begin(), rounds.begin() + static_cast<std::ptrdiff_t>(count), rounds.begin() + static_cast<std::ptrdiff_t>(count));
-        for (size_t i = 0; i < count; ++i) rounds[i] = sum[i] / kFaces;
+        // Summed in one pass, in the order of the faces.
+        const auto& w = best_;
+        for (size_t i = 0; i < count; ++i)
+            rounds[i] = (0.0 + w[0][i] + w[1][i] + w[2][i] + w[3][i] + w[4][i] + w[5][i]) / kFaces;
     }
     landings(turns);
     best_[0] = land;

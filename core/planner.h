@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "session.h"
 #include "state.h"
+#include "walk.h"
 
 namespace tw {
 
@@ -21,9 +23,13 @@ public:
     // The money a drawn amount brings on average under these rules.
     static double expectedAmount(const RuleSettings& r);
 
-    // The squares of the board have changed (a new stage, a restored game): the walks are
-    // worked out afresh at the next choice. Amounts are looked at in every choice.
-    void forget() { columns_ = 0; }
+    // The board in play is now the one `walks` was made for (a new stage, a restored game): its
+    // walks are worked out afresh at the next choice, unless they were worked out for this same
+    // table, as when games of one stage share a planner. Amounts are looked at in every choice.
+    void newBoard(std::shared_ptr<const WalkTable> walks) {
+        if (!walks || walks != board_) columns_ = 0;
+        board_ = std::move(walks);
+    }
 
 private:
     void build(const GameSession& s);
@@ -31,14 +37,16 @@ private:
     void plan(const GameSession& s, int seat, Strength strength, int turns);
 
     // A walk's state is a square and the square it was entered from, which the next step may
-    // not go back to. Per state: its square, the states one allowed step leads to (first_, and
-    // the others in forks_; a state with none leads to itself, as the walk ends there), and
-    // what ending a walk there does: the state the rounds after it go on from (past the last
-    // state: a rest, which skips one of them) and whether an event follows.
+    // not go back to. Per state: its square, the states its allowed steps lead to (a state with
+    // none leads to itself, as the walk ends there), and what ending a walk there does: the
+    // state the rounds after it go on from (past the last state: a rest, which skips one of
+    // them) and whether an event follows. States are numbered most steps first: steps_[k][i]
+    // is where the k-th step of state i leads, for the states that have one.
     int columns_ = 0;  // the board's cells a row; 0: not built
+    std::shared_ptr<const WalkTable> board_;  // the table of the board they were built for, if given
     std::vector<std::vector<std::pair<int, int>>> entered_;  // per square: (from square, state)
-    std::vector<int> square_, first_, goesOn_;
-    std::vector<std::pair<int, int>> forks_;  // (state, a further state a step leads to)
+    std::vector<int> square_, goesOn_;
+    std::vector<std::vector<int>> steps_;
     std::vector<bool> event_;
     int squaresEnded_ = 0;  // squares a walk can end on
     // The last plan: for whom, on which amounts, and best_[d][state], the most a walk of d more

@@ -149,8 +149,8 @@ struct GameFigures {
 };
 
 // One game, numbered `game`, on `board` (the stage as read; given back so).
-void playGame(const Stage& stage, Stage& board, const NewGame& setup, const SimOptions& opts, bool traced,
-              int64_t game, GameFigures& out) {
+void playGame(const Stage& stage, Stage& board, const NewGame& setup, const std::shared_ptr<Planner>& planner,
+              const SimOptions& opts, bool traced, int64_t game, GameFigures& out) {
     out.landed.clear();
     out.paid.clear();
     out.rounds.clear();
@@ -158,6 +158,7 @@ void playGame(const Stage& stage, Stage& board, const NewGame& setup, const SimO
     out.error.reset();
     NewGame next = setup;
     next.stage = std::move(board);
+    next.planner = planner;
     TraceWriter writer(out.lines);
     const RandomSource random(gameSeed(opts.seed, game));
     std::optional<Game> played;
@@ -289,6 +290,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
     };
     const auto work = [&] {
         Stage board = stage;  // each game takes it and gives it back as read
+        const auto planner = std::make_shared<Planner>();  // and its walks, worked out once
         GameFigures f;
         std::unique_lock lock(mutex);
         for (;;) {
@@ -296,7 +298,7 @@ std::optional<std::string> simulate(const Stage& stage, const SimOptions& opts, 
             if (stop || handedOut == opts.games) return;
             const int64_t game = ++handedOut;
             lock.unlock();
-            playGame(stage, board, setup, opts, static_cast<bool>(trace), game, f);
+            playGame(stage, board, setup, planner, opts, static_cast<bool>(trace), game, f);
             lock.lock();
             if (stop) return;
             if (game != done + 1) {

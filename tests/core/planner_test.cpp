@@ -35,14 +35,33 @@ struct ForkTest : ::testing::Test {
     std::unique_ptr<HeadlessGame> h;
     Game* game = nullptr;
 
-    Game& lay(Cell up, Cell down, Strength strength, uint64_t seed = 5) {
+    // A new game on a w x h board of path squares, which `lay` fills in.
+    GameSession& board(int16_t w, int16_t h_, uint64_t seed) {
         h = std::make_unique<HeadlessGame>(seed);
         game = &h->game;
+        GameSession& s = sessionOf(*game);
+        s.resetBoard(w, h_);
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w; ++x) s.cell(x, y).kind = PathCell;
+        return s;
+    }
+    // Seat 0, a CPU of `strength`, on turn at `at` with `moves` steps to go, having come from a
+    // square that is none of its exits.
+    Game& begin(Strength strength, GridPoint at, int moves) {
         Game& g = *game;
-        GameSession& s = sessionOf(g);
-        s.resetBoard(4, 2);
-        for (int y = 0; y < 2; ++y)
-            for (int x = 0; x < 4; ++x) s.cell(x, y).kind = PathCell;
+        setupSeats(g, "CC");
+        g.setController(0, Controller::Cpu, strength);
+        g.startNewGame();
+        g.pressGo();
+        Player& p = GameTestAccess::current(g);
+        p.pos = at;
+        p.prevPos = {3, 1};
+        sessionOf(g).movesLeft = static_cast<int16_t>(moves);
+        return g;
+    }
+
+    Game& lay(Cell up, Cell down, Strength strength, uint64_t seed = 5) {
+        GameSession& s = board(4, 2, seed);
         s.cell(2, 0) = up;
         s.cell(2, 1) = down;
         s.cell(3, 0) = owned(1, true, 200);
@@ -52,15 +71,7 @@ struct ForkTest : ::testing::Test {
         setExits(s, {2, 0}, {{3, 0}});
         setExits(s, {2, 1}, {{3, 0}});
         setExits(s, {3, 0}, {kFork});
-        setupSeats(g, "CC");
-        g.setController(0, Controller::Cpu, strength);
-        g.startNewGame();
-        g.pressGo();
-        Player& p = GameTestAccess::current(g);
-        p.pos = kFork;
-        p.prevPos = {3, 1};  // not an exit of the fork
-        s.movesLeft = 2;
-        return g;
+        return begin(strength, kFork, 2);
     }
     // The square where the walk ends.
     GridPoint walk() {
@@ -116,6 +127,30 @@ TEST_F(ForkTest, NeverStepsBack) {
         s.movesLeft = 1;
         EXPECT_EQ(walk(), (GridPoint{2, 0})) << int(strength);
     }
+}
+
+// Two steps to go from (0, 0): through (1, 0) the walk ends on a rival's 300 at (2, 0);
+// through the hub at (0, 1) it ends on one of the squares its ten exits lead to, rivals' 100s
+// but one 500. The walk takes the 500, whichever of the hub's slots it lies behind.
+TEST_F(ForkTest, SeesEveryExitOfAHub) {
+    for (Strength strength : kPlanners)
+        for (int16_t best = 0; best < kSlots; ++best) {
+            GameSession& s = board(12, 3, 5);
+            setExits(s, kFork, {{1, 0}, {0, 1}});
+            setExits(s, {1, 0}, {{2, 0}});
+            s.cell(2, 0) = owned(1, true, 300);
+            setExits(s, {2, 0}, {kFork});
+            Cell& hub = s.cell(0, 1);
+            hub.exitCount = kSlots;
+            for (int16_t k = 0; k < kSlots; ++k) {
+                const GridPoint to{static_cast<int16_t>(k + 1), 2};
+                hub.exits[static_cast<size_t>(k)] = to;
+                s.cell(to) = owned(1, true, k == best ? 500 : 100);
+                setExits(s, to, {kFork});
+            }
+            begin(strength, kFork, 2);
+            EXPECT_EQ(walk(), (GridPoint{static_cast<int16_t>(best + 1), 2})) << int(strength) << " slot " << best;
+        }
 }
 
 // The planner's rules, each on a fork of its own:
@@ -246,6 +281,49 @@ TEST(PlannerGames, PlayWholeGamesByTheRules) {
         EXPECT_GT(steps, 100);
         EXPECT_EQ(h.game.session().turnNumber, 26);
     }
+}
+
+// The squares each step of a whole game of four つよい seats leads to, played with `planner`
+// (none: the game's own) and the walk table `walks`.
+std::vector<GridPoint> steps(const Stage& stage, std::shared_ptr<const WalkTable> walks, std::shared_ptr<Planner> planner) {
+    HeadlessGame h(9);
+    h.showsWindows = false;
+    NewGame setup = kWizardDefaults;
+    setup.stage = stage;
+    setup.walks = std::move(walks);
+    setup.planner = std::move(planner);
+    for (SeatSetup& seat : setup.seats) {
+        seat.controller = Controller::Cpu;
+        seat.strength = Strength::Strong;
+    }
+    std::vector<GridPoint> out;
+    h.onTrace = [&](const TraceEvent& e) {
+        if (e.kind == TraceEvent::Step) out.push_back(e.at);
+    };
+    h.game.startGame(setup);
+    EXPECT_TRUE(h.runUntilResults());
+    return out;
+}
+
+// A planner kept from game to game (as simulate keeps one a thread) plays as a new one would:
+// it keeps its walks while the games share the stage's walk table, and works them out anew for
+// a board of another table, here one of the same size with other exits.
+TEST(PlannerGames, APlannerKeptFromGameToGamePlaysAsANewOne) {
+    const Stage grid = gridStage(9, 7);
+    Stage other = grid;
+    for (Cell& c : other.board)
+        if (c.exitCount == 4) std::swap(c.exits[0], c.exits[3]);  // ties go the other way
+    for (Cell& c : other.board)
+        if (c.exitCount == 4) c.exitCount = 3;  // and no step back up
+    const auto gridWalks = std::make_shared<const WalkTable>(grid);
+    const auto otherWalks = std::make_shared<const WalkTable>(other);
+    const auto kept = std::make_shared<Planner>();
+    const std::vector<GridPoint> first = steps(grid, gridWalks, kept);
+    EXPECT_EQ(first, steps(grid, gridWalks, nullptr));
+    EXPECT_EQ(steps(grid, gridWalks, kept), first);
+    const std::vector<GridPoint> fresh = steps(other, otherWalks, nullptr);
+    EXPECT_NE(fresh, first);
+    EXPECT_EQ(steps(other, otherWalks, kept), fresh);
 }
 
 // Strengths live beside the save file: a restore keeps those of the seats that stay CPU.
