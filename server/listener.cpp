@@ -42,8 +42,9 @@ void Listener::accept() {
         connect(socket, &QWebSocket::textMessageReceived, this, [this, id](const QString& text) {
             if (host_) host_->received(id, text.toStdString());
         });
-        connect(socket, &QWebSocket::binaryMessageReceived, this, [this, id](const QByteArray& bytes) {
-            if (host_) host_->received(id, bytes.toStdString());  // no message is binary: refused
+        // No message is binary: whatever it holds, it is counted and refused as a frame that is no JSON.
+        connect(socket, &QWebSocket::binaryMessageReceived, this, [this, id](const QByteArray&) {
+            if (host_) host_->received(id, std::string());
         });
         connect(socket, &QWebSocket::pong, this, [this, id] {
             if (host_) host_->heard(id);
