@@ -261,6 +261,7 @@ void NetClient::lost() {
         emit failed(tr("ﾎｽﾄにつながりません"));
         return;
     case Link::Open:
+        if (byHost && !view_) return stop(tr("ﾎｽﾄにつながりません"));  // it stopped hosting before the game
         if (byHost && seat_ > 0 && socket_.closeCode() == QWebSocketProtocol::CloseCodeNormal)
             return stop(tr("この席はほかの接続に引き継がれました"));
         link_ = Link::Rejoining;
@@ -300,6 +301,7 @@ void NetClient::stop(const QString& why) {
     socket_.abort();
     say(why);
     if (view_) show();
+    else emit failed(why);  // no game shown yet: the wizard is the only window to say it
 }
 
 // One move for each seq: a second press before the host answers (a double click) sends nothing.

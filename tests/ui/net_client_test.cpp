@@ -330,6 +330,24 @@ private slots:
         QVERIFY(!giveUp->isEnabled());
     }
 
+    // A host that stops hosting before its game starts sends the join back to the wizard, whose
+    // windows are the only ones showing: no rejoin goes on unseen.
+    void aHostThatStopsBeforeTheGameSendsTheJoinBack() {
+        FakeHost fake;
+        ui::NetClient client;
+        QSignalSpy failed(&client, &ui::NetClient::failed);
+        client.join(request(fake.port(), "はなこ", 1));
+        QTRY_COMPARE_WITH_TIMEOUT(fake.hellos.size(), size_t(1), 5000);
+        fake.say(net::encodeWelcome(1, FakeHost::kToken, net::commitText(99, "00")));
+        fake.say(net::encodeSnapshot(0, {}, nlohmann::json::object()));
+        QTest::qWait(200);
+        QVERIFY(!client.view());
+        fake.link->close();
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 5000);
+        QTest::qWait(ui::NetClient::kRejoinEveryMs * 3 / 2);
+        QCOMPARE(fake.hellos.size(), size_t(1));
+    }
+
     // The host's seat lines, noted beside each name: a remote seat's state, nothing for the host's
     // own seats; a line that breaks the protocol changes no note.
     void seatStatesShowBesideTheirNames() {
