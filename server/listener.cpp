@@ -73,6 +73,15 @@ void Listener::close(net::ConnId conn) {
     if (sockets_.empty()) emit allClosed();
 }
 
+void Listener::cut(net::ConnId conn) {
+    auto it = sockets_.find(conn);
+    if (it == sockets_.end()) return;
+    QWebSocket* socket = it->second;
+    sockets_.erase(it);
+    socket->abort();
+    if (sockets_.empty()) emit allClosed();
+}
+
 void Listener::ping(net::ConnId conn) {
     if (auto it = sockets_.find(conn); it != sockets_.end()) it->second->ping();
 }

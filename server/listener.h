@@ -33,6 +33,7 @@ public:
 
     void send(net::ConnId conn, const std::string& text) override;
     void close(net::ConnId conn) override;
+    void cut(net::ConnId conn) override;
     void ping(net::ConnId conn) override;
 
 signals:
