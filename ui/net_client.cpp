@@ -89,6 +89,7 @@ std::optional<ClientView> readClientView(const json& game) {
         if (!seats.is_array() || seats.empty() || seats.size() > size_t(s.stageSeats)) return std::nullopt;
         const int n = int(seats.size());
         s.rules.seatCount = int16_t(n);
+        s.rules.amountMode = game.at("fixed").get<bool>() ? AmountMode::Fixed : AmountMode::Random;
         for (int i = 0; i < n; ++i) {
             const json& seat = seats[size_t(i)];
             Player& p = s.players[size_t(i)];

@@ -330,6 +330,19 @@ private slots:
         QVERIFY(!giveUp->isEnabled());
     }
 
+    // The board is drawn by the host's amount mode: with random amounts a square of 0 shows no
+    // figure, as on the host's own board.
+    void theBoardFollowsTheHostsAmountMode() {
+        FakeHost fake;
+        ui::NetClient client;
+        client.join(request(fake.port(), "はなこ", 1));
+        QTRY_VERIFY_WITH_TIMEOUT(fake.link, 5000);
+        fake.seat();
+        QTRY_VERIFY_WITH_TIMEOUT(client.view(), 5000);
+        QCOMPARE(fake.h.game.session().rules.amountMode, AmountMode::Random);
+        QCOMPARE(client.view()->session.rules.amountMode, AmountMode::Random);
+    }
+
     // A host that stops hosting before its game starts sends the join back to the wizard, whose
     // windows are the only ones showing: no rejoin goes on unseen.
     void aHostThatStopsBeforeTheGameSendsTheJoinBack() {
