@@ -62,23 +62,21 @@ void Listener::send(net::ConnId conn, const std::string& text) {
     if (auto it = sockets_.find(conn); it != sockets_.end()) it->second->sendTextMessage(QString::fromStdString(text));
 }
 
-// The table has forgotten the connection already: its disconnection tells the host nothing.
-void Listener::close(net::ConnId conn) {
-    auto it = sockets_.find(conn);
-    if (it == sockets_.end()) return;
-    QWebSocket* socket = it->second;
-    sockets_.erase(it);
-    socket->flush();
-    socket->close();
-    if (sockets_.empty()) emit allClosed();
-}
+void Listener::close(net::ConnId conn) { end(conn, true); }
+void Listener::cut(net::ConnId conn) { end(conn, false); }
 
-void Listener::cut(net::ConnId conn) {
+// The table has forgotten the connection already: its disconnection tells the host nothing.
+void Listener::end(net::ConnId conn, bool closeFrame) {
     auto it = sockets_.find(conn);
     if (it == sockets_.end()) return;
     QWebSocket* socket = it->second;
     sockets_.erase(it);
-    socket->abort();
+    if (closeFrame) {
+        socket->flush();
+        socket->close();
+    } else {
+        socket->abort();
+    }
     if (sockets_.empty()) emit allClosed();
 }
 

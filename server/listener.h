@@ -41,6 +41,7 @@ signals:
 
 private:
     void accept();
+    void end(net::ConnId conn, bool closeFrame);
     QWebSocketServer server_;
     Receiver* host_ = nullptr;
     net::ConnId next_ = 1;

@@ -160,6 +160,14 @@ public:
         QTRY_VERIFY_WITH_TIMEOUT(clients[0]->view() && clients[1]->view(), 10000);
     }
 
+    // The client in seat 1 of the fake host, its game shown.
+    static void seatAt(FakeHost& fake, ui::NetClient& client) {
+        client.join(request(fake.port(), "はなこ", 1));
+        QTRY_VERIFY_WITH_TIMEOUT(fake.link, 5000);
+        fake.seat();
+        QTRY_VERIFY_WITH_TIMEOUT(client.view(), 5000);
+    }
+
 private slots:
     void cleanup() {
         clients = {};
@@ -335,10 +343,8 @@ private slots:
     void theBoardFollowsTheHostsAmountMode() {
         FakeHost fake;
         ui::NetClient client;
-        client.join(request(fake.port(), "はなこ", 1));
-        QTRY_VERIFY_WITH_TIMEOUT(fake.link, 5000);
-        fake.seat();
-        QTRY_VERIFY_WITH_TIMEOUT(client.view(), 5000);
+        seatAt(fake, client);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(fake.h.game.session().rules.amountMode, AmountMode::Random);
         QCOMPARE(client.view()->session.rules.amountMode, AmountMode::Random);
     }
@@ -437,10 +443,8 @@ private slots:
         QFETCH(QString, verdict);
         FakeHost fake;
         ui::NetClient client;
-        client.join(request(fake.port(), "はなこ", 1));
-        QTRY_VERIFY_WITH_TIMEOUT(fake.link, 5000);
-        fake.seat();
-        QTRY_VERIFY_WITH_TIMEOUT(client.view(), 5000);
+        seatAt(fake, client);
+        if (QTest::currentTestFailed()) return;
         fake.say(net::encodeEnd(99, "00", {nonce, "", "", ""}, "x"));
         QTRY_COMPARE_WITH_TIMEOUT(client.verdict(), verdict, 5000);
     }
