@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
         client = std::make_unique<tw::ui::NetClient>();
         QObject::connect(client.get(), &tw::ui::NetClient::welcomed, &wizard, &QWidget::hide);
         QObject::connect(client.get(), &tw::ui::NetClient::failed, &wizard, [&](const QString& why) {
+            wizard.show();  // hidden since the welcome, when the link dropped before the game
             tw::ui::notice(&wizard, why);
             client.release()->deleteLater();
         });

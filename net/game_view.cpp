@@ -71,6 +71,7 @@ std::optional<json> gameJson(const Game& g, const Stage& started) {
     json game = playJson(g);
     game["stage"] = base64Encode(stage.value());
     game["amounts"] = amountsJson(g, g.changedAmounts());
+    game["fixed"] = g.session().rules.amountMode == AmountMode::Fixed;  // how the board writes 0
     return game;
 }
 

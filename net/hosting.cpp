@@ -69,8 +69,9 @@ void Hosting::carry(const Events& events) {
         switch (e.kind) {
         case Event::Send: driver_.send(e.conn, e.text); break;
         case Event::Close:
+        case Event::Cut:
             joined_.erase(e.conn);
-            driver_.close(e.conn);
+            e.kind == Event::Cut ? driver_.cut(e.conn) : driver_.close(e.conn);
             break;
         case Event::Ping: driver_.ping(e.conn); break;
         case Event::Snapshot:

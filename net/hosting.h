@@ -39,6 +39,7 @@ public:
     // The connections, by the ids the driver gave them in Hosting::opened.
     virtual void send(ConnId conn, const std::string& text) = 0;
     virtual void close(ConnId conn) = 0;  // the hosting has forgotten it: its closing need not be told
+    virtual void cut(ConnId conn) { close(conn); }  // as close, but with no close frame
     virtual void ping(ConnId conn) = 0;
     // Starts the driver's game as `start` says (startRecorded), on RandomSource(start.random),
     // showing no roll's frames; its frontend passes every action on to Hosting::acted and the

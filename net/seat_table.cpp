@@ -166,18 +166,20 @@ void SeatTable::forget(ConnId id, SeatState after, Instant now, Events& out) {
 
 Events SeatTable::tick(Instant now) {
     Events out;
-    std::vector<ConnId> gone;
+    std::vector<std::pair<ConnId, Event::Kind>> gone;
     for (auto& [id, c] : conns_) {
-        if ((!c.hello && now - c.opened >= kHelloWithin) || now - c.lastHeard >= kSilentDrop) {
-            gone.push_back(id);
+        if (now - c.lastHeard >= kSilentDrop) {
+            gone.emplace_back(id, Event::Cut);  // a stalled client that wakes up takes its seat back
+        } else if (!c.hello && now - c.opened >= kHelloWithin) {
+            gone.emplace_back(id, Event::Close);
         } else if (now - c.lastPing >= kPingEvery) {
             c.lastPing = now;
             out.push_back({.kind = Event::Ping, .conn = id});
         }
     }
-    for (ConnId id : gone) {
+    for (const auto& [id, kind] : gone) {
         forget(id, SeatState::Dropped, now, out);
-        out.push_back({.kind = Event::Close, .conn = id});
+        out.push_back({.kind = kind, .conn = id});
     }
     for (int k = 1; k <= int(seats_.size()); ++k) {
         const Seat& s = at(k);

@@ -22,6 +22,7 @@ struct Event {
     enum Kind : uint8_t {
         Send,      // `text` to `conn`
         Close,     // close `conn`; the table has already forgotten it
+        Cut,       // drop `conn` with no close frame, as a broken link, so that its client comes back
         Ping,      // a WebSocket ping to `conn`
         Snapshot,  // send `conn` the snapshot (snapshot())
         Apply,     // the host's game applies `text` for `seat`, from `conn`

@@ -20,6 +20,7 @@ public:
     virtual ~Transport() = default;
     virtual void send(net::ConnId conn, const std::string& text) = 0;
     virtual void close(net::ConnId conn) = 0;
+    virtual void cut(net::ConnId conn) { close(conn); }  // with no close frame
     virtual void ping(net::ConnId conn) = 0;
 };
 
@@ -70,6 +71,7 @@ private:
     // The hosting's driver.
     void send(net::ConnId conn, const std::string& text) override { transport_.send(conn, text); }
     void close(net::ConnId conn) override { transport_.close(conn); }
+    void cut(net::ConnId conn) override { transport_.cut(conn); }
     void ping(net::ConnId conn) override { transport_.ping(conn); }
     Game& startGame(const RecordStart& start) override;
     Refusal apply(const Action& a) override;

@@ -42,8 +42,9 @@ void Listener::accept() {
         connect(socket, &QWebSocket::textMessageReceived, this, [this, id](const QString& text) {
             if (host_) host_->received(id, text.toStdString());
         });
-        connect(socket, &QWebSocket::binaryMessageReceived, this, [this, id](const QByteArray& bytes) {
-            if (host_) host_->received(id, bytes.toStdString());  // no message is binary: refused
+        // No message is binary: whatever it holds, it is counted and refused as a frame that is no JSON.
+        connect(socket, &QWebSocket::binaryMessageReceived, this, [this, id](const QByteArray&) {
+            if (host_) host_->received(id, std::string());
         });
         connect(socket, &QWebSocket::pong, this, [this, id] {
             if (host_) host_->heard(id);
@@ -61,14 +62,21 @@ void Listener::send(net::ConnId conn, const std::string& text) {
     if (auto it = sockets_.find(conn); it != sockets_.end()) it->second->sendTextMessage(QString::fromStdString(text));
 }
 
+void Listener::close(net::ConnId conn) { end(conn, true); }
+void Listener::cut(net::ConnId conn) { end(conn, false); }
+
 // The table has forgotten the connection already: its disconnection tells the host nothing.
-void Listener::close(net::ConnId conn) {
+void Listener::end(net::ConnId conn, bool closeFrame) {
     auto it = sockets_.find(conn);
     if (it == sockets_.end()) return;
     QWebSocket* socket = it->second;
     sockets_.erase(it);
-    socket->flush();
-    socket->close();
+    if (closeFrame) {
+        socket->flush();
+        socket->close();
+    } else {
+        socket->abort();
+    }
     if (sockets_.empty()) emit allClosed();
 }
 

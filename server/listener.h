@@ -33,6 +33,7 @@ public:
 
     void send(net::ConnId conn, const std::string& text) override;
     void close(net::ConnId conn) override;
+    void cut(net::ConnId conn) override;
     void ping(net::ConnId conn) override;
 
 signals:
@@ -40,6 +41,7 @@ signals:
 
 private:
     void accept();
+    void end(net::ConnId conn, bool closeFrame);
     QWebSocketServer server_;
     Receiver* host_ = nullptr;
     net::ConnId next_ = 1;

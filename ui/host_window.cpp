@@ -235,6 +235,7 @@ void WindowHost::closed(net::ConnId conn) {
 
 void WindowHost::send(net::ConnId conn, const std::string& text) { listener_->send(conn, text); }
 void WindowHost::close(net::ConnId conn) { listener_->close(conn); }
+void WindowHost::cut(net::ConnId conn) { listener_->cut(conn); }
 void WindowHost::ping(net::ConnId conn) { listener_->ping(conn); }
 Game& WindowHost::startGame(const RecordStart& start) { return windows_.startHosted(start); }
 Refusal WindowHost::apply(const Action& a) { return windows_.applyHosted(a); }

@@ -93,6 +93,7 @@ private:
     void closed(net::ConnId conn) override;
     void send(net::ConnId conn, const std::string& text) override;
     void close(net::ConnId conn) override;
+    void cut(net::ConnId conn) override;
     void ping(net::ConnId conn) override;
     Game& startGame(const RecordStart& start) override;
     Refusal apply(const Action& a) override;

@@ -89,6 +89,7 @@ std::optional<ClientView> readClientView(const json& game) {
         if (!seats.is_array() || seats.empty() || seats.size() > size_t(s.stageSeats)) return std::nullopt;
         const int n = int(seats.size());
         s.rules.seatCount = int16_t(n);
+        s.rules.amountMode = game.at("fixed").get<bool>() ? AmountMode::Fixed : AmountMode::Random;
         for (int i = 0; i < n; ++i) {
             const json& seat = seats[size_t(i)];
             Player& p = s.players[size_t(i)];
@@ -261,6 +262,7 @@ void NetClient::lost() {
         emit failed(tr("ﾎｽﾄにつながりません"));
         return;
     case Link::Open:
+        if (byHost && !view_) return stop(tr("ﾎｽﾄにつながりません"));  // it stopped hosting before the game
         if (byHost && seat_ > 0 && socket_.closeCode() == QWebSocketProtocol::CloseCodeNormal)
             return stop(tr("この席はほかの接続に引き継がれました"));
         link_ = Link::Rejoining;
@@ -300,6 +302,7 @@ void NetClient::stop(const QString& why) {
     socket_.abort();
     say(why);
     if (view_) show();
+    else emit failed(why);  // no game shown yet: the wizard is the only window to say it
 }
 
 // One move for each seq: a second press before the host answers (a double click) sends nothing.

@@ -137,12 +137,15 @@ TEST_F(TableTest, APingEveryFiveSecondsAndALinkSilentForFifteenIsDropped) {
     EXPECT_TRUE(pinged(table.tick(now + seconds(10)), 2));
     table.heard(3, now + seconds(10));  // a pong
     table.receive(2, kNothing, now + seconds(1));
-    EXPECT_FALSE(closes(table.tick(now + milliseconds(15999)), 2));
+    EXPECT_FALSE(cuts(table.tick(now + milliseconds(15999)), 2));
+    // With no close frame, as a broken link: a client that was only stalled comes back with its
+    // token, which it would not after a close frame (that means another took the seat).
     const Events events = table.tick(now + seconds(16));
-    EXPECT_TRUE(closes(events, 2));
-    EXPECT_FALSE(closes(events, 3));
+    EXPECT_TRUE(cuts(events, 2));
+    EXPECT_FALSE(closes(events, 2));
+    EXPECT_FALSE(cuts(events, 3));
     EXPECT_EQ(table.seats()[1].state, SeatState::Dropped);
-    EXPECT_TRUE(closes(table.tick(now + seconds(25)), 3));
+    EXPECT_TRUE(cuts(table.tick(now + seconds(25)), 3));
 }
 
 TEST_F(TableTest, AFrameOver4KiBClosesTheConnectionAndDropsItsSeat) {

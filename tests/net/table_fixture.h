@@ -44,6 +44,13 @@ inline bool closes(const Events& events, ConnId conn) {
     return false;
 }
 
+// Dropped with no close frame.
+inline bool cuts(const Events& events, ConnId conn) {
+    for (const Event& e : events)
+        if (e.kind == Event::Cut && e.conn == conn) return true;
+    return false;
+}
+
 inline std::string helloFrame(const std::string& name, const std::string& extra = "", const std::string& code = kCode) {
     return R"({"t":"hello","v":1,"code":")" + code + R"(","name":")" + name + R"(","want":"seat")" + extra + "}";
 }

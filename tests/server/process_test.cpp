@@ -44,6 +44,7 @@ public:
     }
     void open(const QUrl& url) { ws.open(url); }
     void say(const std::string& text) { ws.sendTextMessage(QString::fromStdString(text)); }
+    void sayBinary(const std::string& bytes) { ws.sendBinaryMessage(QByteArray::fromStdString(bytes)); }
 };
 
 // Starts tallowin-server on 127.0.0.1, its data folder in `data`, and reads its first line: the
@@ -293,12 +294,14 @@ private slots:
                 NetBot& from;
                 std::function<std::string()> text;
                 const char* why;  // "" for a closed connection
+                bool binary = false;
             } faults[] = {
                 {"a wrong code", stranger, [&] { return stranger.bot.hello(wrongCode); }, "code"},
                 {"a step for another seat", p.a, [&] { return test::Bot::act(p.a.bot.seq, "step 1"); }, "turn"},
                 {"a stale seq", p.b, [&] { return test::Bot::act(p.b.bot.seq - 1, "go"); }, "stale"},
                 {"6 deep", p.a, [] { return std::string(R"({"t":"bye","x":[[[[[1]]]]]})"); }, "bad"},
                 {"not JSON", p.b, [&] { return test::Bot::act(p.b.bot.seq, "go").substr(1); }, "bad"},
+                {"a chat in a binary frame", big, [] { return json{{"t", "chat"}, {"text", "x"}}.dump(); }, "bad", true},
                 {"5 KiB", big, [] { return json{{"t", "chat"}, {"text", std::string(5 * 1024, 'x')}}.dump(); }, ""},
             };
             for (const auto& f : faults) {
@@ -315,7 +318,7 @@ private slots:
                                                   game["phase"] == "moving" && game["movesLeft"] > 1,
                                               f.what, 10000);
                     const size_t answers = f.from.bot.refused.size();
-                    f.from.say(f.text());
+                    f.binary ? f.from.sayBinary(f.text()) : f.from.say(f.text());
                     QTRY_VERIFY2_WITH_TIMEOUT(f.from.bot.refused.size() > answers || f.from.closed, f.what, 5000);
                     why = f.from.closed ? "" : f.from.bot.refused[answers];
                 }

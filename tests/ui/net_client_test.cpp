@@ -160,6 +160,14 @@ public:
         QTRY_VERIFY_WITH_TIMEOUT(clients[0]->view() && clients[1]->view(), 10000);
     }
 
+    // The client in seat 1 of the fake host, its game shown.
+    static void seatAt(FakeHost& fake, ui::NetClient& client) {
+        client.join(request(fake.port(), "はなこ", 1));
+        QTRY_VERIFY_WITH_TIMEOUT(fake.link, 5000);
+        fake.seat();
+        QTRY_VERIFY_WITH_TIMEOUT(client.view(), 5000);
+    }
+
 private slots:
     void cleanup() {
         clients = {};
@@ -330,6 +338,35 @@ private slots:
         QVERIFY(!giveUp->isEnabled());
     }
 
+    // The board is drawn by the host's amount mode: with random amounts a square of 0 shows no
+    // figure, as on the host's own board.
+    void theBoardFollowsTheHostsAmountMode() {
+        FakeHost fake;
+        ui::NetClient client;
+        seatAt(fake, client);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(fake.h.game.session().rules.amountMode, AmountMode::Random);
+        QCOMPARE(client.view()->session.rules.amountMode, AmountMode::Random);
+    }
+
+    // A host that stops hosting before its game starts sends the join back to the wizard, whose
+    // windows are the only ones showing: no rejoin goes on unseen.
+    void aHostThatStopsBeforeTheGameSendsTheJoinBack() {
+        FakeHost fake;
+        ui::NetClient client;
+        QSignalSpy failed(&client, &ui::NetClient::failed);
+        client.join(request(fake.port(), "はなこ", 1));
+        QTRY_COMPARE_WITH_TIMEOUT(fake.hellos.size(), size_t(1), 5000);
+        fake.say(net::encodeWelcome(1, FakeHost::kToken, net::commitText(99, "00")));
+        fake.say(net::encodeSnapshot(0, {}, nlohmann::json::object()));
+        QTest::qWait(200);
+        QVERIFY(!client.view());
+        fake.link->close();
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 5000);
+        QTest::qWait(ui::NetClient::kRejoinEveryMs * 3 / 2);
+        QCOMPARE(fake.hellos.size(), size_t(1));
+    }
+
     // The host's seat lines, noted beside each name: a remote seat's state, nothing for the host's
     // own seats; a line that breaks the protocol changes no note.
     void seatStatesShowBesideTheirNames() {
@@ -406,10 +443,8 @@ private slots:
         QFETCH(QString, verdict);
         FakeHost fake;
         ui::NetClient client;
-        client.join(request(fake.port(), "はなこ", 1));
-        QTRY_VERIFY_WITH_TIMEOUT(fake.link, 5000);
-        fake.seat();
-        QTRY_VERIFY_WITH_TIMEOUT(client.view(), 5000);
+        seatAt(fake, client);
+        if (QTest::currentTestFailed()) return;
         fake.say(net::encodeEnd(99, "00", {nonce, "", "", ""}, "x"));
         QTRY_COMPARE_WITH_TIMEOUT(client.verdict(), verdict, 5000);
     }
