@@ -87,6 +87,7 @@ void SeatTable::hello(ConnId id, Connection& c, const Hello& h, Instant now, Eve
     int seat = 0;
     if (h.watch) {
         if (watchers() >= kMaxWatchers) return refuse(Why::Full);
+        if (nameTaken(h.name, 0)) return refuse(Why::Bad);  // no watcher chats as a seat
     } else {
         const auto taken = takeSeat(id, h, out);
         if (const Why* why = std::get_if<Why>(&taken)) return refuse(*why);
@@ -98,6 +99,14 @@ void SeatTable::hello(ConnId id, Connection& c, const Hello& h, Instant now, Eve
     out.push_back({.kind = Event::Send, .conn = id, .text = encodeWelcome(seat, seat ? at(seat).token : "", commit_)});
     out.push_back({.kind = Event::Snapshot, .conn = id});
     if (seat) setState(seat, SeatState::Connected, out);
+}
+
+// A seat other than `except` has this name, as the prompts would tell them apart.
+bool SeatTable::nameTaken(const std::string& name, int except) const {
+    const std::optional<std::string> bytes = seatNameBytes(name);
+    for (int k = 1; k <= int(seats_.size()); ++k)
+        if (k != except && !seats_[size_t(k - 1)].name.empty() && seatNameBytes(seats_[size_t(k - 1)].name) == bytes) return true;
+    return false;
 }
 
 std::variant<int, Why> SeatTable::takeSeat(ConnId id, const Hello& h, Events& out) {
@@ -127,9 +136,7 @@ std::variant<int, Why> SeatTable::takeSeat(ConnId id, const Hello& h, Events& ou
     } else if (!isFree(seat)) {
         return Why::Full;
     }
-    const std::optional<std::string> bytes = seatNameBytes(h.name);
-    for (int k = 1; k <= count; ++k)
-        if (k != seat && !at(k).name.empty() && seatNameBytes(at(k).name) == bytes) return Why::Bad;
+    if (nameTaken(h.name, seat)) return Why::Bad;
     at(seat).name = h.name;
     at(seat).token = newToken();
     return seat;

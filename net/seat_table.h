@@ -99,6 +99,7 @@ private:
     };
 
     void hello(ConnId id, Connection& c, const Hello& h, Instant now, Events& out);
+    bool nameTaken(const std::string& name, int except) const;
     std::variant<int, Why> takeSeat(ConnId id, const Hello& h, Events& out);  // the seat, or why not
     void act(ConnId id, const Connection& c, const Act& a, Events& out);
     // Drops a connection; its seat, if any, goes to `after`.

@@ -91,7 +91,9 @@ TEST_F(TableTest, AHelloTakesTheFirstFreeRemoteSeatOrTheOneAskedFor) {
         {helloFrame("はな～こ"), "bad"},                  // the same in Shift-JIS
         {helloFrame("あかね"), "bad"},
         {helloFrame("CPU"), "bad"},
-        {watchFrame("はな〜こ"), "seat 0"},  // a watcher's name is its own affair
+        {watchFrame("はな〜こ"), "bad"},  // no watcher chats under a seat's name
+        {watchFrame("あかね"), "bad"},
+        {watchFrame("みる"), "seat 0"},
         {helloFrame("たろう", "", "ABC235"), "code"},
         {helloFrame("たろう", "", "abc234"), "seat 3"},  // typed in lower case
         {helloFrame("たろう", R"(,"token":"0123456789abcdef0123456789abcdef")"), "bad"},  // no such seat
