@@ -653,7 +653,8 @@ void Wizard::buildJoinPage() {
     txtCode = textBox(page, QString(), twipsRect(1680, 1020, 1215, 270), 0xFFFFFF);
     txtCode->setMaxLength(int(net::kCodeLength));
     const QLabel* nameLabel = label(page, tr("名前"), 660, 1440);
-    txtJoinName = textBox(page, defaultSeatName(0), twipsRect(1680, 1380, 2535, 270), 0xFFFFFF);
+    // No name at first: a seat's default name is the host's own for its seat 1, and refused.
+    txtJoinName = textBox(page, QString(), twipsRect(1680, 1380, 2535, 270), 0xFFFFFF);
     const QLabel* seatLabel = label(page, tr("席"), 660, 1800);
     cmbSeat = place(new QComboBox(page), 1680, 1740, 2535, 300);
     cmbSeat->addItem(tr("空いている席"));

@@ -97,6 +97,7 @@ private slots:
         control<QRadioButton>("optJoin")->setChecked(true);
         next();
         QCOMPARE(wizard->wizardPage(), 5);
+        QCOMPARE(control<QLineEdit>("txtJoinName")->text(), QString());  // the player's to give
         std::optional<ui::JoinRequest> joined;
         connect(wizard.get(), &Wizard::joinChosen, this, [&joined](const ui::JoinRequest& r) { joined = r; });
         struct Case {
