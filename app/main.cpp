@@ -76,9 +76,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<tw::ui::NetClient> client;  // made when the wizard joins a hosted game
     QObject::connect(&wizard, &tw::ui::Wizard::joinChosen, [&](const tw::ui::JoinRequest& request) {
         client = std::make_unique<tw::ui::NetClient>();
-        QObject::connect(client.get(), &tw::ui::NetClient::welcomed, &wizard, &QWidget::hide);
+        QObject::connect(client.get(), &tw::ui::NetClient::welcomed, &wizard, [&] { wizard.waitForHost(true); });
+        QObject::connect(client.get(), &tw::ui::NetClient::gameShown, &wizard, &QWidget::hide);
         QObject::connect(client.get(), &tw::ui::NetClient::failed, &wizard, [&](const QString& why) {
-            wizard.show();  // hidden since the welcome, when the link dropped before the game
+            wizard.waitForHost(false);  // no game has shown: the wizard is still there
             tw::ui::notice(&wizard, why);
             client.release()->deleteLater();
         });

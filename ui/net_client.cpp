@@ -400,6 +400,7 @@ void NetClient::handle(const json& m) {
             main_.field()->drawFieldBackground();
             main_.placeForNewGame();
             main_.show();
+            emit gameShown();
         }
         show();
     } else if (t == "seat") {

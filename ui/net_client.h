@@ -86,6 +86,7 @@ public:
 
 signals:
     void welcomed();
+    void gameShown();  // the host's game is in the main window, first after the join
     // The link or the join failed before a game was shown: why, in the game's language.
     void failed(const QString& why);
     void statusChanged(const QString& text);

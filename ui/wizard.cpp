@@ -660,8 +660,17 @@ void Wizard::buildJoinPage() {
     cmbSeat->addItem(tr("空いている席"));
     for (int i = 0; i < 4; ++i) cmbSeat->addItem(defaultSeatName(i));
     cmbSeat->addItem(tr("観戦"));
+    txtWaiting = label(page, tr("ﾎｽﾄがｹﾞｰﾑを始めるのを待っています"), 660, 2280);
+    txtWaiting->hide();
     roomAfter({{addressLabel, txtAddress}, {codeLabel, txtCode}, {nameLabel, txtJoinName}, {seatLabel, cmbSeat}});
-    name({{txtAddress, "txtAddress"}, {txtCode, "txtCode"}, {txtJoinName, "txtJoinName"}, {cmbSeat, "cmbSeat"}});
+    name({{txtAddress, "txtAddress"}, {txtCode, "txtCode"}, {txtJoinName, "txtJoinName"}, {cmbSeat, "cmbSeat"},
+          {txtWaiting, "txtWaiting"}});
+}
+
+void Wizard::waitForHost(bool waiting) {
+    txtWaiting->setVisible(waiting);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtAddress, txtCode, txtJoinName, cmbSeat, cmdBack, cmdNext})
+        w->setEnabled(!waiting);
 }
 
 // The address is a host and its port; the name follows the rules of a seat's name.

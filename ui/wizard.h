@@ -63,6 +63,9 @@ public:
     RemoteSeats remoteSeats() const;
 
     int wizardPage() const { return page_; }
+    // Joined, while the host has not started its game: the join page says so and takes nothing
+    // more; ｷｬﾝｾﾙ still ends the program. False when the join failed, for another try.
+    void waitForHost(bool waiting);
 
 signals:
     // ｷｬﾝｾﾙ, or the window manager's close: the program ends.
@@ -94,6 +97,7 @@ private:
     QLineEdit* txtCode;
     QLineEdit* txtJoinName;
     QComboBox* cmbSeat;  // the first free seat, seats 1 to 4, watching
+    QLabel* txtWaiting;
     // Page 1.
     QLabel* txtFileName;
     QPushButton* Command1;  // 参照

@@ -98,6 +98,15 @@ private slots:
         next();
         QCOMPARE(wizard->wizardPage(), 5);
         QCOMPARE(control<QLineEdit>("txtJoinName")->text(), QString());  // the player's to give
+        // Joined, the page waits for the host's game and takes no second join.
+        QVERIFY(!control<QLabel>("txtWaiting")->isVisible());
+        wizard->waitForHost(true);
+        QVERIFY(control<QLabel>("txtWaiting")->isVisible());
+        QVERIFY(!control<QPushButton>("cmdNext")->isEnabled() && !control<QLineEdit>("txtAddress")->isEnabled());
+        QVERIFY(control<QPushButton>("Command2")->isEnabled());
+        wizard->waitForHost(false);
+        QVERIFY(!control<QLabel>("txtWaiting")->isVisible());
+        QVERIFY(control<QPushButton>("cmdNext")->isEnabled() && control<QComboBox>("cmbSeat")->isEnabled());
         std::optional<ui::JoinRequest> joined;
         connect(wizard.get(), &Wizard::joinChosen, this, [&joined](const ui::JoinRequest& r) { joined = r; });
         struct Case {

@@ -1021,6 +1021,10 @@ Are you sure?</translation>
         <source>ﾈｯﾄで開く</source>
         <translation>Host it</translation>
     </message>
+    <message>
+        <source>ﾎｽﾄがｹﾞｰﾑを始めるのを待っています</source>
+        <translation>Waiting for the host to start the game</translation>
+    </message>
 </context>
 <context>
     <name>tw::view::BoardArea</name>
