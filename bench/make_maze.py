@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes a dense maze stage for the planner's figures: every square of a 68×68 board is on it.
 
-    python3 bench/make_maze.py OUT.TWS [--seed N] [--check TOOL]
+    python3 bench/make_maze.py OUT.TWS [--seed N] [--sparse] [--check TOOL]
 
 A maze carved through the whole grid, then opened up into loops: two-way steps between
 neighbours, diagonal shortcuts and one-way jumps from hub squares, so that a square has from one
-to ten exits and a walk meets a fork every step or two. The squares are money squares of the four
+to ten exits and a walk meets a fork at every step (about six exits a square on average, a
+seventh of the squares with all ten). --sparse writes the thinner maze the planner was first
+timed on: half the links and a quarter of the hubs, three or four exits a square. The squares are money squares of the four
 seats, both signs, some with an amount already, roads, rests, one-target warps, events and a few
 blank squares. The same seed writes the same bytes. With --check, the maze is made twice and must
 come out the same, with from one to ten exits on every square, and `TOOL check` must read it.
@@ -23,7 +25,13 @@ import make_stages as ms  # noqa: E402
 SIZE = 68
 
 
-def maze(seed):
+# The shares of links knocked through towards each neighbour, and the squares per hub.
+DENSE = ((0.7, 0.7, 0.5, 0.4), 3)
+SPARSE = ((0.35, 0.35, 0.15, 0.10), 12)
+
+
+def maze(seed, density=DENSE):
+    shares, per_hub = density
     dice = ms.Dice(seed)
     pick = lambda n: int(dice() * n)  # noqa: E731
     squares = [(x, y) for y in range(SIZE) for x in range(SIZE)]
@@ -51,10 +59,10 @@ def maze(seed):
         stack.append(p)
     # Loops: walls knocked through, diagonals, then hubs with jumps up to their ten slots.
     for x, y in squares:
-        for (dx, dy), share in (((1, 0), 0.35), ((0, 1), 0.35), ((1, 1), 0.15), ((-1, 1), 0.10)):
+        for (dx, dy), share in zip(((1, 0), (0, 1), (1, 1), (-1, 1)), shares):
             if 0 <= x + dx < SIZE and y + dy < SIZE and dice() < share:
                 both((x, y), (x + dx, y + dy))
-    for _ in range(len(squares) // 12):
+    for _ in range(len(squares) // per_hub):
         hub = squares[pick(len(squares))]
         for _ in range(2 + pick(5)):
             to = squares[pick(len(squares))]
@@ -86,15 +94,17 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("out")
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--sparse", action="store_true", help="the thinner maze")
     parser.add_argument("--check", metavar="TOOL", help="tallowin-tool to read the maze with")
     args = parser.parse_args()
-    st = maze(args.seed)
+    density = SPARSE if args.sparse else DENSE
+    st = maze(args.seed, density)
     data = st.encode()
     with open(args.out, "wb") as f:
         f.write(data)
     if not args.check:
         return
-    if maze(args.seed).encode() != data:
+    if maze(args.seed, density).encode() != data:
         sys.exit("the same seed made another maze")
     exits = sorted({len(s.exits) for s in st.squares.values()})
     if len(st.squares) != SIZE * SIZE or exits[0] < 1 or exits[-1] != ms.SLOTS:

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <numeric>
 #include <type_traits>
 
@@ -20,16 +21,19 @@ constexpr int kFaces = 6;
 // wizard's. Further rounds add time (a 68 x 68 board with four exits to every square takes 4 ms
 // for 24) and little to the choice.
 constexpr int kHorizon = 25;
+// A square with more steps than this is a hub: its states take the most of its steps, found
+// once for all of them, in place of each state's own.
+constexpr size_t kHubSteps = 6;
 
 // out[i] for the states [begin, end), each with N steps or more: the most of their first N,
-// steps[k][i] being the k-th step of state i. The states of a run take as many steps each, and
-// a maximum is stored either way: branching on which is more would be a coin's toss.
+// steps[k][i - first] being the k-th step of state i. The states of a run take as many steps
+// each, and a maximum is stored either way: branching on which is more would be a coin's toss.
 template <size_t N>
-void mostOf(const std::vector<std::vector<int>>& steps, const std::vector<double>& later, std::vector<double>& out,
-            size_t begin, size_t end) {
+void mostOf(const std::vector<std::vector<int>>& steps, size_t first, const std::vector<double>& later,
+            std::vector<double>& out, size_t begin, size_t end) {
     if (begin >= end) return;
     std::array<const int*, N> lane;
-    for (size_t k = 0; k < N; ++k) lane[k] = steps[k].data();
+    for (size_t k = 0; k < N; ++k) lane[k] = steps[k].data() - first;
     for (size_t i = begin; i < end; ++i) {
         double most = later[static_cast<size_t>(lane[0][i])];
         for (size_t k = 1; k < N; ++k) {
@@ -84,6 +88,18 @@ void Planner::build(const GameSession& s) {
     squaresEnded_ = static_cast<int>(std::count_if(entered_.begin(), entered_.end(), [](const auto& e) { return !e.empty(); }));
 
     const size_t count = square_.size();
+    std::vector<std::vector<int>> hubSteps(static_cast<size_t>(n));  // per hub square: the states its steps lead to
+    for (int q = 0; q < n; ++q) {
+        const Cell& c = s.board[static_cast<size_t>(q)];
+        std::vector<int>& leads = hubSteps[static_cast<size_t>(q)];
+        for (int k = 0; k < usedSlots(c.exitCount); ++k)
+            if (const GridPoint t = c.exits[static_cast<size_t>(k)]; onGrid(t)) {
+                const int next = stateOf(indexOf(t), q);
+                if (std::find(leads.begin(), leads.end(), next) == leads.end()) leads.push_back(next);
+            }
+        if (leads.size() <= kHubSteps) leads.clear();
+    }
+    const auto onHub = [&](int i) { return !hubSteps[static_cast<size_t>(square_[static_cast<size_t>(i)])].empty(); };
     std::vector<std::vector<int>> steps(count);  // per state: the states its allowed steps lead to
     goesOn_.resize(count);
     event_.assign(count, false);
@@ -112,11 +128,16 @@ void Planner::build(const GameSession& s) {
         }
     }
 
-    // The states are numbered anew, most steps first, so that the k-th steps of all states
-    // that have one make one array, and a pass over it takes them one after another.
+    // The states are numbered anew: those on hubs first, then the others most steps first, so
+    // that the k-th steps of all states that have one make one array, and a pass over it takes
+    // them one after another.
     std::vector<int> byStep(count), newOf(count);
     std::iota(byStep.begin(), byStep.end(), 0);
-    std::stable_sort(byStep.begin(), byStep.end(), [&](int a, int b) { return steps[static_cast<size_t>(a)].size() > steps[static_cast<size_t>(b)].size(); });
+    const auto rank = [&](int i) { return onHub(i) ? count + 1 : steps[static_cast<size_t>(i)].size(); };
+    std::stable_sort(byStep.begin(), byStep.end(), [&](int a, int b) {
+        if (rank(a) != rank(b)) return rank(a) > rank(b);
+        return onHub(a) && from[static_cast<size_t>(a)] < from[static_cast<size_t>(b)];
+    });
     for (size_t i = 0; i < count; ++i) newOf[static_cast<size_t>(byStep[i])] = static_cast<int>(i);
     const auto state = [&](int i) { return newOf[static_cast<size_t>(i)]; };
     const auto renumbered = [&](const auto& perState, auto value) {
@@ -129,13 +150,65 @@ void Planner::build(const GameSession& s) {
     goesOn_ = renumbered(goesOn_, [&](int i) { return i < static_cast<int>(count) ? state(i) : static_cast<int>(count) + state(i - static_cast<int>(count)); });
     for (auto& e : entered_)
         for (auto& [f, st] : e) st = state(st);
+    // A hub's states keep the way back, left out where it leads to the most.
+    std::vector<int> hubOfSquare(static_cast<size_t>(n), -1);
+    hubFirst_.assign(1, 0);
+    hubSteps_.clear();
+    for (int q = 0; q < n; ++q) {
+        const std::vector<int>& leads = hubSteps[static_cast<size_t>(q)];
+        if (leads.empty()) continue;
+        hubOfSquare[static_cast<size_t>(q)] = static_cast<int>(hubFirst_.size()) - 1;
+        for (int next : leads) hubSteps_.push_back(state(next));
+        hubFirst_.push_back(static_cast<int>(hubSteps_.size()));
+    }
+    hubOf_.clear();
+    back_.clear();
+    for (hubStates_ = 0; hubStates_ < count && !hubSteps[static_cast<size_t>(square_[hubStates_])].empty(); ++hubStates_) {
+        const int q = square_[hubStates_];
+        const int back = stateOf(from[static_cast<size_t>(byStep[hubStates_])], q);
+        const std::vector<int>& leads = hubSteps[static_cast<size_t>(q)];
+        hubOf_.push_back(hubOfSquare[static_cast<size_t>(q)]);
+        back_.push_back(std::any_of(leads.begin(), leads.end(), [&](int next) { return state(next) == back; }) ? back : -1);
+    }
+    hubBest_.resize(hubFirst_.size() - 1);
     steps_.clear();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = hubStates_; i < count; ++i) {
         const std::vector<int>& leads = steps[static_cast<size_t>(byStep[i])];
         if (steps_.size() < leads.size()) steps_.resize(leads.size());
         for (size_t k = 0; k < leads.size(); ++k) steps_[k].push_back(state(leads[k]));
     }
     seat_ = -1;
+}
+
+// One more step before the landing: the most of each state's allowed steps, or its own worth
+// when it has none. A hub's most and its most but one serve all its states.
+void Planner::stepBefore(const std::vector<double>& later, std::vector<double>& out) {
+    constexpr double kNone = -std::numeric_limits<double>::infinity();
+    for (size_t hub = 0; hub < hubBest_.size(); ++hub) {
+        Best b{{kNone, kNone}, -1};
+        for (int k = hubFirst_[hub]; k < hubFirst_[hub + 1]; ++k) {
+            const int i = hubSteps_[static_cast<size_t>(k)];
+            const double v = later[static_cast<size_t>(i)];
+            const double lower = v < b.most[0] ? v : b.most[0];
+            b.most[1] = lower > b.most[1] ? lower : b.most[1];
+            b.first = v > b.most[0] ? i : b.first;
+            b.most[0] = v > b.most[0] ? v : b.most[0];
+        }
+        hubBest_[hub] = b;
+    }
+    for (size_t i = 0; i < hubStates_; ++i) {
+        const Best& b = hubBest_[static_cast<size_t>(hubOf_[i])];
+        out[i] = b.most[back_[i] == b.first];
+    }
+    const size_t count = square_.size(), from = hubStates_;
+    const auto having = [&](size_t k) { return from + (k < steps_.size() ? steps_[k].size() : 0); };  // states with k + 1 steps or more
+    static_assert(kHubSteps == 6);
+    mostOf<6>(steps_, from, later, out, from, having(5));
+    mostOf<5>(steps_, from, later, out, having(5), having(4));
+    mostOf<4>(steps_, from, later, out, having(4), having(3));
+    mostOf<3>(steps_, from, later, out, having(3), having(2));
+    mostOf<2>(steps_, from, later, out, having(2), having(1));
+    mostOf<1>(steps_, from, later, out, having(1), count);
 }
 
 void Planner::plan(const GameSession& s, int seat, Strength strength, int turns) {
@@ -191,22 +264,6 @@ void Planner::plan(const GameSession& s, int seat, Strength strength, int turns)
     const auto landings = [&](int after) {
         for (size_t i = 0; i < count; ++i) land[i] = base[i] + after * event[i] + rounds[static_cast<size_t>(goesOn_[i])];
     };
-    // One more step before the landing: the most of each state's steps.
-    const auto stepBefore = [&](const std::vector<double>& later, std::vector<double>& out) {
-        const auto having = [&](size_t k) { return k < steps_.size() ? steps_[k].size() : 0; };  // states with k + 1 steps or more
-        mostOf<6>(steps_, later, out, 0, having(5));
-        mostOf<5>(steps_, later, out, having(5), having(4));
-        mostOf<4>(steps_, later, out, having(4), having(3));
-        mostOf<3>(steps_, later, out, having(3), having(2));
-        mostOf<2>(steps_, later, out, having(2), having(1));
-        mostOf<1>(steps_, later, out, having(1), count);
-        for (size_t k = 6; k < steps_.size(); ++k)
-            for (size_t i = 0; i < steps_[k].size(); ++i) {
-                const double o = out[i], l = later[static_cast<size_t>(steps_[k][i])];
-                out[i] = l > o ? l : o;
-            }
-    };
-
     best_.assign(kFaces, std::vector<double>(count));
     for (int after = 0; strength == Strength::Strong && after < turns; ++after) {
         // The worth of after + 1 rounds from each state: the mean over the die of the best walk.

@@ -35,6 +35,7 @@ private:
     void build(const GameSession& s);
     int stateOf(int square, int from) const;
     void plan(const GameSession& s, int seat, Strength strength, int turns);
+    void stepBefore(const std::vector<double>& later, std::vector<double>& out);
 
     // A walk's state is a square and the square it was entered from, which the next step may
     // not go back to. Per state: its square, the states its allowed steps lead to (a state with
@@ -48,6 +49,18 @@ private:
     std::vector<int> square_, goesOn_;
     std::vector<std::vector<int>> steps_;
     std::vector<bool> event_;
+    // The states on hubs come first, [0, hubStates_), by the square they were entered from: per
+    // state its hub and the state its way back leads to (-1: none of the hub's steps). Per hub,
+    // the states its steps lead to, from hubSteps_[hubFirst_[h]], and for one step of the walks
+    // the most they lead to, the first of them that leads there and the most of the others.
+    // steps_ then holds the steps of the states after them.
+    size_t hubStates_ = 0;
+    std::vector<int> hubOf_, back_, hubFirst_, hubSteps_;
+    struct Best {
+        double most[2];
+        int first;
+    };
+    std::vector<Best> hubBest_;
     int squaresEnded_ = 0;  // squares a walk can end on
     // The last plan: for whom, on which amounts, and best_[d][state], the most a walk of d more
     // steps from that state is worth, landing and the rounds after it included.

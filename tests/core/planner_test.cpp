@@ -129,27 +129,52 @@ TEST_F(ForkTest, NeverStepsBack) {
     }
 }
 
-// Two steps to go from (0, 0): through (1, 0) the walk ends on a rival's 300 at (2, 0);
-// through the hub at (0, 1) it ends on one of the squares its ten exits lead to, rivals' 100s
-// but one 500. The walk takes the 500, whichever of the hub's slots it lies behind.
+// A board of 12 x 3 for the hub cases: the fork at (0, 0), a `fork` square, leads through (1, 0)
+// to a rival's 300 at (2, 0), or into the hub at (0, 1), whose ten slots lead to (k + 1, 2) for
+// slot k, rivals' plus squares of amount(k) that lead back to the fork; slot `back` (-1: none)
+// leads to the fork. Seat 0 stands on the fork with two steps to go.
+template <class Amount>
+void layHub(ForkTest& t, Strength strength, Cell fork, int16_t back, Amount amount) {
+    GameSession& s = t.board(12, 3, 5);
+    s.cell(kFork) = fork;
+    setExits(s, kFork, {{1, 0}, {0, 1}});
+    setExits(s, {1, 0}, {{2, 0}});
+    s.cell(2, 0) = owned(1, true, 300);
+    setExits(s, {2, 0}, {kFork});
+    Cell& hub = s.cell(0, 1);
+    hub.exitCount = kSlots;
+    for (int16_t k = 0; k < kSlots; ++k) {
+        const GridPoint to = k == back ? kFork : GridPoint{static_cast<int16_t>(k + 1), 2};
+        hub.exits[static_cast<size_t>(k)] = to;
+        if (k == back) continue;
+        s.cell(to) = owned(1, true, amount(k));
+        setExits(s, to, {kFork});
+    }
+    t.begin(strength, kFork, 2);
+}
+
+// Through (1, 0) the walk ends on the 300; through the hub on one of its squares, 100s but one
+// 500. The walk takes the 500, whichever of the hub's slots it lies behind.
 TEST_F(ForkTest, SeesEveryExitOfAHub) {
     for (Strength strength : kPlanners)
         for (int16_t best = 0; best < kSlots; ++best) {
-            GameSession& s = board(12, 3, 5);
-            setExits(s, kFork, {{1, 0}, {0, 1}});
-            setExits(s, {1, 0}, {{2, 0}});
-            s.cell(2, 0) = owned(1, true, 300);
-            setExits(s, {2, 0}, {kFork});
-            Cell& hub = s.cell(0, 1);
-            hub.exitCount = kSlots;
-            for (int16_t k = 0; k < kSlots; ++k) {
-                const GridPoint to{static_cast<int16_t>(k + 1), 2};
-                hub.exits[static_cast<size_t>(k)] = to;
-                s.cell(to) = owned(1, true, k == best ? 500 : 100);
-                setExits(s, to, {kFork});
-            }
-            begin(strength, kFork, 2);
+            layHub(*this, strength, square(PathCell), -1, [&](int16_t k) { return k == best ? 500 : 100; });
             EXPECT_EQ(walk(), (GridPoint{static_cast<int16_t>(best + 1), 2})) << int(strength) << " slot " << best;
+        }
+}
+
+// The fork is a rival's 500, and the hub's way back leads there, which the walk may not take;
+// its other squares are 100s but (`other`) one more 500. The walk weighs the hub by its best
+// step but the way back, whichever slot that lies in.
+TEST_F(ForkTest, AHubsWayBackIsLeftOut) {
+    struct Case {
+        int16_t back, other;  // the hub's slots; other -1: none
+    };
+    for (Strength strength : kPlanners)
+        for (const Case c : {Case{0, -1}, Case{9, -1}, Case{4, 5}, Case{5, 4}, Case{0, 9}}) {
+            layHub(*this, strength, owned(1, true, 500), c.back, [&](int16_t k) { return k == c.other ? 500 : 100; });
+            const GridPoint end = c.other < 0 ? GridPoint{2, 0} : GridPoint{static_cast<int16_t>(c.other + 1), 2};
+            EXPECT_EQ(walk(), end) << int(strength) << " back " << c.back << " other " << c.other;
         }
 }
 
