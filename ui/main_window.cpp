@@ -185,6 +185,7 @@ void MainWindow::present(const GameSession& s, const GameState& st) {
     for (int i = 0; i < 4; ++i) {
         const Player& p = s.players[size_t(i)];
         txtName_[size_t(i)]->setText(QString::fromStdString(p.name));
+        fitName(i);
         txtMoney_[size_t(i)]->setText(QString::number(p.money));
         txtName_[size_t(i)]->setVisible(i < seatsShown);
         txtMoney_[size_t(i)]->setVisible(i < seatsShown);
@@ -195,7 +196,10 @@ void MainWindow::present(const GameSession& s, const GameState& st) {
 // The note covers the right end of the name's label, inside its border, on the seat's colour.
 void MainWindow::showSeatState(int seat, std::optional<net::SeatState> state) {
     QLabel* note = seatNote_.at(size_t(seat));
-    if (!state) return note->hide();
+    if (!state) {
+        note->hide();
+        return fitName(seat);
+    }
     switch (*state) {
     case net::SeatState::Waiting: note->setText(tr("待機中")); break;
     case net::SeatState::Connected: note->setText(tr("接続中")); break;
@@ -207,6 +211,16 @@ void MainWindow::showSeatState(int seat, std::optional<net::SeatState> state) {
     const int width = note->fontMetrics().horizontalAdvance(note->text()) + px(90);
     note->setGeometry(name->width() - edge - width, edge, width, name->height() - 2 * edge);
     note->show();
+    fitName(seat);
+}
+
+// A name stays centred, but for one that would run under its seat's note: it starts at the left.
+void MainWindow::fitName(int seat) {
+    QLabel* name = txtName_[size_t(seat)];
+    const QLabel* note = seatNote_[size_t(seat)];
+    const bool under = !note->isHidden() && (name->width() + name->fontMetrics().horizontalAdvance(name->text())) / 2 > note->x();
+    name->setAlignment(under ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    name->setIndent(under ? px(60) : -1);
 }
 
 // The window sees keys before its controls: Enter presses GO, the release of Esc pauses. Only an

@@ -86,6 +86,7 @@ protected:
 
 private:
     void applyResizeRule();
+    void fitName(int seat);
     void makeMenus();
 
     QWidget* inner_;

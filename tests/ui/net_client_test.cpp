@@ -396,6 +396,18 @@ private slots:
         const QRect note = w.findChild<QLabel*>("lblSeatState0")->geometry();
         QVERIFY((name->width() + name->fontMetrics().horizontalAdvance(name->text())) / 2 <= note.left());
         QVERIFY(note.right() < name->width() - name->frameWidth() && note.top() >= name->frameWidth());
+        QCOMPARE(name->alignment(), Qt::AlignCenter);
+        // A name too long to stay centred beside its note starts at the left, clear of it.
+        fake.game["seats"][1]["name"] = "ﾀﾛｳﾀﾛｳﾀﾛｳﾀﾛｳﾀﾛｳ";
+        fake.seat({{1, "はなこ", Owner::Remote, SeatState::Connected},
+                   {2, "ﾀﾛｳﾀﾛｳﾀﾛｳﾀﾛｳﾀﾛｳ", Owner::Remote, SeatState::Dropped},
+                   {3, "CPU", Owner::Local},
+                   {4, "CPU", Owner::Cpu}});
+        const QLabel* longName = w.findChild<QLabel*>("txtName1");
+        QTRY_COMPARE_WITH_TIMEOUT(longName->text(), QString("ﾀﾛｳﾀﾛｳﾀﾛｳﾀﾛｳﾀﾛｳ"), 5000);
+        QCOMPARE(longName->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+        QVERIFY(longName->indent() + longName->frameWidth() + longName->fontMetrics().horizontalAdvance(longName->text()) <=
+                w.findChild<QLabel*>("lblSeatState1")->x());
         fake.say(R"({"t":"seat","seat":1,"name":"はなこ","owner":"remote","state":"asleep"})");
         fake.say(R"({"t":"seat","seat":9,"name":"はなこ","owner":"remote","state":"dropped"})");
         fake.say(net::encodeSeat({2, "", Owner::Cpu, SeatState::Waiting}));  // the host took the seat back
