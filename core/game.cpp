@@ -431,7 +431,7 @@ Refusal Game::refusal(const Action& a) const {
 // close or controller, and the timers step it and press its GO only while the computer plays it.
 bool Game::playedElsewhere(const Action& a) const {
     const int seat = a.verb == Verb::Controller ? a.box : a.seat;
-    const bool remote = seat >= 1 && seat <= 4 && state_.remote[static_cast<size_t>(seat - 1)];
+    const bool remote = remoteSeat(seat);
     switch (a.origin) {
     case Origin::Remote: return !remote;
     case Origin::Local:

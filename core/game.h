@@ -187,6 +187,7 @@ public:
     void setDieFrameMs(int32_t ms) { state_.timers.timDie.intervalMs = ms; }
     // The seats played at other machines (GameState::remote), as a hosted game starts.
     void setRemoteSeats(std::array<bool, 4> remote) { state_.remote = remote; }
+    bool remoteSeat(int seat) const { return seat >= 1 && seat <= 4 && state_.remote[static_cast<size_t>(seat - 1)]; }
 
 private:
     friend struct GameTestAccess;  // tests set up positions the operations cannot reach
@@ -212,8 +213,7 @@ private:
     bool playedElsewhere(const Action& a) const;  // a remote seat's rule (Refusal::Elsewhere)
     // Seat 1..4 is remote and its person plays it: no timer walks it or presses its GO.
     bool personPlays(int seat) const {
-        return seat >= 1 && seat <= 4 && state_.remote[static_cast<size_t>(seat - 1)] &&
-               session_.players[static_cast<size_t>(seat - 1)].controller == Controller::Man;
+        return remoteSeat(seat) && session_.players[static_cast<size_t>(seat - 1)].controller == Controller::Man;
     }
     // The seat on turn answers its prompt on its timer: a CPU seat that presses the buttons.
     bool answersItself() const { return current().controller == Controller::Cpu && state_.switches.cpuButton; }

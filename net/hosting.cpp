@@ -197,11 +197,6 @@ void Hosting::maybeStart(Instant now) {
     if (table_.noncesIn() || now - noncesSince_ >= kHelloWithin) start(now);
 }
 
-std::string Hosting::seatName(size_t i) const {
-    const std::string& name = table_.seats()[i].name;
-    return name.empty() ? defaultName(i) : name;
-}
-
 void Hosting::start(Instant now) {
     nonces_ = table_.closeNonces();
     const auto& seats = table_.seats();
@@ -218,7 +213,7 @@ void Hosting::start(Instant now) {
     if (setup_.save) {
         GameSession save = *setup_.save;
         for (size_t i = 0; i < seats.size(); ++i) {
-            save.players[i].name = seatName(i);
+            save.players[i].name = seats[i].name;
             save.players[i].controller = controller(i);
             header.strengths[i] = strength(i);
         }
@@ -226,7 +221,7 @@ void Hosting::start(Instant now) {
         started_ = save;
     } else {
         NewGame g = setup_.game;
-        for (size_t i = 0; i < seats.size(); ++i) g.seats[i] = {seatName(i), controller(i), strength(i), g.seats[i].money};
+        for (size_t i = 0; i < seats.size(); ++i) g.seats[i] = {seats[i].name, controller(i), strength(i), g.seats[i].money};
         header.stage = formatStage(g.stage).value();
         header.seats = g.seats;
         header.rules = g.rules;

@@ -105,7 +105,6 @@ private:
     void writeRecord(const std::string& lines);
     void autosave();
     void end();
-    std::string seatName(size_t i) const;
 
     HostSetup setup_;
     HostDriver& driver_;

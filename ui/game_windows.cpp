@@ -208,10 +208,7 @@ void GameWindows::sync() {
     }
     // Nobody here acts for a seat played at another machine.
     if (host_) {
-        const auto remote = [&](Verb verb) {
-            const int seat = game_->seatFor(verb);
-            return seat >= 1 && st.remote[size_t(seat - 1)];
-        };
+        const auto remote = [&](Verb verb) { return game_->remoteSeat(game_->seatFor(verb)); };
         if (remote(Verb::Go)) main_.goButton()->setEnabled(false);
         for (QWidget* d : std::initializer_list<QWidget*>{money_, rest_, event_})
             d->findChild<QWidget*>("cmdOK")->setEnabled(!remote(Verb::Answer));

@@ -219,7 +219,7 @@ void WindowHost::present() {
 QString WindowHost::hostName() const {
     for (const net::SeatLine& seat : hosting_->seats())
         if (seat.owner == net::Owner::Local) return QString::fromStdString(seat.name);
-    return tr("ﾎｽﾄ");
+    return HostWindow::tr("ﾎｽﾄ");  // as its window names the seats played here
 }
 
 void WindowHost::opened(net::ConnId conn, const std::string& address) { hosting_->opened(conn, address, net::Clock::now()); }

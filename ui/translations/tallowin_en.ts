@@ -793,10 +793,6 @@ Are you sure?</translation>
         <source>チャット</source>
         <translation>Chat</translation>
     </message>
-    <message>
-        <source>ﾎｽﾄ</source>
-        <translation>Host</translation>
-    </message>
 </context>
 <context>
     <name>tw::ui::Wizard</name>
